@@ -1,0 +1,54 @@
+#include "device/log_work.h"
+
+#include "device/date_util.h"
+#include "device/file_utils.h"
+
+#include <QTimer>
+
+LogWork &LogWork::instance() {
+    static LogWork *work = new LogWork; // lives for the process; never destroyed under the event loop
+    return *work;
+}
+
+void LogWork::writeLog(const QString &log, LogErrorType logType) {
+    if (log.isEmpty()) return;
+    m_queue.enqueue({log + QLatin1Char('\n'), logType});
+    if (m_writing) return;
+    scheduleDrain();
+}
+
+void LogWork::scheduleDrain() {
+    if (m_drainScheduled) return;
+    m_drainScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_drainScheduled = false;
+        writeNext();
+    });
+}
+
+void LogWork::writeNext() {
+    if (m_writing || m_queue.isEmpty()) return;
+    m_writing = true;
+    const Entry entry = m_queue.dequeue();
+    const QString fileName = DateUtil::formatDate(m_clock(), QStringLiteral("yyyy-MM-dd")) +
+                             logErrorTypeName(entry.type) + QStringLiteral(".log");
+    const QString line = DateUtil::formatDate(m_clock(), QStringLiteral("HH:mm:ss")) + QChar(0xFF1A) + entry.text +
+                         QLatin1Char('\n');
+    const QString error = FileUtils::instance().writeString(fileName, line);
+    m_writing = false;
+    if (!error.isEmpty()) {
+        // Draining stops here; the next writeLog call serves the queue again.
+        m_queue.enqueue({error + QLatin1Char(' ') + entry.text, LogErrorType::err});
+        return;
+    }
+    emit entryWritten(fileName, line);
+    if (!m_queue.isEmpty()) scheduleDrain();
+}
+
+void LogWork::flush() {
+    while (!m_queue.isEmpty() && !m_writing) {
+        const int before = int(m_queue.size());
+        writeNext();
+        if (int(m_queue.size()) >= before) break; // a failing write re-queues; do not spin
+    }
+}

@@ -1,0 +1,73 @@
+#include "device/date_util.h"
+#include "device/file_utils.h"
+#include "device/log_work.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLogFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        FileUtils::instance().setSupportDirOverride(m_dir.path() + QStringLiteral("/support"));
+    }
+
+    void formatDate_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default") << QString() << "2024-03-07 08:04:09";
+        QTest::newRow("short tokens") << "yy/M/d H:m" << "24/3/7 8:4";
+        QTest::newRow("date only") << "yyyy-MM-dd" << "2024-03-07";
+        QTest::newRow("time only") << "HH:mm:ss" << "08:04:09";
+    }
+    void formatDate() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        const QDateTime t(QDate(2024, 3, 7), QTime(8, 4, 9));
+        QCOMPARE(pattern.isNull() ? DateUtil::formatDate(t) : DateUtil::formatDate(t, pattern), expected);
+    }
+
+    void entriesReachTheDaysFilesInOrder() {
+        LogWork &work = LogWork::instance();
+        work.setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 5, 3)); });
+        work.writeLog(QString());
+        QCOMPARE(work.queuedCount(), 0);
+        work.writeLog(QStringLiteral("first"), LogErrorType::sqlite);
+        work.writeLog(QStringLiteral("second"), LogErrorType::sqlite);
+        work.writeLog(QStringLiteral("scan"), LogErrorType::qrScan);
+        QTRY_COMPARE(work.queuedCount(), 0);
+        QTRY_VERIFY(!work.isWriting());
+
+        const QString sqlite = FileUtils::instance().readString(QStringLiteral("2024-05-01sqlite.log"));
+        QCOMPARE(sqlite, QStringLiteral("09:05:03\uFF1Afirst\n\n09:05:03\uFF1Asecond\n\n"));
+        QCOMPARE(FileUtils::instance().readString(QStringLiteral("2024-05-01qrScan.log")),
+                 QStringLiteral("09:05:03\uFF1Ascan\n\n"));
+    }
+
+    void failedWriteBecomesAnErrEntry() {
+        LogWork &work = LogWork::instance();
+        // A file where the support folder should be makes every write fail.
+        const QString blocked = m_dir.path() + QStringLiteral("/blocked");
+        QFile f(blocked);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        FileUtils::instance().setSupportDirOverride(blocked + QStringLiteral("/sub"));
+        work.writeLog(QStringLiteral("lost"), LogErrorType::normal);
+        QTRY_VERIFY(!work.isWriting());
+        QTest::qWait(20);
+        QCOMPARE(work.queuedCount(), 1); // the err entry waits for the next writeLog
+        FileUtils::instance().setSupportDirOverride(m_dir.path() + QStringLiteral("/support"));
+        work.writeLog(QStringLiteral("after"), LogErrorType::normal);
+        QTRY_COMPARE(work.queuedCount(), 0);
+        const QString err = FileUtils::instance().readString(QStringLiteral("2024-05-01err.log"));
+        QVERIFY2(err.contains(QStringLiteral("lost")), qPrintable(err));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestLogFiles)
+#include "test_log_files.moc"
