@@ -1,0 +1,83 @@
+#include "kitchen/item_list.h"
+
+#include "device/json_fields.h"
+#include "kitchen/push_dto_list.h"
+
+namespace {
+const std::shared_ptr<const ItemList::Data> &emptyData() {
+    static const auto empty = std::make_shared<const ItemList::Data>();
+    return empty;
+}
+} // namespace
+
+ItemList::ItemList() : d(emptyData()) {}
+
+ItemList::ItemList(Data data) : d(std::make_shared<const Data>(std::move(data))) {}
+
+ItemList ItemList::copyWith(const Changes &c) const {
+    Data next = *d;
+#define KDS_APPLY(type, name, kind)                                                                          \
+    if (c.name) next.name = c.name;
+    KDS_ITEM_LIST_FIELDS(KDS_APPLY)
+#undef KDS_APPLY
+    if (c.timeoutLevelToNull) next.timeoutLevel.reset();
+    if (c.timeDistanceToNull) next.timeDistance.reset();
+    return ItemList(std::move(next));
+}
+
+std::optional<ItemList> ItemList::fromJson(const boost::json::object &o, QString *error) {
+    try {
+        Data data;
+#define KDS_READ(type, name, kind) data.name = json_fields::kind(o, #name);
+        KDS_ITEM_LIST_FIELDS(KDS_READ)
+#undef KDS_READ
+        return ItemList(std::move(data));
+    } catch (const json_fields::JsonKindError &e) {
+        if (error) *error = QStringLiteral("ItemList.") + QString::fromStdString(e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<ItemList> ItemList::fromJsonValue(const boost::json::value &v, QString *error) {
+    if (!v.is_object()) {
+        if (error) *error = QStringLiteral("ItemList: expected object");
+        return std::nullopt;
+    }
+    return fromJson(v.get_object(), error);
+}
+
+boost::json::object ItemList::toJson() const {
+    boost::json::object o;
+    o.reserve(42);
+#define KDS_WRITE(type, name, kind) o.emplace(#name, json_fields::toValue(d->name));
+    KDS_ITEM_LIST_FIELDS(KDS_WRITE)
+#undef KDS_WRITE
+    return o;
+}
+
+QString ItemList::toString() const { return json_fields::serialize(toJson()); }
+
+ItemList ItemList::fromPushLine(const PushDTOList &p) {
+    Data data;
+#define KDS_TAKE(type, name, kind) data.name = p.name();
+    KDS_PUSH_SHARED_FIELDS(KDS_TAKE)
+#undef KDS_TAKE
+    return ItemList(std::move(data));
+}
+
+ItemList ItemList::updatedByPushLine(const PushDTOList &p) const {
+    Changes c;
+#define KDS_TAKE(type, name, kind) c.name = p.name();
+    KDS_PUSH_SHARED_FIELDS(KDS_TAKE)
+#undef KDS_TAKE
+    return copyWith(c);
+}
+
+bool operator==(const ItemList &a, const ItemList &b) {
+    if (a.d == b.d) return true;
+#define KDS_CMP(type, name, kind)                                                                            \
+    if (a.d->name != b.d->name) return false;
+    KDS_ITEM_LIST_FIELDS(KDS_CMP)
+#undef KDS_CMP
+    return true;
+}

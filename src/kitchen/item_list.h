@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <boost/json/fwd.hpp>
+#include <memory>
+#include <optional>
+
+class PushDTOList;
+
+// X(type, name, json reader) for every field of a dish line, in the order the line is written to JSON.
+// The reader names the kind: text, real (any number), whole (integer only), realToWhole (any number,
+// truncated).
+#define KDS_ITEM_LIST_FIELDS(X)                                                                              \
+    X(QString, itemId, text)                                                                                 \
+    X(QString, merchId, text)                                                                                \
+    X(QString, shopId, text)                                                                                 \
+    X(QString, busiOrderId, text)                                                                            \
+    X(QString, goodsId, text)                                                                                \
+    X(double, goodsNum, real)                                                                                \
+    X(QString, spuId, text)                                                                                  \
+    X(QString, spuName, text)                                                                                \
+    X(QString, skuId, text)                                                                                  \
+    X(QString, skuName, text)                                                                                \
+    X(QString, itemGoodsType, text)                                                                          \
+    X(double, preparingNum, real)                                                                            \
+    X(double, cookingNum, real)                                                                              \
+    X(double, deliveringNum, real)                                                                           \
+    X(double, completedNum, real)                                                                            \
+    X(double, refundNum, real)                                                                               \
+    X(QString, tableDesc, text)                                                                              \
+    X(QString, pickupNum, text)                                                                              \
+    X(QString, unitName, text)                                                                               \
+    X(QString, propertyValue, text)                                                                          \
+    X(QString, method, text)                                                                                 \
+    X(QString, attach, text)                                                                                 \
+    X(QString, orderSource, text)                                                                            \
+    X(QString, isPackageSubGoods, text)                                                                      \
+    X(QString, isBox, text)                                                                                  \
+    X(QString, boxName, text)                                                                                \
+    X(double, boxNum, real)                                                                                  \
+    X(QString, isAdd, text)                                                                                  \
+    X(QString, remark, text)                                                                                 \
+    X(qint64, createTime, whole)                                                                             \
+    X(QString, timeoutLevel, text)                                                                           \
+    X(qint64, version, whole)                                                                                \
+    X(QString, waitFlag, text)                                                                               \
+    X(QString, urgentFlag, text)                                                                             \
+    X(qint64, openTime, whole)                                                                               \
+    X(QString, lifeCycle, text)                                                                              \
+    X(qint64, timeDistance, whole)                                                                           \
+    X(QString, isRefund, text)                                                                               \
+    X(qint64, preparedTime, realToWhole)                                                                     \
+    X(qint64, cookedTime, realToWhole)                                                                       \
+    X(qint64, deliveredTime, realToWhole)                                                                    \
+    X(qint64, refundedTime, realToWhole)
+
+// One dish line of an order as the main cashier sends it, plus the KDS's own annotations (timeoutLevel,
+// timeDistance, isRefund). An immutable value: copies share one block of data, changes make a new line.
+class ItemList {
+public:
+    struct Data {
+#define KDS_DECLARE_FIELD(type, name, kind) std::optional<type> name;
+        KDS_ITEM_LIST_FIELDS(KDS_DECLARE_FIELD)
+#undef KDS_DECLARE_FIELD
+    };
+
+    // The fields that copyWith replaces: a field left empty keeps the old value. The two flags clear the
+    // annotations whatever else is given. Use designated initializers in field order:
+    //   line.copyWith({.preparingNum = 1.0, .completedNum = 2.0})
+    struct Changes {
+#define KDS_DECLARE_FIELD(type, name, kind) std::optional<type> name{};
+        KDS_ITEM_LIST_FIELDS(KDS_DECLARE_FIELD)
+#undef KDS_DECLARE_FIELD
+        bool timeoutLevelToNull = false;
+        bool timeDistanceToNull = false;
+    };
+
+    ItemList();
+    explicit ItemList(Data data);
+
+#define KDS_GETTER(type, name, kind)                                                                         \
+    const std::optional<type> &name() const { return d->name; }
+    KDS_ITEM_LIST_FIELDS(KDS_GETTER)
+#undef KDS_GETTER
+
+    const Data &data() const { return *d; }
+
+    ItemList copyWith(const Changes &changes) const;
+
+    // Reads one JSON object; none (with the reason in *error) when a field has the wrong kind.
+    static std::optional<ItemList> fromJson(const boost::json::object &o, QString *error = nullptr);
+    // As fromJson, for a list element that must be an object.
+    static std::optional<ItemList> fromJsonValue(const boost::json::value &v, QString *error = nullptr);
+    boost::json::object toJson() const;
+    QString toString() const;
+
+    // A line the store did not know yet: the push line's fields, no optNum, no annotations.
+    static ItemList fromPushLine(const PushDTOList &push);
+    // A known line updated by a push line: every field the push carries replaces the old one; null push
+    // fields and the annotations keep their values.
+    ItemList updatedByPushLine(const PushDTOList &push) const;
+
+    // True when both share one block of data (a cheap "unchanged" test).
+    bool isSameData(const ItemList &other) const { return d == other.d; }
+    friend bool operator==(const ItemList &a, const ItemList &b);
+
+private:
+    std::shared_ptr<const Data> d;
+};
+
+Q_DECLARE_TYPEINFO(ItemList, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(ItemList)

@@ -1,0 +1,190 @@
+#include "device/json_fields.h"
+#include "kitchen/item_list.h"
+#include "kitchen/kds_card_item_list.h"
+#include "kitchen/mqtt_kds_content.h"
+
+#include <QtTest>
+
+namespace {
+
+boost::json::object parse(const char *text) { return boost::json::parse(text).as_object(); }
+
+// The sample line with a lifeCycle (kept out of the raw string: moc cannot read escaped quotes there).
+boost::json::object sampleLine();
+
+QStringList keysOf(const boost::json::object &o) {
+    QStringList keys;
+    for (const auto &kv : o) keys << QString::fromUtf8(kv.key().data(), qsizetype(kv.key().size()));
+    return keys;
+}
+
+const char *kLine = R"({"itemId":"101","busiOrderId":"o1","goodsNum":2,"spuId":"s1","spuName":"宫保鸡丁",
+  "itemGoodsType":"1","preparingNum":2.0,"remark":"少辣","createTime":1700000000000,"version":3,
+  "preparedTime":5.9,"timeoutLevel":"1","timeDistance":60000,"unknownKey":[1,2]})";
+
+} // namespace
+
+class TestDishLineRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEveryKind() {
+        QString error;
+        const auto line = ItemList::fromJson(sampleLine(), &error);
+        QVERIFY2(line, qPrintable(error));
+        QCOMPARE(line->itemId(), QStringLiteral("101"));
+        QCOMPARE(line->spuName(), QStringLiteral("宫保鸡丁"));
+        QCOMPARE(line->goodsNum(), 2.0);    // an integer read as a real
+        QCOMPARE(line->preparingNum(), 2.0);
+        QCOMPARE(line->createTime(), qint64(1700000000000));
+        QCOMPARE(line->preparedTime(), qint64(5)); // real to whole truncates
+        QCOMPARE(line->version(), qint64(3));
+        QVERIFY(!line->cookingNum());
+        QVERIFY(!line->merchId());
+        // Round trip keeps every value.
+        QCOMPARE(*ItemList::fromJson(line->toJson()), *line);
+    }
+
+    void wrongKindMakesTheRecordUnreadable_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("number for text") << R"({"itemId":101})" << "itemId";
+        QTest::newRow("text for real") << R"({"goodsNum":"2"})" << "goodsNum";
+        QTest::newRow("fraction for whole") << R"({"version":7.5})" << "version";
+        QTest::newRow("5.0 for whole time") << R"({"createTime":5.0})" << "createTime";
+        QTest::newRow("bool for real to whole") << R"({"cookedTime":true})" << "cookedTime";
+    }
+    void wrongKindMakesTheRecordUnreadable() {
+        QFETCH(QString, json);
+        QFETCH(QString, field);
+        QString error;
+        QVERIFY(!ItemList::fromJson(parse(json.toUtf8().constData()), &error));
+        QVERIFY2(error.contains(field), qPrintable(error));
+    }
+
+    void pushLineReadsTimesAndVersionLeniently() {
+        const auto push = PushDTOList::fromJson(
+            parse(R"({"itemId":"1","createTime":5.0,"version":8.7,"openTime":9,"optNum":1})"));
+        QVERIFY(push);
+        QCOMPARE(push->createTime(), qint64(5));
+        QCOMPARE(push->version(), qint64(8));
+        QCOMPARE(push->optNum(), 1.0);
+        QVERIFY(!PushDTOList::fromJson(parse(R"({"waitFlag":2})")));
+    }
+
+    void cardList_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("lines"); // -1: itemList null
+        QTest::newRow("no itemList") << "{}" << true << -1;
+        QTest::newRow("null itemList") << R"({"deviceId":"d","itemList":null})" << true << -1;
+        QTest::newRow("two lines") << R"({"deviceId":"d","itemList":[{"itemId":"1"},{"itemId":"2"}]})" << true
+                                   << 2;
+        QTest::newRow("element not an object") << R"({"itemList":[{"itemId":"1"},3]})" << false << 0;
+        QTest::newRow("bad field in a line") << R"({"itemList":[{"itemId":"1"},{"isBox":1}]})" << false << 0;
+        QTest::newRow("itemList not a list") << R"({"itemList":{}})" << false << 0;
+        QTest::newRow("not an object") << "[1]" << false << 0;
+        QTest::newRow("not JSON") << "{" << false << 0;
+    }
+    void cardList() {
+        QFETCH(QString, json);
+        QFETCH(bool, readable);
+        QFETCH(int, lines);
+        QString error;
+        const auto list = KdsCardItemList::fromJsonText(json.toStdString(), &error);
+        QCOMPARE(bool(list), readable);
+        if (!readable) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QCOMPARE(list->itemList() ? int(list->itemList()->size()) : -1, lines);
+    }
+
+    void writesAllKeysInOrderWithNulls() {
+        const boost::json::object o = ItemList().toJson();
+        QCOMPARE(o.size(), std::size_t(42));
+        for (const auto &kv : o) QVERIFY(kv.value().is_null());
+        const QStringList keys = keysOf(o);
+        QCOMPARE(keys.mid(28, 10), (QStringList{"remark", "createTime", "timeoutLevel", "version", "waitFlag",
+                                                "urgentFlag", "openTime", "lifeCycle", "timeDistance",
+                                                "isRefund"}));
+        QCOMPARE(keys.last(), QStringLiteral("refundedTime"));
+
+        const QStringList pushKeys = keysOf(PushDTOList().toJson());
+        QCOMPARE(pushKeys.size(), 40);
+        QCOMPARE(pushKeys.mid(29), (QStringList{"createTime", "version", "optNum", "lifeCycle", "preparedTime",
+                                                "cookedTime", "deliveredTime", "refundedTime", "waitFlag",
+                                                "urgentFlag", "openTime"}));
+
+        QCOMPARE(keysOf(KdsCardItemList().toJson()), (QStringList{"deviceId", "itemList"}));
+        QCOMPARE(keysOf(MqttKdsContent().toJson()),
+                 (QStringList{"msgType", "msgId", "kdsDeviceId", "optType", "spuId", "spuName", "totalNum",
+                              "tableDesc", "pushDTOList", "optKdsDeviceId"}));
+    }
+
+    void copyWithKeepsAndClears() {
+        const ItemList line = *ItemList::fromJson(sampleLine());
+        const ItemList same = line.copyWith({.remark = std::nullopt});
+        QCOMPARE(same.remark(), QStringLiteral("少辣"));
+        const ItemList changed = line.copyWith({.preparingNum = 1.0, .remark = QStringLiteral("不辣")});
+        QCOMPARE(changed.preparingNum(), 1.0);
+        QCOMPARE(changed.remark(), QStringLiteral("不辣"));
+        QCOMPARE(line.preparingNum(), 2.0); // the original is untouched
+        const ItemList cleared = line.copyWith(
+            {.timeoutLevel = QStringLiteral("2"), .timeoutLevelToNull = true, .timeDistanceToNull = true});
+        QVERIFY(!cleared.timeoutLevel());
+        QVERIFY(!cleared.timeDistance());
+        QCOMPARE(cleared.version(), qint64(3));
+    }
+
+    void conversionsBetweenLinesAndPushLines() {
+        const ItemList known = *ItemList::fromJson(sampleLine());
+        const PushDTOList push = *PushDTOList::fromJson(
+            parse(R"({"itemId":"101","merchId":"m","preparingNum":0,"cookingNum":2,"version":4,"optNum":2})"));
+
+        const ItemList fresh = ItemList::fromPushLine(push);
+        QCOMPARE(fresh.merchId(), QStringLiteral("m"));
+        QCOMPARE(fresh.cookingNum(), 2.0);
+        QVERIFY(!fresh.timeoutLevel() && !fresh.timeDistance() && !fresh.isRefund() && !fresh.remark());
+
+        const ItemList updated = known.updatedByPushLine(push);
+        QCOMPARE(updated.preparingNum(), 0.0);
+        QCOMPARE(updated.cookingNum(), 2.0);
+        QCOMPARE(updated.version(), qint64(4));
+        QCOMPARE(updated.remark(), QStringLiteral("少辣"));   // null in the push: kept
+        QCOMPARE(updated.timeoutLevel(), QStringLiteral("1")); // annotations kept
+        QCOMPARE(updated.timeDistance(), qint64(60000));
+
+        const PushDTOList back = PushDTOList::fromItemList(known.copyWith({.merchId = QStringLiteral("m")}), 2.0);
+        QCOMPARE(back.optNum(), 2.0);
+        QCOMPARE(back.itemId(), QStringLiteral("101"));
+        QCOMPARE(back.lifeCycle(), known.lifeCycle());
+        QCOMPARE(back.version(), qint64(3));
+        QVERIFY(!back.merchId());
+        QVERIFY(!back.preparedTime()); // the line had 5; a described operation carries no stage times
+    }
+
+    void pushContent() {
+        QString error;
+        const auto content = MqttKdsContent::fromJsonText(
+            R"({"optType":"1","totalNum":3,"pushDTOList":[{"itemId":"1","optNum":3}],"extra":1})", &error);
+        QVERIFY2(content, qPrintable(error));
+        QCOMPARE(content->optType(), QStringLiteral("1"));
+        QCOMPARE(content->pushDTOList()->size(), 1);
+        QCOMPARE(content->pushDTOList()->first().optNum(), 3.0);
+        QVERIFY(!MqttKdsContent::fromJsonText(R"({"pushDTOList":[{"itemId":1}]})", &error));
+        QVERIFY2(error.contains("pushDTOList[0]") && error.contains("itemId"), qPrintable(error));
+        QVERIFY(!MqttKdsContent::fromJsonText(R"({"totalNum":"3"})"));
+    }
+};
+
+namespace {
+boost::json::object sampleLine() {
+    boost::json::object o = parse(kLine);
+    o["lifeCycle"] = "[\"1\",\"2\"]";
+    return o;
+}
+} // namespace
+
+QTEST_MAIN(TestDishLineRecords)
+#include "test_dish_line_records.moc"
