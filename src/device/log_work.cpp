@@ -4,6 +4,7 @@
 #include "device/file_utils.h"
 
 #include <QTimer>
+#include <exception>
 
 LogWork &LogWork::instance() {
     static LogWork *work = new LogWork; // lives for the process; never destroyed under the event loop
@@ -29,16 +30,24 @@ void LogWork::scheduleDrain() {
 void LogWork::writeNext() {
     if (m_writing || m_queue.isEmpty()) return;
     m_writing = true;
-    const Entry entry = m_queue.dequeue();
-    const QString fileName = DateUtil::formatDate(m_clock(), QStringLiteral("yyyy-MM-dd")) +
-                             logErrorTypeName(entry.type) + QStringLiteral(".log");
-    const QString line = DateUtil::formatDate(m_clock(), QStringLiteral("HH:mm:ss")) + QChar(0xFF1A) + entry.text +
-                         QLatin1Char('\n');
+    const LogModel entry = m_queue.dequeue();
+    QString fileName;
+    QString line;
+    try {
+        fileName = DateUtil::formatDate(m_clock(), QStringLiteral("yyyy-MM-dd")) + logErrorTypeName(entry.logType) +
+                   QStringLiteral(".log");
+        line = DateUtil::formatDate(m_clock(), QStringLiteral("HH:mm:ss")) + QChar(0xFF1A) + entry.log +
+               QLatin1Char('\n');
+    } catch (const std::exception &e) {
+        m_writing = false;
+        m_queue.enqueue({QString::fromUtf8(e.what()) + QLatin1Char(' ') + entry.log, LogErrorType::err});
+        return;
+    }
     const QString error = FileUtils::instance().writeString(fileName, line);
     m_writing = false;
     if (!error.isEmpty()) {
         // Draining stops here; the next writeLog call serves the queue again.
-        m_queue.enqueue({error + QLatin1Char(' ') + entry.text, LogErrorType::err});
+        m_queue.enqueue({error + QLatin1Char(' ') + entry.log, LogErrorType::err});
         return;
     }
     emit entryWritten(fileName, line);

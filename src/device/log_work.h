@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/log_error_type.h"
+#include "device/log_model.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -31,16 +32,11 @@ signals:
     void entryWritten(const QString &fileName, const QString &line);
 
 private:
-    struct Entry {
-        QString text;
-        LogErrorType type;
-    };
-
     LogWork() = default;
     void scheduleDrain();
     void writeNext();
 
-    QQueue<Entry> m_queue;
+    QQueue<LogModel> m_queue;
     bool m_writing = false;
     bool m_drainScheduled = false;
     bool m_uploadIdle = true;

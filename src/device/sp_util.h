@@ -5,7 +5,9 @@
 #include <memory>
 
 // The preference store: one INI file in the application's config location.
-// Reads before init give defaults; writes run init first and report the store's success.
+// Reads before init (or after a failed init) give defaults; writes run init first and report the
+// store's success. A file that cannot be read or parsed is left untouched and the run goes on with
+// defaults. "shopPassword" is kept encrypted (SecretBox) and handed out decrypted.
 class SpUtil {
 public:
     static SpUtil &instance();
@@ -24,12 +26,23 @@ public:
     bool containsKey(const QString &key) const;
 
     QString filePath() const;
-    // Tests: drop the loaded handle so the next init reads the file again.
-    void unload() { m_settings.reset(); }
+    // Tests: another file for the store (empty restores the platform location), and dropping the
+    // loaded handle so the next init reads the file again.
+    void setFilePathOverride(const QString &path) { m_pathOverride = path; }
+    void unload() {
+        m_settings.reset();
+        m_failedPath.clear();
+    }
 
 private:
     SpUtil() = default;
     bool sync();
+    static bool isSecret(const QString &key);
+    static QString traceValue(const QString &key, const QString &value);
 
     std::unique_ptr<QSettings> m_settings;
+    QString m_pathOverride;
+    // A file that failed to load stays refused for the run: Qt caches parsed files, so a second
+    // QSettings on it would report success and its first write would overwrite the damaged file.
+    QString m_failedPath;
 };

@@ -65,6 +65,33 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("lost")), qPrintable(err));
     }
 
+    void fileHelpers() {
+        FileUtils &files = FileUtils::instance();
+        QVERIFY(!files.fileExist(QStringLiteral("missing.log")));
+        QCOMPARE(files.readString(QStringLiteral("missing.log")), QString());
+        // Missing folders are made; text is appended in UTF-8, never rewritten.
+        QCOMPARE(files.writeString(QStringLiteral("a/b/c.txt"), QStringLiteral("一")), QString());
+        QCOMPARE(files.writeString(QStringLiteral("a/b/c.txt"), QStringLiteral("two")), QString());
+        QVERIFY(files.fileExist(QStringLiteral("a/b/c.txt")));
+        QCOMPARE(files.readString(files.getLocalSupportFile(QStringLiteral("a/b/c.txt"))), QStringLiteral("一two"));
+    }
+
+    void dayChangeStartsANewFile() {
+        LogWork &work = LogWork::instance();
+        QDateTime now(QDate(2024, 6, 30), QTime(23, 59, 59));
+        work.setClock([&now] { return now; });
+        work.writeLog(QStringLiteral("late"), LogErrorType::sn);
+        work.flush();
+        now = QDateTime(QDate(2024, 7, 1), QTime(0, 0, 1));
+        work.writeLog(QStringLiteral("early"), LogErrorType::sn);
+        work.flush();
+        QCOMPARE(FileUtils::instance().readString(QStringLiteral("2024-06-30sn.log")),
+                 QStringLiteral("23:59:59\uFF1Alate\n\n"));
+        QCOMPARE(FileUtils::instance().readString(QStringLiteral("2024-07-01sn.log")),
+                 QStringLiteral("00:00:01\uFF1Aearly\n\n"));
+        work.setClock([] { return QDateTime::currentDateTime(); });
+    }
+
 private:
     QTemporaryDir m_dir;
 };

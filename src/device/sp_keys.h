@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLatin1String>
+
+// Every preference key the program uses. The values are the stored names and must never change.
+namespace SpKeys {
+inline constexpr QLatin1String shopId{"shopId"};
+inline constexpr QLatin1String shopName{"shopName"};
+inline constexpr QLatin1String cashierId{"cashierId"};
+inline constexpr QLatin1String shopPhone{"shopPhone"};
+// Stored encrypted (SecretBox); SpUtil encrypts on write and decrypts on read.
+inline constexpr QLatin1String shopPassword{"shopPassword"};
+inline constexpr QLatin1String selectCountry{"selectCountry"};
+inline constexpr QLatin1String kdsIpPort{"kdsIpPort"};
+inline constexpr QLatin1String uuid{"SP_UUID"};
+inline constexpr QLatin1String deviceId{"deviceId"};
+inline constexpr QLatin1String brandSn{"brandSn"};
+inline constexpr QLatin1String deviceType{"deviceType"};
+inline constexpr QLatin1String appOs{"appOs"};
+inline constexpr QLatin1String osVersion{"osVersion"};
+inline constexpr QLatin1String devicesInfo{"devicesInfo"};
+inline constexpr QLatin1String countryCode{"countryCode"};
+inline constexpr QLatin1String languageCode{"languageCode"};
+inline constexpr QLatin1String win7VoicePlaySwitch{"win7VoicePlaySwitch"};
+inline constexpr QLatin1String badCertification{"sp_bad_certification"};
+inline constexpr QLatin1String baseUrl{"cache_key_base_url"};
+inline constexpr QLatin1String lastBuild{"cache_key_last_build"};
+} // namespace SpKeys
