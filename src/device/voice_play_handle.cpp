@@ -1,6 +1,7 @@
 #include "device/voice_play_handle.h"
 
 #include "device/log_work.h"
+#include "device/sp_keys.h"
 #include "device/sp_util.h"
 #include "device/voice_play_manager.h"
 #include "device/voice_play_win7_manager.h"
@@ -17,7 +18,7 @@ void VoicePlayHandle::orderVoicePlay(VoicePlayOrderType type) {
         g_hook(type);
         return;
     }
-    const bool forced = SpUtil::instance().getBool(QStringLiteral("win7VoicePlaySwitch"));
+    const bool forced = SpUtil::instance().getBool(SpKeys::win7VoicePlaySwitch);
     if (forced) LogWork::instance().writeLog(QStringLiteral("已开启win7播报流程"), LogErrorType::voicePlay);
     if (forced || g_isWin7()) {
         (g_win7 ? *g_win7 : VoicePlayWin7Manager::instance()).orderVoicePlay(type);
