@@ -1,6 +1,90 @@
+#include "cashier_server.h"
+#include "quit_on_signal.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTextStream>
+
+// kds-sim: the development stand-in for the main cashier (and later the cloud service).
+namespace {
+bool parseHostPort(const QString &text, QHostAddress *host, quint16 *port) {
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0) return false;
+    bool ok = false;
+    const uint value = text.mid(colon + 1).toUInt(&ok);
+    if (!ok || value == 0 || value > 65535) return false;
+    QHostAddress address;
+    const QString name = text.left(colon);
+    if (name == QLatin1String("localhost")) address = QHostAddress::LocalHost;
+    else if (!address.setAddress(name)) return false;
+    *host = address;
+    *port = quint16(value);
+    return true;
+}
+
+int nonNegative(const QCommandLineParser &parser, const QString &name, int fallback, bool *ok) {
+    if (!parser.isSet(name)) return fallback;
+    bool parsed = false;
+    const int value = parser.value(name).toInt(&parsed);
+    if (!parsed || value < 0) *ok = false;
+    return value;
+}
+} // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("kds-sim"));
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated main cashier for the kitchen display."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("ws"), QStringLiteral("Cashier WebSocket address (default 127.0.0.1:9999)."),
+         QStringLiteral("HOST:PORT"), QStringLiteral("127.0.0.1:9999")},
+        {QStringLiteral("accept-cashier"), QStringLiteral("Accept only this cashierId (repeatable)."),
+         QStringLiteral("ID")},
+        {QStringLiteral("orders-per-minute"), QStringLiteral("New orders pushed per minute (default 2)."),
+         QStringLiteral("N")},
+        {QStringLiteral("refunds-per-minute"), QStringLiteral("Returned dishes pushed per minute (default 0)."),
+         QStringLiteral("N")},
+        {QStringLiteral("lines"), QStringLiteral("Open dish lines at start (default 40)."), QStringLiteral("N")},
+        {QStringLiteral("silent"), QStringLiteral("Answer nothing, not even pongs.")},
+        {QStringLiteral("drop-after"), QStringLiteral("Cut every link this long after it opened."),
+         QStringLiteral("SECONDS")},
+        {QStringLiteral("delay-answers"), QStringLiteral("Delay every answer to a request."),
+         QStringLiteral("SECONDS")},
+        {QStringLiteral("malformed-every"), QStringLiteral("Send a broken frame to every link this often."),
+         QStringLiteral("SECONDS")},
+    });
+    parser.process(app);
+
+    CashierServer::Options options;
+    if (!parseHostPort(parser.value(QStringLiteral("ws")), &options.host, &options.port)) {
+        err << "kds-sim: --ws wants HOST:PORT, got " << parser.value(QStringLiteral("ws")) << Qt::endl;
+        return 2;
+    }
+    bool ok = true;
+    options.acceptedCashiers = parser.values(QStringLiteral("accept-cashier"));
+    options.ordersPerMinute = nonNegative(parser, QStringLiteral("orders-per-minute"), options.ordersPerMinute, &ok);
+    options.refundsPerMinute = nonNegative(parser, QStringLiteral("refunds-per-minute"), options.refundsPerMinute, &ok);
+    options.initialLines = nonNegative(parser, QStringLiteral("lines"), options.initialLines, &ok);
+    options.silent = parser.isSet(QStringLiteral("silent"));
+    options.dropAfterSeconds = nonNegative(parser, QStringLiteral("drop-after"), 0, &ok);
+    options.delayAnswersSeconds = nonNegative(parser, QStringLiteral("delay-answers"), 0, &ok);
+    options.malformedEverySeconds = nonNegative(parser, QStringLiteral("malformed-every"), 0, &ok);
+    if (!ok) {
+        err << "kds-sim: numeric options take whole numbers >= 0" << Qt::endl;
+        return 2;
+    }
+
+    quitOnTerminationSignals();
+    CashierServer cashier(options);
+    QString error;
+    if (!cashier.start(&error)) {
+        err << "kds-sim: cannot listen on " << parser.value(QStringLiteral("ws")) << ": " << error << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << "listening " << cashier.url() << Qt::endl;
+    return app.exec();
 }

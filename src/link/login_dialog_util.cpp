@@ -1,0 +1,17 @@
+#include "link/login_dialog_util.h"
+
+#include "device/ui_seams.h"
+
+void LoginDialogUtil::socketDiscountedDialog(const QString &message, std::function<void(bool)> onClosed) {
+    AlertDialogRequest request;
+    request.content = message;
+    request.confirmText = QStringLiteral("kds_know");
+    request.dismissible = false;
+    request.onConfirm = [onClosed] {
+        if (onClosed) onClosed(true);
+    };
+    request.onCancel = [onClosed] {
+        if (onClosed) onClosed(false);
+    };
+    DialogUtils::showAlertDialog(request);
+}

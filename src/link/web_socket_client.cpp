@@ -1,0 +1,344 @@
+#include "link/web_socket_client.h"
+
+#include "device/json_fields.h"
+#include "device/log_work.h"
+#include "device/ui_seams.h"
+#include "link/login_dialog_util.h"
+
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+namespace bj = boost::json;
+
+QString socketStatusName(SocketStatus status) {
+    switch (status) {
+    case SocketStatus::disconnected: return QStringLiteral("SocketStatus.disconnected");
+    case SocketStatus::connecting: return QStringLiteral("SocketStatus.connecting");
+    case SocketStatus::connected: return QStringLiteral("SocketStatus.connected");
+    case SocketStatus::disconnecting: return QStringLiteral("SocketStatus.disconnecting");
+    }
+    return {};
+}
+
+QString messageTypeValue(MessageType type) {
+    switch (type) {
+    case MessageType::ping: return QStringLiteral("ping");
+    case MessageType::auth: return QStringLiteral("auth");
+    case MessageType::request: return QStringLiteral("request");
+    }
+    return {};
+}
+
+WebSocketClient &WebSocketClient::instance() {
+    static auto *client = new WebSocketClient; // process-wide, never destroyed under the event loop
+    return *client;
+}
+
+WebSocketClient::WebSocketClient(QObject *parent) : QObject(parent) {}
+
+WebSocketClient::~WebSocketClient() {
+    stopHeartbeat();
+    if (m_channel) {
+        QObject::disconnect(m_channel, nullptr, this, nullptr);
+        m_channel->abort();
+        delete m_channel;
+    }
+}
+
+void WebSocketClient::log(const QString &text) const { LogWork::instance().writeLog(text, LogErrorType::socketConnect); }
+
+void WebSocketClient::configure(const QString &host, int port) {
+    m_host = host;
+    m_port = port;
+}
+
+int WebSocketClient::reconnectDelayUnits(int attempt) {
+    if (attempt < 1) return 0;
+    int s = 1 << (attempt - 1);
+    if (s > 1) s += 1;
+    return s;
+}
+
+QString WebSocketClient::encodeEnvelope(MessageType type, const bj::value &content,
+                                        const std::optional<QString> &clientId) {
+    bj::object data;
+    data["message"] = content;
+    data["clientId"] = json_fields::toValue(clientId);
+    bj::object envelope;
+    envelope["type"] = messageTypeValue(type).toStdString();
+    envelope["data"] = std::move(data);
+    return json_fields::serialize(envelope) + QLatin1Char('\n');
+}
+
+void WebSocketClient::setStatus(SocketStatus status) {
+    if (status == m_status) return;
+    m_status = status;
+    log(QStringLiteral("Socket status updated: ") + socketStatusName(status));
+    emit statusChanged(status);
+}
+
+void WebSocketClient::connect(bool autoConnect, std::function<void(bool)> done) {
+    if (m_status == SocketStatus::connecting || m_status == SocketStatus::connected) {
+        if (done) done(m_status == SocketStatus::connected);
+        return;
+    }
+    setStatus(SocketStatus::connecting);
+    if (!m_host || !m_port) {
+        log(QStringLiteral("Host and port must be configured first"));
+        // Staying in `connecting` would make every later connect a no-op.
+        setStatus(SocketStatus::disconnected);
+        if (done) done(false);
+        return;
+    }
+    auto *channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    channel->setMaxAllowedIncomingMessageSize(quint64(m_maxFrameBytes) * 4);
+    m_channel = channel;
+    const quint64 serial = ++m_attemptSerial;
+    m_openDone = std::move(done);
+    auto settle = [this, serial, autoConnect](bool ok, const QString &error) {
+        if (serial != m_attemptSerial || m_status != SocketStatus::connecting) return;
+        if (ok) onOpened(autoConnect);
+        else onOpenFailed(error, autoConnect);
+        finishOpen();
+    };
+    QObject::connect(channel, &QWebSocket::connected, this, [settle] { settle(true, {}); });
+    QObject::connect(channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [settle, channel](QAbstractSocket::SocketError) { settle(false, channel->errorString()); });
+    QObject::connect(channel, &QWebSocket::disconnected, this,
+                     [settle, channel] { settle(false, channel->errorString()); });
+    channel->open(QUrl(QStringLiteral("ws://%1:%2").arg(*m_host).arg(*m_port)));
+}
+
+void WebSocketClient::finishOpen() {
+    if (!m_openDone) return;
+    auto done = std::move(m_openDone);
+    m_openDone = nullptr;
+    done(m_status == SocketStatus::connected);
+}
+
+void WebSocketClient::onOpened(bool autoConnect) {
+    m_reconnectAttempts = 0;
+    setStatus(SocketStatus::connected);
+    listen();
+    if (autoConnect && m_authenticator) {
+        m_authenticator([this](const QString &reason) { showDisconnectedDialog(reason); }, [] {});
+    }
+    startHeartbeat();
+}
+
+void WebSocketClient::onOpenFailed(const QString &error, bool autoConnect) {
+    closeChannel();
+    setStatus(SocketStatus::disconnected);
+    log(QStringLiteral("Connection error: ") + error);
+    if (autoConnect) scheduleReconnect();
+}
+
+void WebSocketClient::listen() {
+    QWebSocket *channel = m_channel;
+    if (!channel) return;
+    QObject::disconnect(channel, nullptr, this, nullptr);
+    QObject::connect(channel, &QWebSocket::textMessageReceived, this, &WebSocketClient::handleFrame);
+    QObject::connect(channel, &QWebSocket::binaryMessageReceived, this,
+                     [this](const QByteArray &bytes) { handleFrame(QString::fromUtf8(bytes)); });
+    QObject::connect(channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this, channel](QAbstractSocket::SocketError error) {
+                         // A peer that closes is the end of the stream, reported by `disconnected`.
+                         if (error == QAbstractSocket::RemoteHostClosedError) return;
+                         handleError(channel->errorString());
+                     });
+    QObject::connect(channel, &QWebSocket::disconnected, this,
+                     [this] { handleError(QStringLiteral("socket连接已关闭")); });
+}
+
+void WebSocketClient::handleFrame(const QString &text) {
+    const QByteArray utf8 = text.trimmed().toUtf8();
+    if (utf8.size() > m_maxFrameBytes) {
+        log(QStringLiteral("Error decoding message: frame of %1 bytes exceeds the limit of %2")
+                .arg(utf8.size())
+                .arg(m_maxFrameBytes));
+        return;
+    }
+    try {
+        QString error;
+        std::optional<bj::object> message =
+            json_fields::parseObject(std::string_view(utf8.constData(), size_t(utf8.size())), &error);
+        if (!message) {
+            log(QStringLiteral("Error decoding message: ") + error);
+            return;
+        }
+        const bj::value *typeValue = message->if_contains("type");
+        if (!typeValue || !typeValue->is_string()) throw json_fields::JsonKindError("type: expected text");
+        const QString type = json_fields::toQString(typeValue->get_string());
+        const bj::object *data = json_fields::object(*message, "data");
+        const std::optional<QString> frameClientId = data ? json_fields::text(*data, "clientId") : std::nullopt;
+        if (!frameClientId || (m_clientId && *m_clientId != *frameClientId)) {
+            log(QStringLiteral("Invalid clientId: ") + frameClientId.value_or(QStringLiteral("null")));
+            return;
+        }
+        if (type == QLatin1String("pong")) {
+            onPong();
+            return;
+        }
+        if (type == QLatin1String("auth")) m_clientId = frameClientId;
+        emit messageReceived(*message);
+    } catch (const std::exception &e) {
+        log(QStringLiteral("Error decoding message: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void WebSocketClient::handleError(const QString &error) {
+    log(QStringLiteral("Socket error: ") + error);
+    bj::object inner;
+    inner["message"] = error.toStdString();
+    bj::object data;
+    data["message"] = std::move(inner);
+    bj::object message;
+    message["type"] = "socketError";
+    message["data"] = std::move(data);
+    emit messageReceived(message);
+    disconnect(true);
+}
+
+bool WebSocketClient::sendJson(MessageType type, const bj::value &content) {
+    const QString text = encodeEnvelope(type, content, m_clientId);
+    if (m_status != SocketStatus::connected) {
+        log(QStringLiteral("Not connected to server"));
+        return true;
+    }
+    if (!m_channel) return true;
+    const qint64 expected = text.toUtf8().size();
+    const qint64 sent = m_channel->sendTextMessage(text);
+    if (sent != expected) {
+        log(QStringLiteral("Error sending message: ") + m_channel->errorString());
+        disconnect(true);
+        return false;
+    }
+    return true;
+}
+
+void WebSocketClient::startHeartbeat() {
+    stopHeartbeat();
+    m_heartbeat = new QTimer(this);
+    m_heartbeat->setInterval(m_timing.heartbeatMs);
+    QObject::connect(m_heartbeat, &QTimer::timeout, this, &WebSocketClient::heartbeatTick);
+    m_heartbeat->start();
+}
+
+void WebSocketClient::stopHeartbeat() {
+    if (m_heartbeat) {
+        m_heartbeat->stop();
+        m_heartbeat->deleteLater();
+        m_heartbeat = nullptr;
+    }
+    for (QTimer *timer : std::as_const(m_answerTimers)) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    m_answerTimers.clear();
+}
+
+void WebSocketClient::heartbeatTick() {
+    if (m_status == SocketStatus::connected) sendPing();
+    else stopHeartbeat();
+    if (++m_tickCount > 5) {
+        m_tickCount = 0;
+        emit timeoutLevelRefreshDue();
+    }
+}
+
+void WebSocketClient::sendPing() {
+    if (!sendJson(MessageType::ping)) {
+        log(QStringLiteral("Error sending heartbeat: the frame could not be sent"));
+        disconnect(true);
+        return;
+    }
+    log(QStringLiteral("send ping to server"));
+    auto *answer = new QTimer(this);
+    answer->setSingleShot(true);
+    QObject::connect(answer, &QTimer::timeout, this, [this, answer] {
+        m_answerTimers.removeOne(answer);
+        answer->deleteLater();
+        log(QStringLiteral("client heartbeat timeout, disconnecting"));
+        disconnect(true);
+    });
+    m_answerTimers.append(answer);
+    answer->start(m_timing.heartbeatAnswerMs);
+}
+
+void WebSocketClient::onPong() {
+    // Only the latest ping counts as answered; an older unanswered ping keeps its timer.
+    if (!m_answerTimers.isEmpty()) {
+        QTimer *latest = m_answerTimers.takeLast();
+        latest->stop();
+        latest->deleteLater();
+    }
+    log(QStringLiteral("Received pong from server"));
+}
+
+void WebSocketClient::closeChannel() {
+    if (!m_channel) return;
+    QWebSocket *channel = m_channel;
+    m_channel = nullptr;
+    QObject::disconnect(channel, nullptr, this, nullptr);
+    channel->close();
+    channel->deleteLater();
+}
+
+void WebSocketClient::disconnect(bool reconnect) {
+    if (m_status == SocketStatus::disconnected || m_status == SocketStatus::disconnecting) return;
+    const bool wasConnecting = m_status == SocketStatus::connecting;
+    setStatus(SocketStatus::disconnecting);
+    stopHeartbeat();
+    if (wasConnecting) ++m_attemptSerial; // the abandoned open must not settle later
+    closeChannel();
+    m_clientId.reset();
+    setStatus(SocketStatus::disconnected);
+    if (wasConnecting) finishOpen();
+    if (reconnect) scheduleReconnect();
+}
+
+bool WebSocketClient::hasPendingReconnect() const { return m_reconnectTimer != nullptr; }
+
+void WebSocketClient::scheduleReconnect() {
+    if (m_reconnectTimer) {
+        m_reconnectTimer->stop();
+        m_reconnectTimer->deleteLater();
+        m_reconnectTimer = nullptr;
+    }
+    if (m_reconnectAttempts < maxReconnectAttempts) {
+        ++m_reconnectAttempts;
+        log(QStringLiteral("Scheduling reconnect attempt %1/%2").arg(m_reconnectAttempts).arg(maxReconnectAttempts));
+        auto *timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, this, [this, timer] {
+            if (m_reconnectTimer == timer) m_reconnectTimer = nullptr;
+            timer->deleteLater();
+            if (m_status == SocketStatus::disconnected) connect(true);
+        });
+        m_reconnectTimer = timer;
+        timer->start(reconnectDelayUnits(m_reconnectAttempts) * m_timing.reconnectUnitMs);
+        return;
+    }
+    log(QStringLiteral("Max reconnect attempts reached, giving up"));
+    showDisconnectedDialog(QStringLiteral("kds_main_cashier_login_tips"));
+}
+
+void WebSocketClient::showDisconnectedDialog(const QString &message) {
+    LoginDialogUtil::socketDiscountedDialog(message, [this](bool confirmed) {
+        if (!confirmed) return;
+        dispose();
+        RouterHelper::replaceNamedWithoutContext();
+    });
+}
+
+void WebSocketClient::dispose() {
+    disconnect(false);
+    if (m_reconnectTimer) {
+        m_reconnectTimer->stop();
+        m_reconnectTimer->deleteLater();
+        m_reconnectTimer = nullptr;
+    }
+    stopHeartbeat();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <boost/json.hpp>
+#include <functional>
+#include <optional>
+
+class QTimer;
+class QWebSocket;
+
+enum class SocketStatus { disconnected, connecting, connected, disconnecting };
+QString socketStatusName(SocketStatus status); // "SocketStatus.connected"
+
+// Outgoing message kinds and their wire texts.
+enum class MessageType { ping, auth, request };
+QString messageTypeValue(MessageType type);
+
+// The one WebSocket connection to the main cashier: envelope, client-id check, heartbeat with an answer
+// limit per ping, and a bounded reconnect schedule. It knows nothing of the messages inside the envelope.
+class WebSocketClient : public QObject {
+    Q_OBJECT
+public:
+    // Every duration the client waits for; tests shrink them to milliseconds.
+    struct Timing {
+        int heartbeatMs = 10000;
+        int heartbeatAnswerMs = 45000;
+        int reconnectUnitMs = 1000; // attempt n waits (2^(n-1), +1 when above 1) units
+    };
+    using AuthFailure = std::function<void(const QString &reason)>;
+    using AuthSuccess = std::function<void()>;
+    // Authentication after an automatic (re)connect; the cashier protocol installs itself here.
+    using Authenticator = std::function<void(AuthFailure, AuthSuccess)>;
+
+    static constexpr int maxReconnectAttempts = 3;
+    static constexpr qsizetype defaultMaxFrameBytes = 64 * 1024 * 1024;
+
+    static WebSocketClient &instance();
+    explicit WebSocketClient(QObject *parent = nullptr);
+    ~WebSocketClient() override;
+
+    void configure(const QString &host, int port);
+    // Opens the connection; `done` (optional) learns whether it is up once the attempt has ended.
+    void connect(bool autoConnect = true, std::function<void(bool)> done = {});
+    // Builds the envelope and hands it to the connection. False when the frame could not be handed over.
+    bool sendJson(MessageType type, const boost::json::value &content = nullptr);
+    void disconnect(bool reconnect);
+    void dispose();
+
+    SocketStatus status() const { return m_status; }
+    std::optional<QString> clientId() const { return m_clientId; }
+    QString host() const { return m_host.value_or(QString()); }
+    int port() const { return m_port.value_or(0); }
+    int reconnectAttempts() const { return m_reconnectAttempts; }
+    bool hasPendingReconnect() const;
+
+    void setTiming(const Timing &timing) { m_timing = timing; }
+    Timing timing() const { return m_timing; }
+    void setAuthenticator(Authenticator authenticator) { m_authenticator = std::move(authenticator); }
+    // Larger incoming texts are logged and dropped without closing the link.
+    void setMaxFrameBytes(qsizetype bytes) { m_maxFrameBytes = bytes; }
+
+    // Reconnect delay of attempt n (from 1); below 1 gives 0.
+    static int reconnectDelayUnits(int attempt);
+    // The envelope as sent, including the trailing line feed.
+    static QString encodeEnvelope(MessageType type, const boost::json::value &content,
+                                  const std::optional<QString> &clientId);
+
+signals:
+    void statusChanged(SocketStatus status);
+    // Decoded incoming messages (and the client's own "socketError" message).
+    void messageReceived(const boost::json::object &message);
+    // Every sixth heartbeat tick: time for the card store to recompute timeout levels.
+    void timeoutLevelRefreshDue();
+
+private:
+    void setStatus(SocketStatus status);
+    void onOpened(bool autoConnect);
+    void onOpenFailed(const QString &error, bool autoConnect);
+    void listen();
+    void handleFrame(const QString &text);
+    void handleError(const QString &error);
+    void startHeartbeat();
+    void stopHeartbeat();
+    void heartbeatTick();
+    void sendPing();
+    void onPong();
+    void scheduleReconnect();
+    void showDisconnectedDialog(const QString &message);
+    void closeChannel();
+    void finishOpen();
+    void log(const QString &text) const;
+
+    Timing m_timing;
+    std::optional<QString> m_host;
+    std::optional<int> m_port;
+    int m_reconnectAttempts = 0;
+    int m_tickCount = 0;
+    std::optional<QString> m_clientId;
+    SocketStatus m_status = SocketStatus::disconnected;
+    QWebSocket *m_channel = nullptr;
+    QTimer *m_heartbeat = nullptr;
+    QTimer *m_reconnectTimer = nullptr;
+    QList<QTimer *> m_answerTimers; // one per unanswered ping, the latest last
+    Authenticator m_authenticator;
+    qsizetype m_maxFrameBytes = defaultMaxFrameBytes;
+    std::function<void(bool)> m_openDone;
+    quint64 m_attemptSerial = 0; // tells stale completions of an earlier open apart
+};

@@ -1,0 +1,433 @@
+#include "cashier_server.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTextStream>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace bj = boost::json;
+
+namespace {
+const char *kPullApi = "shop/busiConfig/v1/pullKDSItemList";
+const char *kOptApi = "shop/busiConfig/v1/optKdsItem";
+
+qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+QString textOf(const bj::object &o, std::string_view key) {
+    const bj::value *v = o.if_contains(key);
+    return v && v->is_string() ? QString::fromUtf8(v->as_string().data(), qsizetype(v->as_string().size()))
+                               : QString();
+}
+
+double numberOf(const bj::value *v) {
+    if (!v) return 0;
+    if (v->is_double()) return v->as_double();
+    if (v->is_int64()) return double(v->as_int64());
+    if (v->is_uint64()) return double(v->as_uint64());
+    return 0;
+}
+
+bool hasStage(const bj::object &line, char stage) {
+    const bj::value *v = line.if_contains("lifeCycle");
+    if (!v || !v->is_string()) return false;
+    const std::string needle = std::string("\"") + stage + "\"";
+    return std::string_view(v->as_string()).find(needle) != std::string_view::npos;
+}
+
+// Where the units of an operation come from and go to, along the line's stages.
+struct Move {
+    const char *source = nullptr;
+    const char *target = nullptr;
+    const char *timeField = nullptr;
+};
+
+Move moveFor(const bj::object &line, const QString &optType) {
+    const bool prep = hasStage(line, '1'), cook = hasStage(line, '2'), serve = hasStage(line, '3');
+    Q_UNUSED(prep)
+    const char *afterPrep = cook ? "cookingNum" : serve ? "deliveringNum" : "completedNum";
+    const char *afterCook = serve ? "deliveringNum" : "completedNum";
+    if (optType == QLatin1String("1")) return {"preparingNum", afterPrep, "preparedTime"};
+    if (optType == QLatin1String("2")) return {"cookingNum", afterCook, "cookedTime"};
+    if (optType == QLatin1String("3")) return {"deliveringNum", "completedNum", "deliveredTime"};
+    if (optType == QLatin1String("4")) return {afterPrep, "preparingNum", nullptr};
+    if (optType == QLatin1String("5")) return {afterCook, "cookingNum", nullptr};
+    if (optType == QLatin1String("6")) return {"completedNum", "deliveringNum", nullptr};
+    return {};
+}
+
+bj::object pushLine(const bj::object &line, double optNum) {
+    bj::object push;
+    for (const auto &member : line) {
+        const std::string_view key = member.key();
+        if (key == "timeoutLevel" || key == "timeDistance" || key == "isRefund") continue;
+        push[key] = member.value();
+    }
+    push["optNum"] = optNum;
+    return push;
+}
+} // namespace
+
+CashierServer::CashierServer(Options options, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_generator(m_options.seed) {
+    m_lines = m_generator.initialLines(m_options.initialLines, nowMs(), 3 * 3600 * 1000LL);
+}
+
+CashierServer::~CashierServer() = default;
+
+void CashierServer::log(const QString &text) {
+    static QTextStream out(stdout);
+    out << QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz ")) << text << Qt::endl;
+}
+
+bool CashierServer::start(QString *error) {
+    m_server = new QWebSocketServer(QStringLiteral("kds-sim cashier"), QWebSocketServer::NonSecureMode, this);
+    if (!m_server->listen(m_options.host, m_options.port)) {
+        if (error) *error = m_server->errorString();
+        return false;
+    }
+    connect(m_server, &QWebSocketServer::newConnection, this, &CashierServer::onNewConnection);
+    if (m_options.ordersPerMinute > 0) {
+        auto *orders = new QTimer(this);
+        connect(orders, &QTimer::timeout, this, &CashierServer::pushNewOrder);
+        orders->start(60000 / m_options.ordersPerMinute);
+    }
+    if (m_options.refundsPerMinute > 0) {
+        auto *refunds = new QTimer(this);
+        connect(refunds, &QTimer::timeout, this, &CashierServer::pushRefund);
+        refunds->start(60000 / m_options.refundsPerMinute);
+    }
+    if (m_options.malformedEverySeconds > 0) {
+        auto *broken = new QTimer(this);
+        connect(broken, &QTimer::timeout, this, &CashierServer::sendMalformed);
+        broken->start(m_options.malformedEverySeconds * 1000);
+    }
+    return true;
+}
+
+QString CashierServer::url() const {
+    return QStringLiteral("ws://%1:%2").arg(m_server->serverAddress().toString()).arg(m_server->serverPort());
+}
+
+CashierServer::Link *CashierServer::findLink(QWebSocket *socket) {
+    for (Link &link : m_links)
+        if (link.socket == socket) return &link;
+    return nullptr;
+}
+
+bj::object *CashierServer::findLine(std::string_view itemId) {
+    for (bj::object &line : m_lines) {
+        const bj::value *id = line.if_contains("itemId");
+        if (id && id->is_string() && std::string_view(id->as_string()) == itemId) return &line;
+    }
+    return nullptr;
+}
+
+void CashierServer::onNewConnection() {
+    while (QWebSocket *socket = m_server->nextPendingConnection()) {
+        socket->setParent(this);
+        m_links.push_back({socket, {}, {}});
+        log(QStringLiteral("KDS connected from %1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()));
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString &text) { onFrame(socket, text); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            log(QStringLiteral("KDS link closed"));
+            std::erase_if(m_links, [socket](const Link &l) { return l.socket == socket; });
+            socket->deleteLater();
+        });
+        if (m_options.dropAfterSeconds > 0) {
+            QPointer<QWebSocket> guard(socket);
+            QTimer::singleShot(m_options.dropAfterSeconds * 1000, this, [guard] {
+                if (!guard) return;
+                log(QStringLiteral("dropping the link as asked"));
+                guard->abort();
+            });
+        }
+    }
+}
+
+void CashierServer::onFrame(QWebSocket *socket, const QString &text) {
+    log(QStringLiteral("<- ") + (text.size() > 400 ? text.left(400) + QStringLiteral("…") : text.trimmed()));
+    Link *link = findLink(socket);
+    if (!link || m_options.silent) return;
+    boost::system::error_code ec;
+    const QByteArray utf8 = text.toUtf8();
+    bj::value frame = bj::parse(std::string_view(utf8.constData(), size_t(utf8.size())), ec);
+    if (ec || !frame.is_object()) {
+        log(QStringLiteral("   unreadable frame ignored"));
+        return;
+    }
+    const bj::object &envelope = frame.as_object();
+    const QString type = textOf(envelope, "type");
+    const bj::value *data = envelope.if_contains("data");
+    const bj::object empty;
+    const bj::object &dataObject = data && data->is_object() ? data->as_object() : empty;
+    if (type == QLatin1String("ping")) {
+        send(socket, QStringLiteral("pong"), {}, link->clientId);
+    } else if (type == QLatin1String("auth")) {
+        const bj::value *message = dataObject.if_contains("message");
+        handleAuth(*link, message && message->is_object() ? message->as_object() : empty);
+    } else if (type == QLatin1String("request")) {
+        if (link->clientId.isEmpty()) {
+            log(QStringLiteral("   request before auth ignored"));
+            return;
+        }
+        const bj::value *message = dataObject.if_contains("message");
+        handleRequest(*link, message && message->is_object() ? message->as_object() : empty);
+    } else {
+        log(QStringLiteral("   unknown type ignored"));
+    }
+}
+
+void CashierServer::handleAuth(Link &link, const bj::object &message) {
+    const QString cashierId = textOf(message, "cashierId");
+    const bool accepted =
+        !cashierId.isEmpty() && (m_options.acceptedCashiers.isEmpty() || m_options.acceptedCashiers.contains(cashierId));
+    const QString clientId = QStringLiteral("sim-client-%1").arg(m_nextClient++);
+    bj::object answer;
+    answer["status"] = accepted ? "00" : "01";
+    answer["message"] = accepted ? "认证成功" : "该KDS未在主收银绑定，认证失败";
+    bj::object data;
+    data["message"] = std::move(answer);
+    if (accepted) {
+        link.clientId = clientId;
+        link.cashierId = cashierId;
+    }
+    log(QStringLiteral("   auth of cashierId \"%1\" %2").arg(cashierId, accepted ? "accepted" : "refused"));
+    send(link.socket, QStringLiteral("auth"), std::move(data), clientId);
+}
+
+void CashierServer::handleRequest(Link &link, const bj::object &message) {
+    const QString api = textOf(message, "api");
+    bj::object data;
+    data["api"] = api.toStdString();
+    bj::object push;
+    if (api == QLatin1String(kPullApi)) {
+        data["retCode"] = "00";
+        data["retMsg"] = "成功";
+        data["message"] = pullAnswer();
+    } else if (api == QLatin1String(kOptApi)) {
+        const bj::value *inner = message.if_contains("message");
+        const bj::object empty;
+        bj::object result = operate(link, inner && inner->is_object() ? inner->as_object() : empty);
+        if (const bj::value *content = result.if_contains("push")) push = content->as_object();
+        result.erase("push");
+        for (auto &member : result) data[member.key()] = member.value();
+    } else {
+        data["retCode"] = "99";
+        data["retMsg"] = "未知接口";
+    }
+    QPointer<QWebSocket> socket(link.socket);
+    const QString clientId = link.clientId;
+    auto answer = [this, socket, clientId, data = std::move(data), push = std::move(push)]() mutable {
+        if (socket) send(socket, QStringLiteral("response"), std::move(data), clientId);
+        if (!push.empty()) pushToAll(std::move(push));
+    };
+    if (m_options.delayAnswersSeconds > 0) QTimer::singleShot(m_options.delayAnswersSeconds * 1000, this, answer);
+    else answer();
+}
+
+bj::object CashierServer::pullAnswer() const {
+    bj::array items;
+    items.reserve(m_lines.size());
+    for (const bj::object &line : m_lines) items.push_back(line);
+    bj::object list;
+    list["deviceId"] = "sim-cashier-01";
+    list["itemList"] = std::move(items);
+    return list;
+}
+
+bj::object CashierServer::operate(const Link &link, const bj::object &message) {
+    const QString optType = textOf(message, "optType");
+    const bj::value *itemsValue = message.if_contains("optKdsItemDTOList");
+    bj::object refusal;
+    refusal["retCode"] = "01";
+    if (!itemsValue || !itemsValue->is_array() || itemsValue->as_array().empty() || !moveFor({}, optType).target) {
+        refusal["retMsg"] = "请求参数错误";
+        return refusal;
+    }
+    const bj::array &items = itemsValue->as_array();
+    // Check everything first: an operation is applied whole or not at all.
+    for (const bj::value &item : items) {
+        const bj::object *o = item.if_object();
+        bj::object *line = o ? findLine(textOf(*o, "itemId").toStdString()) : nullptr;
+        if (!line) {
+            refusal["retMsg"] = "菜品不存在";
+            return refusal;
+        }
+        if (numberOf(o->if_contains("version")) != numberOf(line->if_contains("version"))) {
+            refusal["retMsg"] = "菜品状态已变更，请刷新后重试";
+            return refusal;
+        }
+        const Move move = moveFor(*line, optType);
+        if (numberOf(o->if_contains("optNum")) > numberOf(line->if_contains(move.source))) {
+            refusal["retMsg"] = "操作数量超过可操作数量";
+            return refusal;
+        }
+    }
+    bj::array pushLines;
+    double total = 0;
+    const bj::object *first = nullptr;
+    for (const bj::value &item : items) {
+        const bj::object &o = item.as_object();
+        bj::object &line = *findLine(textOf(o, "itemId").toStdString());
+        const Move move = moveFor(line, optType);
+        const double n = numberOf(o.if_contains("optNum"));
+        line[move.source] = numberOf(line.if_contains(move.source)) - n;
+        line[move.target] = numberOf(line.if_contains(move.target)) + n;
+        if (move.timeField) line[move.timeField] = nowMs();
+        line["version"] = std::int64_t(numberOf(line.if_contains("version"))) + 1;
+        total += n;
+        pushLines.push_back(pushLine(line, n));
+        if (!first) first = &line;
+    }
+    bj::object content;
+    content["msgType"] = "kdsOperate";
+    content["msgId"] = QString::number(m_nextMsg++).toStdString();
+    content["kdsDeviceId"] = link.cashierId.toStdString();
+    content["optType"] = optType.toStdString();
+    content["spuId"] = first->at("spuId");
+    content["spuName"] = first->at("spuName");
+    content["totalNum"] = total;
+    content["tableDesc"] = first->at("tableDesc");
+    content["pushDTOList"] = std::move(pushLines);
+    content["optKdsDeviceId"] = link.cashierId.toStdString();
+    log(QStringLiteral("   optKdsItem %1 by %2 (%3) on %4 line(s)")
+            .arg(optType, link.cashierId, textOf(message, "optKdsUser"))
+            .arg(items.size()));
+
+    bj::object result;
+    result["retCode"] = "00";
+    result["retMsg"] = "成功";
+    result["optType"] = optType.toStdString();
+    result["optKdsItemDTOList"] = items;
+    result["push"] = std::move(content);
+    return result;
+}
+
+void CashierServer::pushToAll(bj::object content) {
+    for (const Link &link : m_links) {
+        if (link.clientId.isEmpty()) continue;
+        bj::object data;
+        data["retCode"] = "00";
+        data["message"] = content;
+        send(link.socket, QStringLiteral("mqttResponse"), std::move(data), link.clientId);
+    }
+}
+
+void CashierServer::pushNewOrder() {
+    std::vector<bj::object> lines = m_generator.newOrder(nowMs());
+    bj::array pushLines;
+    double total = 0;
+    for (const bj::object &line : lines) {
+        const double n = numberOf(line.if_contains("goodsNum"));
+        pushLines.push_back(pushLine(line, n));
+        total += n;
+    }
+    bj::object content;
+    content["msgType"] = "newOrder";
+    content["msgId"] = QString::number(m_nextMsg++).toStdString();
+    content["kdsDeviceId"] = "";
+    content["optType"] = "0";
+    content["spuId"] = lines.front().at("spuId");
+    content["spuName"] = lines.front().at("spuName");
+    content["totalNum"] = total;
+    content["tableDesc"] = lines.front().at("tableDesc");
+    content["pushDTOList"] = std::move(pushLines);
+    content["optKdsDeviceId"] = "";
+    for (bj::object &line : lines) m_lines.push_back(std::move(line));
+    log(QStringLiteral("-> new order pushed"));
+    pushToAll(std::move(content));
+    if (m_nextMsg % 3 == 0) pushHurryOrCall();
+}
+
+void CashierServer::pushHurryOrCall() {
+    // A held line is called, or else a guest hurries a line still in the kitchen.
+    bj::object *chosen = nullptr;
+    for (bj::object &line : m_lines)
+        if (line.at("waitFlag").as_string() == "1") chosen = &line;
+    const bool call = chosen != nullptr;
+    if (!chosen) {
+        for (bj::object &line : m_lines)
+            if (line.at("urgentFlag").as_string() != "1" && numberOf(line.if_contains("completedNum")) <
+                                                                  numberOf(line.if_contains("goodsNum")))
+                chosen = &line;
+    }
+    if (!chosen) return;
+    bj::object &line = *chosen;
+    if (call) {
+        line["waitFlag"] = "2";
+        line["openTime"] = nowMs();
+    } else {
+        line["urgentFlag"] = "1";
+    }
+    line["version"] = std::int64_t(numberOf(line.if_contains("version"))) + 1;
+    bj::object content;
+    content["msgType"] = call ? "callDish" : "hurryDish";
+    content["msgId"] = QString::number(m_nextMsg++).toStdString();
+    content["kdsDeviceId"] = "";
+    content["optType"] = "";
+    content["spuId"] = line.at("spuId");
+    content["spuName"] = line.at("spuName");
+    content["totalNum"] = 0.0;
+    content["tableDesc"] = line.at("tableDesc");
+    content["pushDTOList"] = bj::array{pushLine(line, 0.0)};
+    content["optKdsDeviceId"] = "";
+    log(call ? QStringLiteral("-> called dish pushed") : QStringLiteral("-> hurried dish pushed"));
+    pushToAll(std::move(content));
+}
+
+void CashierServer::pushRefund() {
+    // A guest returns one waiting unit of some line that still has one.
+    for (bj::object &line : m_lines) {
+        if (line.at("itemGoodsType").as_string() == "2") continue;
+        for (const char *stage : {"preparingNum", "cookingNum", "deliveringNum"}) {
+            if (numberOf(line.if_contains(stage)) < 1) continue;
+            line[stage] = numberOf(line.if_contains(stage)) - 1;
+            line["refundNum"] = numberOf(line.if_contains("refundNum")) + 1;
+            line["refundedTime"] = nowMs();
+            line["version"] = std::int64_t(numberOf(line.if_contains("version"))) + 1;
+            bj::object content;
+            content["msgType"] = "refund";
+            content["msgId"] = QString::number(m_nextMsg++).toStdString();
+            content["kdsDeviceId"] = "";
+            content["optType"] = "7";
+            content["spuId"] = line.at("spuId");
+            content["spuName"] = line.at("spuName");
+            content["totalNum"] = 1.0;
+            content["tableDesc"] = line.at("tableDesc");
+            content["pushDTOList"] = bj::array{pushLine(line, 1.0)};
+            content["optKdsDeviceId"] = "";
+            log(QStringLiteral("-> refund pushed"));
+            pushToAll(std::move(content));
+            return;
+        }
+    }
+}
+
+void CashierServer::sendMalformed() {
+    static int turn = 0;
+    for (const Link &link : m_links) {
+        if (link.clientId.isEmpty()) continue;
+        const QString id = link.clientId;
+        switch (turn % 3) {
+        case 0: link.socket->sendTextMessage(QStringLiteral("{\"type\":\"mqttResponse\",\"data\":")); break;
+        case 1: link.socket->sendTextMessage(QStringLiteral("{\"type\":5,\"data\":{\"clientId\":\"%1\"}}").arg(id)); break;
+        default:
+            link.socket->sendTextMessage(QStringLiteral("{\"type\":\"mqttResponse\",\"data\":{\"clientId\":\"%1\","
+                                                        "\"retCode\":\"00\",\"message\":{\"pushDTOList\":\"x\"}}}")
+                                             .arg(id));
+        }
+    }
+    ++turn;
+    log(QStringLiteral("-> malformed frame sent"));
+}
+
+void CashierServer::send(QWebSocket *socket, const QString &type, bj::object data, const QString &clientId) {
+    if (!data.contains("clientId")) data["clientId"] = clientId.toStdString();
+    bj::object envelope;
+    envelope["type"] = type.toStdString();
+    envelope["data"] = std::move(data);
+    socket->sendTextMessage(QString::fromStdString(bj::serialize(envelope)) + QLatin1Char('\n'));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "order_generator.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QStringList>
+#include <boost/json.hpp>
+#include <vector>
+
+class QTimer;
+class QWebSocket;
+class QWebSocketServer;
+
+// The simulated main cashier: a WebSocket server speaking the KDS envelope (auth, pull, optKdsItem,
+// pushes, pong) over a generated list of open dish lines.
+class CashierServer : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QHostAddress host = QHostAddress::LocalHost;
+        quint16 port = 9999;
+        QStringList acceptedCashiers;  // empty: every non-empty cashierId is accepted
+        int ordersPerMinute = 2;       // 0: no new orders
+        int refundsPerMinute = 0;      // 0: no returned dishes
+        int initialLines = 40;
+        bool silent = false;           // answers nothing, not even pongs
+        int dropAfterSeconds = 0;      // > 0: every link is cut this long after it opened
+        int delayAnswersSeconds = 0;   // > 0: answers to requests wait this long
+        int malformedEverySeconds = 0; // > 0: a broken frame goes to every link this often
+        quint32 seed = 20261215;
+    };
+
+    explicit CashierServer(Options options, QObject *parent = nullptr);
+    ~CashierServer() override;
+
+    // Starts listening; false (with the reason in *error) when the address cannot be bound.
+    bool start(QString *error);
+    QString url() const;
+
+public slots:
+    void pushNewOrder();
+    void pushRefund();
+    void pushHurryOrCall();
+
+private:
+    struct Link {
+        QWebSocket *socket = nullptr;
+        QString clientId;  // empty until authenticated
+        QString cashierId;
+    };
+
+    void onNewConnection();
+    void onFrame(QWebSocket *socket, const QString &text);
+    void handleAuth(Link &link, const boost::json::object &message);
+    void handleRequest(Link &link, const boost::json::object &message);
+    boost::json::object pullAnswer() const;
+    boost::json::object operate(const Link &link, const boost::json::object &message);
+    void pushToAll(boost::json::object content);
+    void send(QWebSocket *socket, const QString &type, boost::json::object data, const QString &clientId);
+    void sendMalformed();
+    Link *findLink(QWebSocket *socket);
+    boost::json::object *findLine(std::string_view itemId);
+    static void log(const QString &text);
+
+    Options m_options;
+    QWebSocketServer *m_server = nullptr;
+    std::vector<Link> m_links;
+    std::vector<boost::json::object> m_lines;
+    OrderGenerator m_generator;
+    int m_nextClient = 1;
+    int m_nextMsg = 1;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QRandomGenerator>
+#include <QString>
+#include <boost/json.hpp>
+#include <vector>
+
+// Makes believable open orders for the simulated main cashier: dine-in tables and take-away pickup
+// numbers, set menus with their sub-dishes, add-ons, hurried, held and called dishes, single-piece
+// lines, and lines part-way through the kitchen stages.
+class OrderGenerator {
+public:
+    explicit OrderGenerator(quint32 seed, QString shopId = QStringLiteral("880001"),
+                            QString merchId = QStringLiteral("66001"));
+
+    // One order of 1 to 5 dish lines (a set menu counts its sub-dishes), created at `nowMs`.
+    std::vector<boost::json::object> newOrder(qint64 nowMs);
+    // Open orders spread over the last `spanMs`, some lines already moved on, until `lineCount` lines exist.
+    std::vector<boost::json::object> initialLines(int lineCount, qint64 nowMs, qint64 spanMs);
+
+private:
+    struct Dish {
+        const char *spuName;
+        const char *unitName;
+        const char *lifeCycle;
+        const char *properties;
+        const char *method;
+        bool singlePiece;
+    };
+    boost::json::object makeLine(const Dish &dish, const QString &orderId, const QString &tableDesc,
+                                 const QString &pickupNum, const QString &source, bool takeAway, qint64 createMs);
+    void advanceSomeUnits(boost::json::object &line, qint64 nowMs);
+    QString nextItemId();
+    int pick(int bound) { return int(m_random.bounded(bound)); }
+
+    QRandomGenerator m_random;
+    QString m_shopId;
+    QString m_merchId;
+    qint64 m_nextItem = 202612150000001;
+    int m_nextOrder = 1;
+    int m_nextPickup = 101;
+};
