@@ -31,8 +31,11 @@ public:
     boost::json::object toJson() const;
     QString toString() const;
 
-    friend bool operator==(const KdsCardItemList &a, const KdsCardItemList &b) {
-        return a.m_deviceId == b.m_deviceId && a.m_itemList == b.m_itemList;
+    // Field-by-field comparison. Deliberately not operator==: the store's state must notify observers on
+    // every set, even when the content is unchanged (a timeout refresh of unannotated lines must still
+    // make the pipeline recompute with the new time), and bindable properties skip equal values.
+    bool sameContent(const KdsCardItemList &other) const {
+        return m_deviceId == other.m_deviceId && m_itemList == other.m_itemList;
     }
 
 private:

@@ -1,0 +1,242 @@
+#include "kitchen/home_card_source_data_notifier.h"
+
+#include "device/json_fields.h"
+#include "device/log_work.h"
+#include "kitchen/card_source_pull_link.h"
+#include "kitchen/integer_text.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <boost/json.hpp>
+
+namespace {
+
+void logData(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::kdsData); }
+
+QString orNull(const std::optional<QString> &v) { return v ? *v : QStringLiteral("null"); }
+QString orNull(const std::optional<qint64> &v) { return v ? QString::number(*v) : QStringLiteral("null"); }
+
+struct AnsweredItem {
+    QString itemId;
+    std::optional<double> optNum;
+    std::optional<QString> lifeCycle;
+    std::optional<qint64> version;
+};
+
+std::optional<QList<AnsweredItem>> readItems(const boost::json::array &items, QString *error) {
+    QList<AnsweredItem> out;
+    out.reserve(qsizetype(items.size()));
+    try {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].is_object()) {
+                *error = QStringLiteral("items[%1]: expected object").arg(i);
+                return std::nullopt;
+            }
+            const boost::json::object &o = items[i].get_object();
+            out.append({json_fields::text(o, "itemId").value_or(QString()), json_fields::real(o, "optNum"),
+                        json_fields::text(o, "lifeCycle"), json_fields::whole(o, "version")});
+        }
+    } catch (const json_fields::JsonKindError &e) {
+        *error = QString::fromStdString(e.what());
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The stage codes of a lifeCycle text; none when it is not a non-empty JSON array.
+std::optional<QStringList> decodeStages(const std::optional<QString> &lifeCycle) {
+    if (!lifeCycle || lifeCycle->isEmpty()) return std::nullopt;
+    boost::system::error_code ec;
+    const boost::json::value v = boost::json::parse(lifeCycle->toStdString(), ec);
+    if (ec || !v.is_array() || v.get_array().empty()) return std::nullopt;
+    QStringList stages;
+    for (const boost::json::value &e : v.get_array())
+        if (e.is_string()) stages << json_fields::toQString(e.get_string());
+    return stages;
+}
+
+struct Counts {
+    double p = 0, c = 0, d = 0, f = 0;
+};
+
+// Moves n units from source to target. Never creates units: when the source holds fewer than n, only
+// what it holds moves, and the shortfall is logged.
+void move(double &source, double &target, double n, const ItemList &line, const QString &optType) {
+    double moved = n;
+    if (n > source) {
+        logData(QStringLiteral("划菜/恢复操作数量大于来源数量，只移动来源数量：菜品itemId:%1, spuId:%2, 划菜动作：%3, "
+                               "操作数量：%4, 来源数量：%5")
+                    .arg(orNull(line.itemId()), orNull(line.spuId()), optType, QString::number(n),
+                         QString::number(source)));
+        moved = source;
+    }
+    source -= moved;
+    target += moved;
+}
+
+// The counts after the operation, or none when the operation changes no count.
+std::optional<Counts> applyOperation(Counts k, const QString &optType, const QStringList &stages, double n,
+                                     const ItemList &line) {
+    const bool has2 = stages.contains(QStringLiteral("2"));
+    const bool has3 = stages.contains(QStringLiteral("3"));
+    if (optType == QLatin1String("1")) {
+        move(k.p, has2 ? k.c : has3 ? k.d : k.f, n, line, optType);
+    } else if (optType == QLatin1String("2")) {
+        move(k.c, has3 ? k.d : k.f, n, line, optType);
+    } else if (optType == QLatin1String("3")) {
+        move(k.d, k.f, n, line, optType);
+    } else if (optType == QLatin1String("4")) {
+        move(has2 ? k.c : has3 ? k.d : k.f, k.p, n, line, optType);
+    } else if (optType == QLatin1String("5")) {
+        move(has3 ? k.d : k.f, k.c, n, line, optType);
+    } else {
+        // "6": the main cashier's push brings the new counts.
+        return std::nullopt;
+    }
+    return k;
+}
+
+} // namespace
+
+HomeCardSourceDataNotifier::HomeCardSourceDataNotifier(QObject *parent) : QObject(parent) {
+    m_fatal = [](const QString &reason) {
+        LogWork::instance().writeLog(reason, LogErrorType::exceptionError);
+        LogWork::instance().flush();
+        QCoreApplication::exit(1);
+    };
+}
+
+HomeCardSourceDataNotifier::~HomeCardSourceDataNotifier() = default;
+
+void HomeCardSourceDataNotifier::setState(const KdsCardItemList &list) {
+    m_state = CardSourceState(list, ++m_revision);
+}
+
+bool HomeCardSourceDataNotifier::setStateFromJson(std::string_view json) {
+    QString error;
+    std::optional<KdsCardItemList> list = KdsCardItemList::fromJsonText(json, &error);
+    if (!list) {
+        logData(QStringLiteral("卡片列表数据无法读取，未更新：") + error);
+        return false;
+    }
+    setState(*list);
+    return true;
+}
+
+void HomeCardSourceDataNotifier::getKdsCardItemList() {
+    if (m_link)
+        m_link->pullKdsCardData();
+    else
+        logData(QStringLiteral("获取卡片列表失败：主收银连接未就绪"));
+}
+
+void HomeCardSourceDataNotifier::setLines(const KdsCardItemList &base, QList<ItemList> lines) {
+    setState(base.copyWith(std::move(lines)));
+}
+
+void HomeCardSourceDataNotifier::optKdsItem(const MqttKdsContent &content) {
+    if (!content.pushDTOList() || content.pushDTOList()->isEmpty()) return;
+    for (const PushDTOList &push : *content.pushDTOList()) {
+        if (!push.itemId() || push.itemId()->isEmpty()) continue;
+        const CardSourceState current = m_state.value();
+        const QString &id = *push.itemId();
+        const QList<ItemList> lines = current ? current->lines() : QList<ItemList>();
+        const auto known = std::find_if(lines.cbegin(), lines.cend(),
+                                        [&](const ItemList &l) { return l.itemId() == id; });
+        if (known == lines.cend()) {
+            if (!current) continue; // dropped until the first card list
+            QList<ItemList> next = lines;
+            next.append(ItemList::fromPushLine(push));
+            setLines(*current, std::move(next));
+            continue;
+        }
+        const bool apply = !known->version() || !push.version() || *known->version() < *push.version() ||
+                           push.waitFlag() == QLatin1String("2") || push.urgentFlag() == QLatin1String("1");
+        if (!apply) continue;
+        QList<ItemList> next = lines;
+        for (ItemList &line : next)
+            if (line.itemId() == id) line = line.updatedByPushLine(push);
+        setLines(*current, std::move(next));
+    }
+}
+
+bool HomeCardSourceDataNotifier::optKdsItemFromJson(std::string_view json) {
+    QString error;
+    std::optional<MqttKdsContent> content = MqttKdsContent::fromJsonText(json, &error);
+    if (!content) {
+        logData(QStringLiteral("推送数据无法读取，未更新：") + error);
+        return false;
+    }
+    optKdsItem(*content);
+    return true;
+}
+
+void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boost::json::array &itemsJson,
+                                                                      const QString &optType) {
+    const CardSourceState start = m_state.value();
+    if (itemsJson.empty() || !start || !start->hasLines()) return;
+    QString error;
+    const std::optional<QList<AnsweredItem>> items = readItems(itemsJson, &error);
+    if (!items) {
+        logData(QStringLiteral("划菜/恢复操作应答数据无法读取，未更新：") + error);
+        return;
+    }
+
+    QList<ItemList> selected;
+    for (const ItemList &line : *start->itemList()) {
+        const bool answered = line.itemId() && std::any_of(items->cbegin(), items->cend(), [&](const auto &it) {
+                                  return it.itemId == *line.itemId();
+                              });
+        if (answered) selected.append(line);
+    }
+    for (const ItemList &line : selected) {
+        if (!isIntegerText(*line.itemId())) {
+            m_fatal(QStringLiteral("划菜/恢复操作的itemId不是整数：") + *line.itemId());
+            return;
+        }
+    }
+    std::stable_sort(selected.begin(), selected.end(), [](const ItemList &a, const ItemList &b) {
+        return *compareIntegerText(*a.itemId(), *b.itemId()) < 0;
+    });
+
+    for (const ItemList &line : selected) {
+        const QString &id = *line.itemId();
+        const AnsweredItem &item =
+            *std::find_if(items->cbegin(), items->cend(), [&](const auto &it) { return it.itemId == id; });
+        if (!item.version || !line.version() || *item.version != *line.version()) {
+            logData(QStringLiteral("划菜/恢复操作，更新版本数据源版本号不一致：菜品spuId:") + orNull(line.spuId()) +
+                    QStringLiteral(", 划菜动作：") + optType + QStringLiteral(", 划菜时的version：") +
+                    orNull(item.version) + QStringLiteral(", 推送的version：") + orNull(line.version()));
+            continue;
+        }
+        const double n = item.optNum.value_or(0.0);
+        const std::optional<QStringList> stages = decodeStages(item.lifeCycle);
+        if (!stages) {
+            m_fatal(QStringLiteral("划菜/恢复操作的lifeCycle无法解析：") + orNull(item.lifeCycle));
+            return;
+        }
+        const Counts before{line.preparingNum().value_or(0), line.cookingNum().value_or(0),
+                            line.deliveringNum().value_or(0), line.completedNum().value_or(0)};
+        const std::optional<Counts> after = applyOperation(before, optType, *stages, n, line);
+        if (!after) continue;
+
+        const CardSourceState now = m_state.value();
+        if (!now) return; // cannot happen: the state is never cleared
+        QList<ItemList> next = now->lines();
+        const ItemList::Changes changes{.preparingNum = after->p,
+                                        .cookingNum = after->c,
+                                        .deliveringNum = after->d,
+                                        .completedNum = after->f};
+        for (ItemList &l : next)
+            if (l.itemId() == id) l = l.copyWith(changes);
+        setLines(*now, std::move(next));
+    }
+}
+
+void HomeCardSourceDataNotifier::refreshCardItemListTimeoutLevel() {
+    const CardSourceState current = m_state.value();
+    if (!current) return;
+    QList<ItemList> next = current->lines();
+    for (ItemList &line : next) line = line.copyWith({.timeoutLevelToNull = true, .timeDistanceToNull = true});
+    setLines(*current, std::move(next));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "kitchen/kds_card_item_list.h"
+#include "kitchen/mqtt_kds_content.h"
+
+#include <QBindable>
+#include <QObject>
+#include <QProperty>
+#include <boost/json/fwd.hpp>
+#include <functional>
+
+class CardSourcePullLink;
+
+// The store's state: nothing, or a card list. Each set carries a new revision and two states are equal
+// only when their revisions are, so every set notifies observers even when the content is unchanged (a
+// timeout refresh of unannotated lines must still make the pipeline recompute with the new time).
+class CardSourceState : public std::optional<KdsCardItemList> {
+public:
+    CardSourceState() = default;
+    CardSourceState(KdsCardItemList list, quint64 revision)
+        : std::optional<KdsCardItemList>(std::move(list)), m_revision(revision) {}
+    quint64 revision() const { return m_revision; }
+    friend bool operator==(const CardSourceState &a, const CardSourceState &b) {
+        return a.m_revision == b.m_revision;
+    }
+
+private:
+    quint64 m_revision = 0;
+};
+
+// The card source store: every dish line the main cashier told this KDS about. Its state is nothing until
+// the first card list arrives and is never cleared afterwards. Every change sets a new state value
+// (observers are notified on every set, see KdsCardItemList::sameContent); the old list is never edited.
+class HomeCardSourceDataNotifier : public QObject {
+    Q_OBJECT
+public:
+    explicit HomeCardSourceDataNotifier(QObject *parent = nullptr);
+    ~HomeCardSourceDataNotifier() override;
+
+    CardSourceState state() const { return m_state.value(); }
+    QBindable<CardSourceState> bindableState() { return QBindable<CardSourceState>(&m_state); }
+
+    // Replaces the whole state (a successful pull answer).
+    void setState(const KdsCardItemList &list);
+    // Reads a pull answer's card list; unreadable text is logged and leaves the state as it was.
+    bool setStateFromJson(std::string_view json);
+
+    // Asks the link for the full card list; returns at once.
+    void setPullLink(CardSourcePullLink *link) { m_link = link; }
+    void getKdsCardItemList();
+
+    // Applies the lines of a push (newer version wins; called or hurried lines always apply).
+    void optKdsItem(const MqttKdsContent &content);
+    // Reads a push content first; unreadable text is logged and applies nothing.
+    bool optKdsItemFromJson(std::string_view json);
+
+    // Applies this KDS's answered operation (optType "1".."6") to the stage counts. `items` are JSON
+    // objects with itemId, optNum, lifeCycle and version.
+    void dishStatusTransUpdateLocalSourceData(const boost::json::array &items, const QString &optType);
+
+    // Clears every line's timeout annotations so that the pipeline recomputes them with the current time.
+    void refreshCardItemListTimeoutLevel();
+
+    // Called when an answered item cannot be applied at all (an itemId that is not an integer, a lifeCycle
+    // that does not decode): the application ends. Tests replace it.
+    void setFatalHandler(std::function<void(const QString &reason)> handler) { m_fatal = std::move(handler); }
+
+signals:
+    void stateChanged();
+
+private:
+    void setLines(const KdsCardItemList &base, QList<ItemList> lines);
+
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardSourceDataNotifier, CardSourceState, m_state,
+                               &HomeCardSourceDataNotifier::stateChanged)
+    quint64 m_revision = 0;
+    CardSourcePullLink *m_link = nullptr;
+    std::function<void(const QString &)> m_fatal;
+};
