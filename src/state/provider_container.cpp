@@ -1,0 +1,36 @@
+#include "state/provider_container.h"
+
+ProviderContainer::ProviderContainer(QObject *parent)
+    : QObject(parent),
+      m_listStall(new ListStallProvider(this)),
+      m_baseSetup(new BaseSetupProvider(m_listStall, this)),
+      m_sideGoodsSetUp(new SideGoodsSetUpProvider(this)),
+      m_makeSetup(new MakeSetupProvider(this)),
+      m_passGoodsSetUp(new PassGoodsSetUpSetupProvider(this)),
+      m_useBaseSetupModel(new UseBaseSetupModelNotifier(this)),
+      m_useSideGoodsSetUp(new UseSideGoodsSetUpNotifier(this)),
+      m_useMakeSetUp(new UseMakeSetUpNotifier(this)),
+      m_usePassGoodsSetUp(new UsePassGoodsSetUpNotifier(this)),
+      m_setUpMain(new SetUpMainNotifier(this)),
+      m_workMode(new KdsWorkModeNotifier(this)) {
+    bindConfigValues();
+    bindWorkModeValues();
+}
+
+ProviderContainer::~ProviderContainer() = default;
+
+ProviderContainer &ProviderContainer::instance() {
+    static ProviderContainer *container = new ProviderContainer; // lives for the whole run
+    return *container;
+}
+
+kds_work_mode::View ProviderContainer::currentView() const {
+    return {m_currentWorkModeProvider.value(), m_kdsWorkModeSideIngredientsTypeProvider.value(),
+            m_kdsWorkModeCookingTypeProvider.value(), m_kdsWorkModeProvider.value()};
+}
+
+std::optional<KdsDishStatusTransType> ProviderContainer::dishStatusTypeProvider(const QStringList &stages) const {
+    return kds_work_mode::dishStatusType(currentView(), stages);
+}
+
+void ProviderContainer::resetHomeScreenState() { m_workMode->resetScreenState(); }
