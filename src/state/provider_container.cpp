@@ -2,6 +2,7 @@
 
 ProviderContainer::ProviderContainer(QObject *parent)
     : QObject(parent),
+      m_homeCardSourceData(new HomeCardSourceDataNotifier(this)),
       m_listStall(new ListStallProvider(this)),
       m_baseSetup(new BaseSetupProvider(m_listStall, this)),
       m_sideGoodsSetUp(new SideGoodsSetUpProvider(this)),
@@ -13,6 +14,7 @@ ProviderContainer::ProviderContainer(QObject *parent)
       m_usePassGoodsSetUp(new UsePassGoodsSetUpNotifier(this)),
       m_setUpMain(new SetUpMainNotifier(this)),
       m_workMode(new KdsWorkModeNotifier(this)) {
+    m_homeCardSourceDataProvider.setBinding([this] { return m_homeCardSourceData->bindableState().value(); });
     bindConfigValues();
     bindWorkModeValues();
 }

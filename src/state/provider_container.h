@@ -4,6 +4,7 @@
 #include "config/set_up_main_notifier.h"
 #include "config/special_setup_providers.h"
 #include "config/use_set_up_notifiers.h"
+#include "kitchen/home_card_source_data_notifier.h"
 #include "kitchen/kds_work_mode_notifier.h"
 
 #include <QObject>
@@ -17,6 +18,10 @@
 // One process-wide instance (instance()); tests construct their own.
 class ProviderContainer : public QObject {
     Q_OBJECT
+    // The card source store and its state.
+    Q_PROPERTY(HomeCardSourceDataNotifier *homeCardSourceDataNotifierProvider READ homeCardSourceData CONSTANT)
+    Q_PROPERTY(CardSourceState homeCardSourceDataProvider READ homeCardSourceDataProvider NOTIFY
+                   homeCardSourceDataProviderChanged BINDABLE bindableHomeCardSourceDataProvider)
     // Configuration: edited models, applied models and what is derived from them.
     Q_PROPERTY(BaseSetUpModel baseSetupModelProvider READ baseSetupModelProvider NOTIFY baseSetupModelProviderChanged BINDABLE bindableBaseSetupModelProvider)
     Q_PROPERTY(SideGoogsModel sideGoodsSetUpProvider READ sideGoodsSetUpProvider NOTIFY sideGoodsSetUpProviderChanged BINDABLE bindableSideGoodsSetUpProvider)
@@ -92,6 +97,7 @@ public:
     static ProviderContainer &instance();
 
     // The notifiers, for the operations that change their cells.
+    HomeCardSourceDataNotifier *homeCardSourceData() const { return m_homeCardSourceData; }
     ListStallProvider *listStall() const { return m_listStall; }
     BaseSetupProvider *baseSetup() const { return m_baseSetup; }
     SideGoodsSetUpProvider *sideGoodsSetUp() const { return m_sideGoodsSetUp; }
@@ -108,6 +114,9 @@ public:
     Q_INVOKABLE std::optional<KdsDishStatusTransType> dishStatusTypeProvider(const QStringList &stages) const;
     // The current view as the kitchen's pure functions take it.
     kds_work_mode::View currentView() const;
+
+    CardSourceState homeCardSourceDataProvider() const { return m_homeCardSourceDataProvider.value(); }
+    QBindable<CardSourceState> bindableHomeCardSourceDataProvider() { return &m_homeCardSourceDataProvider; }
 
     // The home screen calls this when it is built from scratch: the screen cells (current mode, sub-views,
     // filters, top-bar flags) start again from their initial values.
@@ -254,6 +263,7 @@ public:
     QBindable<bool> bindableDifferentOrderSwitchProvider() { return &m_differentOrderSwitchProvider; }
 
 signals:
+    void homeCardSourceDataProviderChanged();
     void baseSetupModelProviderChanged();
     void sideGoodsSetUpProviderChanged();
     void makeSetupProviderChanged();
@@ -324,6 +334,7 @@ private:
     void bindConfigValues();
     void bindWorkModeValues();
 
+    HomeCardSourceDataNotifier *m_homeCardSourceData;
     ListStallProvider *m_listStall;
     BaseSetupProvider *m_baseSetup;
     SideGoodsSetUpProvider *m_sideGoodsSetUp;
@@ -336,6 +347,8 @@ private:
     SetUpMainNotifier *m_setUpMain;
     KdsWorkModeNotifier *m_workMode;
 
+    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, CardSourceState, m_homeCardSourceDataProvider,
+                               &ProviderContainer::homeCardSourceDataProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, BaseSetUpModel, m_baseSetupModelProvider, &ProviderContainer::baseSetupModelProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, SideGoogsModel, m_sideGoodsSetUpProvider, &ProviderContainer::sideGoodsSetUpProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, MakeSetUpModel, m_makeSetupProvider, &ProviderContainer::makeSetupProviderChanged)

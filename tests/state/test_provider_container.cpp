@@ -144,6 +144,11 @@ private slots:
         QCOMPARE(c.property("kdsIdProvider").toString(), QStringLiteral("12"));
         QCOMPARE(c.property("kdsNameProvider").toString(), QStringLiteral("Pass"));
         QVERIFY(c.setProperty("showProvider", false));
+        QSignalSpy storeSpy(&c, &ProviderContainer::homeCardSourceDataProviderChanged);
+        QVERIFY(!c.homeCardSourceDataProvider());
+        c.homeCardSourceData()->setState(KdsCardItemList(QStringLiteral("D1"), QList<ItemList>{}));
+        QCOMPARE(c.homeCardSourceDataProvider()->deviceId(), QStringLiteral("D1"));
+        QCOMPARE(storeSpy.count(), 1);
         QVERIFY(!c.kdsWorkMode()->show());
     }
 };
