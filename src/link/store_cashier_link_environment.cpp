@@ -1,0 +1,39 @@
+#include "link/store_cashier_link_environment.h"
+
+#include "device/log_work.h"
+#include "kitchen/event_bus_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
+#include "link/web_socket_handle.h"
+
+StoreCashierLinkEnvironment::StoreCashierLinkEnvironment(HomeCardSourceDataNotifier *store, EventBusUtil *bus,
+                                                         WebSocketHandle *handle)
+    : m_store(store), m_bus(bus), m_handle(handle) {
+    m_store->setPullLink(this);
+    // An answer the store cannot apply comes from the peer: it is logged and the rest of that answer is
+    // skipped, but it must never end the program.
+    m_store->setFatalHandler([](const QString &reason) {
+        LogWork::instance().writeLog(reason, LogErrorType::kdsData);
+    });
+    m_handle->setEnvironment(this);
+}
+
+StoreCashierLinkEnvironment::~StoreCashierLinkEnvironment() {
+    m_store->setPullLink(nullptr);
+    m_handle->setEnvironment(nullptr);
+}
+
+std::optional<KdsCardItemList> StoreCashierLinkEnvironment::cardState() const { return m_store->state(); }
+
+void StoreCashierLinkEnvironment::setCardState(const KdsCardItemList &list) { m_store->setState(list); }
+
+void StoreCashierLinkEnvironment::applyPush(const MqttKdsContent &content) { m_store->optKdsItem(content); }
+
+void StoreCashierLinkEnvironment::applyAnsweredOperation(const boost::json::array &items, const QString &optType) {
+    m_store->dishStatusTransUpdateLocalSourceData(items, optType);
+}
+
+void StoreCashierLinkEnvironment::fireCardEvent(const MqttKdsContent &content) { m_bus->refreshCardEvent(content); }
+
+void StoreCashierLinkEnvironment::fireTimeoutLevelRefresh() { m_bus->refreshCardSourceDataTimeoutLevelEvent(); }
+
+void StoreCashierLinkEnvironment::pullKdsCardData() { m_handle->pullKdsCardData(false); }

@@ -1,0 +1,327 @@
+#include "device/local_repository.h"
+#include "device/sp_util.h"
+#include "device/voice_play_handle.h"
+#include "kitchen/event_bus_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
+#include "link/store_cashier_link_environment.h"
+#include "link/web_socket_handle.h"
+#include "link_test_support.h"
+
+#include <QtTest>
+
+namespace bj = boost::json;
+
+namespace {
+// A card list of two lines: 100 waits at side ingredients (3 units, all stages); 200 (cooking only) has
+// one unit at cooking and one done.
+QString cardList() {
+    QFile file(QStringLiteral(KDS_FIXTURES_DIR "/link/two_lines.json"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).simplified() : QString();
+}
+
+QString response(const QString &api, const QString &rest) {
+    return TestCashier::frame(QStringLiteral("response"), QStringLiteral("cid-1"),
+                              QStringLiteral("\"api\":\"%1\",%2").arg(api, rest));
+}
+QString pushFrame(const QString &optType, const QString &device, const QString &line, const QString &retCode = "00") {
+    return TestCashier::frame(
+        QStringLiteral("mqttResponse"), QStringLiteral("cid-1"),
+        QStringLiteral("\"retCode\":\"%1\",\"message\":{\"optType\":\"%2\",\"optKdsDeviceId\":\"%3\",\"pushDTOList\":[%4]}")
+            .arg(retCode, optType, device, line));
+}
+} // namespace
+
+class TestWebSocketHandle : public QObject {
+    Q_OBJECT
+
+    // One linked KDS: client, handle, store and bus, connected and authenticated to `cashier`.
+    struct Kds {
+        WebSocketClient client;
+        WebSocketHandle handle{&client, nullptr};
+        HomeCardSourceDataNotifier store;
+        EventBusUtil bus;
+        StoreCashierLinkEnvironment environment{&store, &bus, &handle};
+        QList<MqttKdsContent> cardEvents;
+        QList<std::pair<bool, bool>> progress;
+        EventBusSubscription subscription;
+        QString kdsId = QStringLiteral("kds-1");
+        bool reminders = true;
+
+        Kds() {
+            WebSocketClient::Timing t;
+            t.heartbeatMs = 60000; // no pings in these tests
+            t.reconnectUnitMs = 20;
+            client.setTiming(t);
+            handle.setRequestTimeoutMs(150);
+            environment.kdsIdSource = [this] { return kdsId; };
+            environment.newOrderRemindersSource = [this] { return reminders; };
+            environment.userNameSource = [] { return QStringLiteral("张师傅"); };
+            handle.setProgressListener([this](bool busy, bool refresh) { progress.append({busy, refresh}); });
+            subscription = bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
+        }
+    };
+
+    std::unique_ptr<TestCashier> m_cashier;
+    std::unique_ptr<Kds> m_kds;
+    std::unique_ptr<LogCapture> m_logs;
+    std::unique_ptr<FakeScreens> m_screens;
+    QList<VoicePlayOrderType> m_voice;
+    QTemporaryDir m_prefs;
+
+    bool linkUp(Kds &kds) {
+        bool up = false;
+        kds.handle.connect(QStringLiteral("127.0.0.1"), m_cashier->port(), [&](bool ok) { up = ok; });
+        if (!QTest::qWaitFor([&] { return up; }, 5000)) return false;
+        bool authed = false;
+        kds.handle.authenticate([](const QString &) {}, [&] { authed = true; });
+        return QTest::qWaitFor([&] { return authed; }, 5000);
+    }
+    void loadCards() {
+        m_cashier->onRequest = [](QWebSocket *peer, const bj::object &) {
+            peer->sendTextMessage(response(WebSocketHandle::pullApi, QStringLiteral("\"retCode\":\"00\",\"message\":") +
+                                                                          cardList()));
+        };
+        m_kds->handle.pullKdsCardData();
+        QVERIFY(QTest::qWaitFor([&] { return m_kds->store.state().has_value(); }, 5000));
+        m_cashier->onRequest = nullptr;
+    }
+    ItemList line(const QString &id) const {
+        for (const ItemList &l : m_kds->store.state()->lines())
+            if (l.itemId() == id) return l;
+        return {};
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        SpUtil::instance().setFilePathOverride(m_prefs.filePath(QStringLiteral("prefs.ini")));
+        VoicePlayHandle::setPlayerForTest([this](VoicePlayOrderType t) { m_voice.append(t); });
+    }
+    void init() {
+        LocalRepository::instance().saveCashierId(QStringLiteral("42"));
+        LocalRepository::instance().saveShopId(QStringLiteral("880001"));
+        m_voice.clear();
+        m_logs = std::make_unique<LogCapture>();
+        m_screens = std::make_unique<FakeScreens>();
+        m_cashier = std::make_unique<TestCashier>();
+        QVERIFY(m_cashier->listen());
+        m_kds = std::make_unique<Kds>();
+        QVERIFY(linkUp(*m_kds));
+    }
+    void cleanup() {
+        m_kds.reset();
+        m_cashier.reset();
+        m_screens.reset();
+        m_logs.reset();
+    }
+
+    void authMessageCarriesTheStoredIdentity() {
+        const QString sent = m_cashier->received.first();
+        const QString uuid = LocalRepository::instance().getUuid();
+        QVERIFY(!uuid.isEmpty());
+        QCOMPARE(sent, QStringLiteral(R"({"type":"auth","data":{"message":{"cashierId":"42","shopId":"880001","uuid":"%1"},"clientId":null}})")
+                           .arg(uuid) + QLatin1Char('\n'));
+        QVERIFY(m_logs->contains(QStringLiteral("Auth successful. Client ID: cid-1")));
+    }
+
+    void refusedAuthClosesAndReportsOnce() {
+        Kds other;
+        m_cashier->authStatus = QStringLiteral("01");
+        bool up = false;
+        other.handle.connect(QStringLiteral("127.0.0.1"), m_cashier->port(), [&](bool ok) { up = ok; });
+        QTRY_VERIFY(up);
+        QStringList reasons;
+        int successes = 0;
+        other.handle.authenticate([&](const QString &r) { reasons << r; }, [&] { ++successes; });
+        QTRY_COMPARE(reasons.size(), 1);
+        QCOMPARE(reasons.first(), QStringLiteral("该KDS未绑定"));
+        QCOMPARE(other.client.status(), SocketStatus::disconnected);
+        // A second answer finds no callbacks left.
+        other.handle.handleMessage(bj::parse(R"({"type":"auth","data":{"clientId":"x","message":{"status":"01"}}})").as_object());
+        QCOMPARE(reasons.size(), 1);
+        QCOMPARE(successes, 0);
+    }
+
+    void pullFillsTheStore() {
+        loadCards();
+        QCOMPARE(m_kds->store.state()->lines().size(), 2);
+        QCOMPARE(m_kds->store.state()->deviceId(), std::optional<QString>(QStringLiteral("dev-1")));
+        QCOMPARE(m_kds->progress.first(), std::make_pair(true, false));
+        QCOMPARE(m_kds->progress.last(), std::make_pair(false, false));
+        QVERIFY(!m_kds->handle.isBusy());
+        QVERIFY(m_cashier->received.last().contains(
+            QStringLiteral(R"({"type":"request","data":{"message":{"api":"shop/busiConfig/v1/pullKDSItemList"},"clientId":"cid-1"}})")));
+    }
+
+    // Answers that do not change the store still end the request.
+    void answersThatChangeNothing_data() {
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("success without list") << R"("retCode":"00")" << QString();
+        QTest::newRow("failure") << R"("retCode":"01","retMsg":"主收银繁忙")" << "主收银繁忙";
+    }
+    void answersThatChangeNothing() {
+        QFETCH(QString, rest);
+        QFETCH(QString, toast);
+        loadCards();
+        const auto before = m_kds->store.state();
+        m_cashier->onRequest = [&](QWebSocket *peer, const bj::object &) {
+            peer->sendTextMessage(response(WebSocketHandle::pullApi, rest));
+        };
+        std::optional<bool> result;
+        m_kds->handle.pullKdsCardData(true, [&](bool ok) { result = ok; });
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(*result);
+        QCOMPARE(m_kds->store.state().revision(), before.revision());
+        QCOMPARE(m_screens->centerToasts, toast.isNull() ? QStringList() : QStringList{toast});
+        QCOMPARE(m_kds->progress.last(), std::make_pair(false, true));
+    }
+
+    void oneRequestAtATime() {
+        std::optional<bool> first, second;
+        m_kds->handle.pullKdsCardData(false, [&](bool ok) { first = ok; });
+        m_kds->handle.pullKdsCardData(false, [&](bool ok) { second = ok; });
+        QCOMPARE(second, std::optional<bool>(false));
+        QTest::qWait(30);
+        QCOMPARE(m_cashier->countReceived(QStringLiteral("request")), 1);
+        QTRY_VERIFY(first.has_value()); // unanswered: it expires
+        QCOMPARE(*first, false);
+    }
+
+    // An unanswered request ends with false and the card list is pulled afresh; the fresh pull is a
+    // request of its own, busy until it ends.
+    void expiryPullsAgain() {
+        std::optional<bool> result;
+        bj::array items{bj::object{{"itemId", "100"}, {"optNum", 1.0}, {"lifeCycle", "[\"1\"]"}, {"version", 5}}};
+        m_kds->handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
+                                      [&](bool ok) { result = ok; });
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!*result);
+        QVERIFY(m_kds->progress.contains(std::make_pair(false, false)));
+        QTRY_COMPARE(m_cashier->countReceived(QStringLiteral("request")), 2);
+        QVERIFY(m_cashier->received.last().contains(WebSocketHandle::pullApi));
+        QVERIFY(m_kds->handle.isBusy());
+        QVERIFY(m_cashier->received.at(m_cashier->received.size() - 2).contains(QStringLiteral("\"optKdsUser\":\"张师傅\"")));
+    }
+
+    void ownFinishMovesCountsAndFiresTheCardEvent() {
+        loadCards();
+        m_cashier->onRequest = [](QWebSocket *peer, const bj::object &o) {
+            const bj::object &inner = o.at("data").at("message").at("message").as_object();
+            peer->sendTextMessage(response(WebSocketHandle::optApi,
+                                           QStringLiteral("\"retCode\":\"00\",\"optType\":\"1\",\"optKdsItemDTOList\":") +
+                                               QString::fromStdString(bj::serialize(inner.at("optKdsItemDTOList")))));
+        };
+        bj::array items{bj::object{{"itemId", "100"}, {"optNum", 2.0}, {"lifeCycle", "[\"1\",\"2\",\"3\"]"}, {"version", 5}}};
+        std::optional<bool> result;
+        m_kds->handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish, [&](bool ok) { result = ok; });
+        QTRY_VERIFY(result.value_or(false));
+        QCOMPARE(line("100").preparingNum(), std::optional<double>(1));
+        QCOMPARE(line("100").cookingNum(), std::optional<double>(2));
+        QTRY_COMPARE(m_kds->cardEvents.size(), 1);
+        const MqttKdsContent event = m_kds->cardEvents.first();
+        QCOMPARE(event.optType(), std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(event.spuName(), std::optional<QString>(QStringLiteral("宫保鸡丁")));
+        QCOMPARE(event.totalNum(), std::optional<double>(2));
+        QCOMPARE(event.pushDTOList()->size(), 1);
+        QCOMPARE(event.pushDTOList()->first().optNum(), std::optional<double>(2));
+        QVERIFY(m_screens->centerToasts.isEmpty());
+    }
+
+    void recoverShowsToastWithoutEvent() {
+        loadCards();
+        m_cashier->sendToAll(response(WebSocketHandle::optApi,
+            "\"retCode\":\"00\",\"optType\":\"5\",\"optKdsItemDTOList\":[{\"itemId\":\"200\",\"optNum\":1,\"lifeCycle\":\"[\\\"2\\\"]\",\"version\":2}]"));
+        QTRY_COMPARE(m_screens->centerToasts, QStringList{QStringLiteral("取消划菜成功")});
+        QCOMPARE(line("200").cookingNum().value_or(-1), 2.0); // back to cooking
+        QTest::qWait(20);
+        QVERIFY(m_kds->cardEvents.isEmpty());
+    }
+
+    // Pushes: applied whatever their code; the card event only for this KDS's finishes and for refunds;
+    // the new-order announcement only with reminders on.
+    void pushes_data() {
+        QTest::addColumn<QString>("optType");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("reminders");
+        QTest::addColumn<bool>("event");
+        QTest::addColumn<bool>("voice");
+        QTest::newRow("own finish") << "2" << "kds-1" << true << true << false;
+        QTest::newRow("other's finish") << "2" << "kds-9" << true << false << false;
+        QTest::newRow("other's refund") << "7" << "kds-9" << true << true << false;
+        QTest::newRow("recover") << "4" << "kds-1" << true << false << false;
+        QTest::newRow("new order, reminders on") << "0" << "" << true << false << true;
+        QTest::newRow("new order, reminders off") << "0" << "" << false << false << false;
+    }
+    void pushes() {
+        QFETCH(QString, optType);
+        QFETCH(QString, device);
+        QFETCH(bool, reminders);
+        QFETCH(bool, event);
+        QFETCH(bool, voice);
+        loadCards();
+        m_kds->reminders = reminders;
+        m_cashier->sendToAll(pushFrame(optType, device, R"({"itemId":"100","version":6,"preparingNum":0,"cookingNum":3})"));
+        QTRY_COMPARE(line("100").version(), std::optional<qint64>(6));
+        QCOMPARE(line("100").cookingNum(), std::optional<double>(3));
+        QCOMPARE(line("100").spuName(), std::optional<QString>(QStringLiteral("宫保鸡丁"))); // kept
+        QTest::qWait(20);
+        QCOMPARE(m_kds->cardEvents.size(), event ? 1 : 0);
+        QCOMPARE(m_voice.size(), voice ? 1 : 0);
+        QVERIFY(m_logs->lines(QStringLiteral("kdsData")).last().startsWith(QStringLiteral("mqttResponse:")));
+    }
+
+    void failedPushChangesNothing() {
+        loadCards();
+        const auto before = m_kds->store.state();
+        m_cashier->sendToAll(pushFrame(QStringLiteral("2"), QStringLiteral("kds-1"), R"({"itemId":"100","version":9})",
+                                       QStringLiteral("01")));
+        QTRY_VERIFY(!m_logs->lines(QStringLiteral("kdsData")).filter(QStringLiteral("mqttResponse:")).isEmpty());
+        QCOMPARE(m_kds->store.state().revision(), before.revision());
+    }
+
+    // The peer goes away with a request in flight: it ends with false and the error is shown.
+    void lostLinkEndsTheRequest() {
+        std::optional<bool> result;
+        m_kds->handle.setRequestTimeoutMs(60000);
+        m_kds->handle.pullKdsCardData(false, [&](bool ok) { result = ok; });
+        QTRY_COMPARE(m_cashier->countReceived(QStringLiteral("request")), 1);
+        m_cashier->dropAll();
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!*result);
+        QVERIFY(!m_kds->handle.isBusy());
+        QCOMPARE(m_screens->centerToasts, QStringList{QStringLiteral("socket连接已关闭")});
+        QVERIFY(m_logs->lines(QStringLiteral("kdsData")).contains(QStringLiteral("socket error:socket连接已关闭")));
+    }
+
+    // Rubbish from the peer is logged and dropped: the store and the link stay as they were.
+    void badInputKeepsStoreAndLink_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("push line of the wrong kind")
+            << pushFrame(QStringLiteral("2"), QStringLiteral("kds-1"), R"({"itemId":"100","version":"7"})");
+        QTest::newRow("push list not a list") << TestCashier::frame(
+            QStringLiteral("mqttResponse"), QStringLiteral("cid-1"), R"("retCode":"00","message":{"pushDTOList":"x"})");
+        QTest::newRow("retCode a number") << response(WebSocketHandle::pullApi, R"("retCode":0)");
+        QTest::newRow("card list of the wrong kind")
+            << response(WebSocketHandle::pullApi, R"("retCode":"00","message":{"itemList":[{"itemId":1}]})");
+        QTest::newRow("answered items not objects")
+            << response(WebSocketHandle::optApi, R"("retCode":"00","optType":"1","optKdsItemDTOList":[1])");
+        QTest::newRow("lifeCycle that does not decode")
+            << response(WebSocketHandle::optApi,
+                        R"("retCode":"00","optType":"1","optKdsItemDTOList":[{"itemId":"100","optNum":1,"lifeCycle":"","version":5}])");
+        QTest::newRow("unknown type") << TestCashier::frame(QStringLiteral("surprise"), QStringLiteral("cid-1"));
+    }
+    void badInputKeepsStoreAndLink() {
+        QFETCH(QString, frame);
+        loadCards();
+        const QList<ItemList> before = m_kds->store.state()->lines();
+        m_cashier->sendToAll(frame);
+        m_cashier->sendToAll(pushFrame(QStringLiteral("4"), QString(), R"({"itemId":"200","version":3})"));
+        QTRY_COMPARE(line("200").version(), std::optional<qint64>(3));
+        QCOMPARE(line("100"), before.first());
+        QCOMPARE(m_kds->client.status(), SocketStatus::connected);
+    }
+};
+
+QTEST_MAIN(TestWebSocketHandle)
+#include "test_web_socket_handle.moc"
