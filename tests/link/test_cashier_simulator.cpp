@@ -1,0 +1,130 @@
+#include "device/local_repository.h"
+#include "device/sp_util.h"
+#include "kitchen/event_bus_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
+#include "link/store_cashier_link_environment.h"
+#include "link/web_socket_handle.h"
+#include "link_test_support.h"
+#include "sim_process.h"
+
+#include <QtTest>
+
+namespace bj = boost::json;
+
+// The KDS against the kds-sim main cashier: authentication, the card list, an operation and the push
+// that reaches every linked KDS.
+class TestCashierSimulator : public QObject {
+    Q_OBJECT
+
+    struct Kds {
+        WebSocketClient client;
+        WebSocketHandle handle{&client, nullptr};
+        HomeCardSourceDataNotifier store;
+        EventBusUtil bus;
+        StoreCashierLinkEnvironment environment{&store, &bus, &handle};
+        QList<MqttKdsContent> cardEvents;
+        EventBusSubscription subscription;
+
+        explicit Kds(const QString &kdsId) {
+            environment.kdsIdSource = [kdsId] { return kdsId; };
+            subscription = bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
+        }
+        ItemList line(const QString &id) const {
+            for (const ItemList &l : store.state()->lines())
+                if (l.itemId() == id) return l;
+            return {};
+        }
+    };
+
+    SimProcess m_sim;
+    QTemporaryDir m_prefs;
+
+    // Links `kds` under `cashierId`; gives the refusal reason, or a null text on success.
+    QString link(Kds &kds, const QString &cashierId) {
+        LocalRepository::instance().saveCashierId(cashierId);
+        bool up = false;
+        kds.handle.connect(QStringLiteral("127.0.0.1"), m_sim.port(), [&](bool ok) { up = ok; });
+        if (!QTest::qWaitFor([&] { return up; }, 5000)) return QStringLiteral("no link");
+        std::optional<QString> outcome;
+        kds.handle.authenticate([&](const QString &reason) { outcome = reason.isNull() ? QString("") : reason; },
+                                [&] { outcome = QString(); });
+        if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 5000)) return QStringLiteral("no answer");
+        return *outcome;
+    }
+    static bool pull(Kds &kds) {
+        std::optional<bool> result;
+        kds.handle.pullKdsCardData(false, [&](bool ok) { result = ok; });
+        return QTest::qWaitFor([&] { return result.has_value(); }, 5000) && *result && kds.store.state();
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        SpUtil::instance().setFilePathOverride(m_prefs.filePath(QStringLiteral("prefs.ini")));
+#ifndef KDS_SIM_EXE
+        QSKIP("kds-sim is not built");
+#endif
+        QVERIFY(m_sim.start({QStringLiteral("--accept-cashier"), QStringLiteral("42"), QStringLiteral("--accept-cashier"),
+                             QStringLiteral("43"), QStringLiteral("--orders-per-minute"), QStringLiteral("0"),
+                             QStringLiteral("--lines"), QStringLiteral("30")}));
+    }
+    void cleanupTestCase() {
+        m_sim.stop();
+        QCOMPARE(m_sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_sim.exitCode(), 0);
+    }
+
+    void unknownCashierIsRefused() {
+        LogCapture logs;
+        Kds kds(QStringLiteral("7"));
+        const QString reason = link(kds, QStringLiteral("7"));
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(kds.client.status(), SocketStatus::disconnected);
+    }
+
+    void operationReachesEveryKds() {
+        LogCapture logs;
+        FakeScreens screens;
+        Kds a(QStringLiteral("42")), b(QStringLiteral("43"));
+        QCOMPARE(link(a, QStringLiteral("42")), QString());
+        QCOMPARE(link(b, QStringLiteral("43")), QString());
+        QVERIFY(pull(a));
+        QVERIFY(pull(b));
+        QCOMPARE(a.store.state()->lines().size(), 30);
+        QCOMPARE(a.store.state()->toJson(), b.store.state()->toJson());
+
+        // A line with a unit waiting at side ingredients.
+        std::optional<ItemList> target;
+        for (const ItemList &l : a.store.state()->lines())
+            if (l.preparingNum().value_or(0) >= 1 && l.lifeCycle()->contains(QStringLiteral("\"1\""))) target = l;
+        QVERIFY(target);
+        const QString id = *target->itemId();
+        const qint64 version = *target->version();
+        bj::array items{bj::object{{"itemId", id.toStdString()}, {"optNum", 1.0},
+                                   {"lifeCycle", target->lifeCycle()->toStdString()}, {"version", version}}};
+        std::optional<bool> result;
+        a.handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish, [&](bool ok) { result = ok; });
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(*result);
+        QTRY_COMPARE(b.line(id).version(), std::optional<qint64>(version + 1));
+        QTRY_COMPARE(a.line(id).version(), std::optional<qint64>(version + 1));
+        QCOMPARE(a.line(id).preparingNum(), std::optional<double>(*target->preparingNum() - 1));
+        QCOMPARE(b.line(id).preparingNum(), a.line(id).preparingNum());
+        // The operating KDS hears of its finish twice (its answer and its own push); the other not at all.
+        QTRY_COMPARE(a.cardEvents.size(), 2);
+        QCOMPARE(a.cardEvents.last().optKdsDeviceId(), std::optional<QString>(QStringLiteral("42")));
+        QTest::qWait(50);
+        QVERIFY(b.cardEvents.isEmpty());
+
+        // The same operation again carries a stale version: refused with the cashier's reason.
+        result.reset();
+        a.handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish, [&](bool ok) { result = ok; });
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(screens.centerToasts.size(), 1);
+        QCOMPARE(a.line(id).version(), std::optional<qint64>(version + 1));
+        QVERIFY(m_sim.output().contains("optKdsItem"));
+    }
+};
+
+QTEST_MAIN(TestCashierSimulator)
+#include "test_cashier_simulator.moc"
