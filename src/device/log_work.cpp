@@ -2,6 +2,7 @@
 
 #include "device/date_util.h"
 #include "device/file_utils.h"
+#include "device/log_uploader.h"
 
 #include <QTimer>
 #include <exception>
@@ -60,4 +61,16 @@ void LogWork::flush() {
         writeNext();
         if (int(m_queue.size()) >= before) break; // a failing write re-queues; do not spin
     }
+}
+
+QFuture<bool> LogWork::upLoadedLog() { return LogUploader::instance().upload(); }
+
+QString LogWork::retainAlphanumericAndChinese(const QString &text) {
+    QString kept;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool word = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+        if (word || (u >= 0x4E00 && u <= 0x9FA5)) kept += c;
+    }
+    return kept;
 }

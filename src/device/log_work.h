@@ -4,6 +4,7 @@
 #include "device/log_model.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QObject>
 #include <QQueue>
 #include <functional>
@@ -21,6 +22,12 @@ public:
     void flush();
     bool isWriting() const { return m_writing; }
     int queuedCount() const { return int(m_queue.size()); }
+
+    // Zips the log and crash-dump files of the last four days and mails them to support; true when
+    // sent or when there was nothing to send, false when sending failed or an upload is running.
+    QFuture<bool> upLoadedLog();
+    // The store name as an archive name: only ASCII word characters and CJK ideographs U+4E00..U+9FA5.
+    static QString retainAlphanumericAndChinese(const QString &text);
 
     // The upload flag (log mail): true when no upload is running.
     bool uploadIdle() const { return m_uploadIdle; }

@@ -1,0 +1,102 @@
+#include "device/mail_address.h"
+
+#include "device/secret_box.h"
+#include "device/sp_util.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextStream>
+#include <optional>
+
+namespace {
+
+const QString kProtectedPrefix = QStringLiteral("enc1:");
+
+std::optional<MailAddress> g_current;
+
+bool hasLineBreak(const QString &text) { return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')); }
+
+// Rewrites only the password line of the [mail] section, keeping every other line and comment.
+bool replacePasswordLine(const QString &file, const QString &sealed) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    in.close();
+    bool inMail = false;
+    bool replaced = false;
+    for (QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('['))) inMail = trimmed.compare(QStringLiteral("[mail]"), Qt::CaseInsensitive) == 0;
+        else if (inMail && trimmed.section(QLatin1Char('='), 0, 0).trimmed() == QStringLiteral("password")) {
+            line = QStringLiteral("password=") + sealed;
+            replaced = true;
+        }
+    }
+    if (!replaced) return false;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    out.write(lines.join(QLatin1Char('\n')).toUtf8());
+    return out.commit();
+}
+
+} // namespace
+
+QString MailAddress::deploymentFile() {
+    const QString chosen = SpUtil::instance().getString(QStringLiteral("kdsDeploymentFile"));
+    if (!chosen.isEmpty()) return chosen;
+    return QStringLiteral(KDS_DEPLOYMENT_FILE);
+}
+
+MailAddress MailAddress::load(const QString &file, QString *error) {
+    auto fail = [error](const QString &why) {
+        if (error) *error = why;
+        return MailAddress{};
+    };
+    if (file.isEmpty()) return fail(QStringLiteral("no deployment file configured"));
+    if (!QFileInfo(file).isFile()) return fail(QStringLiteral("deployment file not found: ") + file);
+    QSettings settings(file, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) return fail(QStringLiteral("deployment file unreadable: ") + file);
+    settings.beginGroup(QStringLiteral("mail"));
+    MailAddress mail;
+    mail.host = settings.value(QStringLiteral("host")).toString().trimmed();
+    mail.port = settings.value(QStringLiteral("port"), 465).toInt();
+    mail.userName = settings.value(QStringLiteral("user")).toString().trimmed();
+    mail.from = settings.value(QStringLiteral("from")).toString().trimmed();
+    mail.to = settings.value(QStringLiteral("to")).toString().trimmed();
+    // QSettings splits an unquoted "a, b" into a list already.
+    const QVariant cc = settings.value(QStringLiteral("cc"));
+    const QStringList ccItems = cc.typeId() == QMetaType::QStringList ? cc.toStringList()
+                                                                     : cc.toString().split(QLatin1Char(','));
+    for (const QString &item : ccItems) {
+        if (!item.trimmed().isEmpty()) mail.cc << item.trimmed();
+    }
+    mail.caFile = settings.value(QStringLiteral("caFile")).toString().trimmed();
+    if (mail.port <= 0 || mail.port > 65535) return fail(QStringLiteral("invalid mail port"));
+    for (const QString &field : QStringList{mail.host, mail.userName, mail.from, mail.to} + mail.cc) {
+        if (hasLineBreak(field)) return fail(QStringLiteral("line break in a mail setting"));
+    }
+
+    const QString stored = settings.value(QStringLiteral("password")).toString();
+    settings.endGroup();
+    if (stored.startsWith(kProtectedPrefix)) {
+        const std::optional<QString> plain = SecretBox::instance().decrypt(stored);
+        if (!plain) return fail(QStringLiteral("mail password cannot be opened: ") + SecretBox::instance().lastError());
+        mail.password = *plain;
+    } else {
+        mail.password = stored;
+        const std::optional<QString> sealed = stored.isEmpty() ? std::nullopt : SecretBox::instance().encrypt(stored);
+        // Not writable (a read-only deployment): the clear password stays where the installer put it.
+        if (sealed) replacePasswordLine(file, *sealed);
+    }
+    if (error) error->clear();
+    return mail;
+}
+
+const MailAddress &MailAddress::current() {
+    if (!g_current) g_current = load(deploymentFile());
+    return *g_current;
+}
+
+void MailAddress::setCurrent(const MailAddress &address) { g_current = address; }
