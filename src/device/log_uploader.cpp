@@ -1,6 +1,7 @@
 #include "device/log_uploader.h"
 
 #include "device/date_util.h"
+#include "device/device_info_util.h"
 #include "device/file_utils.h"
 #include "device/local_repository.h"
 #include "device/log_work.h"
@@ -21,7 +22,7 @@ LogUploader &LogUploader::instance() {
 }
 
 LogUploader::LogUploader()
-    : m_deviceIdSource([] { return LocalRepository::instance().getDeviceId(); }),
+    : m_deviceIdSource([] { return DeviceInfoUtil::instance().deviceId(); }),
       m_mailSource([] { return MailAddress::current(); }), m_sender(&LogMailSender::send) {}
 
 LogUploadFacts LogUploader::facts() const {
@@ -36,11 +37,10 @@ LogUploadFacts LogUploader::facts() const {
     f.appName = package.appName();
     f.version = package.version();
     f.buildNo = package.buildNumber();
-    const LocalRepository &repository = LocalRepository::instance();
-    f.brandSn = repository.getSn();
+    f.brandSn = DeviceInfoUtil::instance().brandSn();
     f.deviceSn = m_deviceIdSource ? m_deviceIdSource() : QString();
-    f.cashierId = repository.getCashierId();
-    f.platformInfo = repository.getDeviceInfo();
+    f.cashierId = LocalRepository::instance().getCashierId();
+    f.platformInfo = DeviceInfoUtil::instance().deviceDetail();
     return f;
 }
 

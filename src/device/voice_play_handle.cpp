@@ -1,5 +1,6 @@
 #include "device/voice_play_handle.h"
 
+#include "device/device_info_util.h"
 #include "device/log_work.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
@@ -7,7 +8,9 @@
 #include "device/voice_play_win7_manager.h"
 
 namespace {
-std::function<bool()> g_isWin7 = [] { return false; };
+bool deviceIsWin7OrWin8OrUnknown() { return DeviceInfoUtil::instance().isWin7OrWin8OrUnKnowPC(); }
+
+std::function<bool()> g_isWin7 = deviceIsWin7OrWin8OrUnknown;
 std::function<void(VoicePlayOrderType)> g_hook;
 VoicePlayer *g_standard = nullptr;
 VoicePlayer *g_win7 = nullptr;
@@ -28,7 +31,7 @@ void VoicePlayHandle::orderVoicePlay(VoicePlayOrderType type) {
 }
 
 void VoicePlayHandle::setWin7Predicate(std::function<bool()> isWin7OrWin8OrUnknown) {
-    g_isWin7 = isWin7OrWin8OrUnknown ? std::move(isWin7OrWin8OrUnknown) : [] { return false; };
+    g_isWin7 = isWin7OrWin8OrUnknown ? std::move(isWin7OrWin8OrUnknown) : deviceIsWin7OrWin8OrUnknown;
 }
 
 void VoicePlayHandle::setPlayerForTest(std::function<void(VoicePlayOrderType)> hook) { g_hook = std::move(hook); }

@@ -12,7 +12,8 @@ class VoicePlayHandle {
 public:
     static void orderVoicePlay(VoicePlayOrderType type);
 
-    // Whether this PC needs the simple player (the device identity's Windows 7/8/unknown rule).
+    // Whether this PC needs the simple player; by default the device identity's Windows 7/8/unknown
+    // rule (tests and other platforms replace it; empty restores it).
     static void setWin7Predicate(std::function<bool()> isWin7OrWin8OrUnknown);
 
     // Tests of the callers: every request goes to `hook` instead of a player (empty restores them).
