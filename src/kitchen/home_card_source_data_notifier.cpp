@@ -5,7 +5,6 @@
 #include "kitchen/card_source_pull_link.h"
 #include "kitchen/integer_text.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <boost/json.hpp>
 
@@ -98,13 +97,7 @@ std::optional<Counts> applyOperation(Counts k, const QString &optType, const QSt
 
 } // namespace
 
-HomeCardSourceDataNotifier::HomeCardSourceDataNotifier(QObject *parent) : QObject(parent) {
-    m_fatal = [](const QString &reason) {
-        LogWork::instance().writeLog(reason, LogErrorType::exceptionError);
-        LogWork::instance().flush();
-        QCoreApplication::exit(1);
-    };
-}
+HomeCardSourceDataNotifier::HomeCardSourceDataNotifier(QObject *parent) : QObject(parent) {}
 
 HomeCardSourceDataNotifier::~HomeCardSourceDataNotifier() = default;
 
@@ -191,7 +184,8 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
     }
     for (const ItemList &line : selected) {
         if (!isIntegerText(*line.itemId())) {
-            m_fatal(QStringLiteral("划菜/恢复操作的itemId不是整数：") + *line.itemId());
+            // Stop applying this answer before any change; the next push or pull brings the counts.
+            logData(QStringLiteral("划菜/恢复操作的itemId不是整数，未更新：") + *line.itemId());
             return;
         }
     }
@@ -212,7 +206,8 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
         const double n = item.optNum.value_or(0.0);
         const std::optional<QStringList> stages = decodeStages(item.lifeCycle);
         if (!stages) {
-            m_fatal(QStringLiteral("划菜/恢复操作的lifeCycle无法解析：") + orNull(item.lifeCycle));
+            // Stop applying this answer here: earlier lines keep their update, later ones stay as they are.
+            logData(QStringLiteral("划菜/恢复操作的lifeCycle无法解析，停止更新：") + orNull(item.lifeCycle));
             return;
         }
         const Counts before{line.preparingNum().value_or(0), line.cookingNum().value_or(0),

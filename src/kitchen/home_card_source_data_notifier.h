@@ -61,9 +61,6 @@ public:
     // Clears every line's timeout annotations so that the pipeline recomputes them with the current time.
     void refreshCardItemListTimeoutLevel();
 
-    // Called when an answered item cannot be applied at all (an itemId that is not an integer, a lifeCycle
-    // that does not decode): the application ends. Tests replace it.
-    void setFatalHandler(std::function<void(const QString &reason)> handler) { m_fatal = std::move(handler); }
 
 signals:
     void stateChanged();
@@ -75,5 +72,4 @@ private:
                                &HomeCardSourceDataNotifier::stateChanged)
     quint64 m_revision = 0;
     CardSourcePullLink *m_link = nullptr;
-    std::function<void(const QString &)> m_fatal;
 };

@@ -11,6 +11,9 @@ class LogCapture {
 public:
     LogCapture() : m_spy(&LogWork::instance(), &LogWork::entryWritten) {
         FileUtils::instance().setSupportDirOverride(m_dir.path());
+        // Entries queued by earlier cases belong to them, not to this capture.
+        LogWork::instance().flush();
+        m_spy.clear();
     }
     // Writes what is queued and returns the texts of the entries whose file name contains `type`.
     QStringList take(const QString &type = QStringLiteral("kdsData")) {

@@ -184,18 +184,15 @@ private slots:
                  qPrintable(lines[0]));
     }
 
-    // Lines are handled in the integer order of itemId ("9" before "10"); an undecodable lifeCycle ends
-    // the application at that line, after the earlier lines were updated.
-    void answeredOperationOrderAndFatalCases() {
+    // Lines are handled in the integer order of itemId ("9" before "10"); an undecodable lifeCycle stops
+    // applying the answer at that line, after the earlier lines were updated. The program keeps running.
+    void answeredOperationOrderAndStopCases() {
         HomeCardSourceDataNotifier store;
-        QStringList fatal;
-        store.setFatalHandler([&](const QString &why) { fatal << why; });
         store.setState(cardList({line("10", 1, 1), line("9", 1, 1), line("11", 1, 1)}));
         boost::json::array items = answered("10", 1, "[]", 1);
         items.push_back(answered("9", 1, kLife123, 1)[0]);
         items.push_back(answered("11", 1, kLife123, 1)[0]);
         store.dishStatusTransUpdateLocalSourceData(items, QStringLiteral("1"));
-        QCOMPARE(fatal.size(), 1);
         QCOMPARE(counts(store.state()->itemList()->at(1)), QStringLiteral("0/1/0/0")); // "9" done first
         QCOMPARE(counts(store.state()->itemList()->at(0)), QStringLiteral("1/0/0/0")); // "10" stopped
         QCOMPARE(counts(store.state()->itemList()->at(2)), QStringLiteral("1/0/0/0")); // "11" never reached
@@ -206,7 +203,6 @@ private slots:
         items.push_back(answered("x1", 1, kLife123, 1)[0]);
         QSignalSpy changed(&store, &HomeCardSourceDataNotifier::stateChanged);
         store.dishStatusTransUpdateLocalSourceData(items, QStringLiteral("1"));
-        QCOMPARE(fatal.size(), 2);
         QCOMPARE(changed.count(), 0);
     }
 
