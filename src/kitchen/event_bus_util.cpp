@@ -16,7 +16,9 @@ void EventBusSubscription::cancel() {
     m_active.reset();
 }
 
-bool EventBusSubscription::isActive() const { return m_active && *m_active; }
+bool EventBusSubscription::isActive() const {
+    return m_active && *m_active;
+}
 
 EventBusUtil::EventBusUtil(QObject *parent) : QObject(parent) {}
 
@@ -42,7 +44,8 @@ EventBusSubscription EventBusUtil::listenAll(std::function<void(const CardEvent 
 void EventBusUtil::close() {
     m_closed = true;
     m_pending.clear();
-    for (const Listener &l : std::as_const(m_listeners)) *l.active = false;
+    for (const Listener &l : std::as_const(m_listeners))
+        *l.active = false;
     m_listeners.clear();
 }
 

@@ -10,10 +10,16 @@
 
 namespace {
 
-void logData(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::kdsData); }
+void logData(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::kdsData);
+}
 
-QString orNull(const std::optional<QString> &v) { return v ? *v : QStringLiteral("null"); }
-QString orNull(const std::optional<qint64> &v) { return v ? QString::number(*v) : QStringLiteral("null"); }
+QString orNull(const std::optional<QString> &v) {
+    return v ? *v : QStringLiteral("null");
+}
+QString orNull(const std::optional<qint64> &v) {
+    return v ? QString::number(*v) : QStringLiteral("null");
+}
 
 struct AnsweredItem {
     QString itemId;
@@ -63,8 +69,9 @@ struct Counts {
 void move(double &source, double &target, double n, const ItemList &line, const QString &optType) {
     double moved = n;
     if (n > source) {
-        logData(QStringLiteral("划菜/恢复操作数量大于来源数量，只移动来源数量：菜品itemId:%1, spuId:%2, 划菜动作：%3, "
-                               "操作数量：%4, 来源数量：%5")
+        logData(QStringLiteral(
+                    "划菜/恢复操作数量大于来源数量，只移动来源数量：菜品itemId:%1, spuId:%2, 划菜动作：%3, "
+                    "操作数量：%4, 来源数量：%5")
                     .arg(orNull(line.itemId()), orNull(line.spuId()), optType, QString::number(n),
                          QString::number(source)));
         moved = source;
@@ -134,8 +141,8 @@ void HomeCardSourceDataNotifier::optKdsItem(const MqttKdsContent &content) {
         const CardSourceState current = m_state.value();
         const QString &id = *push.itemId();
         const QList<ItemList> lines = current ? current->lines() : QList<ItemList>();
-        const auto known = std::find_if(lines.cbegin(), lines.cend(),
-                                        [&](const ItemList &l) { return l.itemId() == id; });
+        const auto known =
+            std::find_if(lines.cbegin(), lines.cend(), [&](const ItemList &l) { return l.itemId() == id; });
         if (known == lines.cend()) {
             if (!current) continue; // dropped until the first card list
             QList<ItemList> next = lines;
@@ -177,9 +184,9 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
 
     QList<ItemList> selected;
     for (const ItemList &line : *start->itemList()) {
-        const bool answered = line.itemId() && std::any_of(items->cbegin(), items->cend(), [&](const auto &it) {
-                                  return it.itemId == *line.itemId();
-                              });
+        const bool answered =
+            line.itemId() && std::any_of(items->cbegin(), items->cend(),
+                                         [&](const auto &it) { return it.itemId == *line.itemId(); });
         if (answered) selected.append(line);
     }
     for (const ItemList &line : selected) {
@@ -198,9 +205,10 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
         const AnsweredItem &item =
             *std::find_if(items->cbegin(), items->cend(), [&](const auto &it) { return it.itemId == id; });
         if (!item.version || !line.version() || *item.version != *line.version()) {
-            logData(QStringLiteral("划菜/恢复操作，更新版本数据源版本号不一致：菜品spuId:") + orNull(line.spuId()) +
-                    QStringLiteral(", 划菜动作：") + optType + QStringLiteral(", 划菜时的version：") +
-                    orNull(item.version) + QStringLiteral(", 推送的version：") + orNull(line.version()));
+            logData(QStringLiteral("划菜/恢复操作，更新版本数据源版本号不一致：菜品spuId:") +
+                    orNull(line.spuId()) + QStringLiteral(", 划菜动作：") + optType +
+                    QStringLiteral(", 划菜时的version：") + orNull(item.version) +
+                    QStringLiteral(", 推送的version：") + orNull(line.version()));
             continue;
         }
         const double n = item.optNum.value_or(0.0);
@@ -232,6 +240,7 @@ void HomeCardSourceDataNotifier::refreshCardItemListTimeoutLevel() {
     const CardSourceState current = m_state.value();
     if (!current) return;
     QList<ItemList> next = current->lines();
-    for (ItemList &line : next) line = line.copyWith({.timeoutLevelToNull = true, .timeDistanceToNull = true});
+    for (ItemList &line : next)
+        line = line.copyWith({.timeoutLevelToNull = true, .timeDistanceToNull = true});
     setLines(*current, std::move(next));
 }

@@ -17,7 +17,8 @@ std::optional<Parsed> parse(QStringView t) {
     for (QChar c : t)
         if (c < u'0' || c > u'9') return std::nullopt;
     qsizetype i = 0;
-    while (i < t.size() && t[i] == u'0') ++i;
+    while (i < t.size() && t[i] == u'0')
+        ++i;
     p.digits = t.mid(i);
     if (p.digits.isEmpty()) p.negative = false; // -0 == 0
     return p;
@@ -39,4 +40,6 @@ std::optional<int> compareIntegerText(QStringView a, QStringView b) {
     return pa->negative ? -m : m;
 }
 
-bool isIntegerText(QStringView text) { return parse(text).has_value(); }
+bool isIntegerText(QStringView text) {
+    return parse(text).has_value();
+}

@@ -55,7 +55,9 @@ boost::json::object ItemList::toJson() const {
     return o;
 }
 
-QString ItemList::toString() const { return json_fields::serialize(toJson()); }
+QString ItemList::toString() const {
+    return json_fields::serialize(toJson());
+}
 
 ItemList ItemList::fromPushLine(const PushDTOList &p) {
     Data data;

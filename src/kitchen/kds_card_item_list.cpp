@@ -39,7 +39,8 @@ boost::json::object KdsCardItemList::toJson() const {
     if (m_itemList) {
         boost::json::array a;
         a.reserve(std::size_t(m_itemList->size()));
-        for (const ItemList &line : *m_itemList) a.emplace_back(line.toJson());
+        for (const ItemList &line : *m_itemList)
+            a.emplace_back(line.toJson());
         o.emplace("itemList", std::move(a));
     } else {
         o.emplace("itemList", nullptr);
@@ -47,4 +48,6 @@ boost::json::object KdsCardItemList::toJson() const {
     return o;
 }
 
-QString KdsCardItemList::toString() const { return json_fields::serialize(toJson()); }
+QString KdsCardItemList::toString() const {
+    return json_fields::serialize(toJson());
+}

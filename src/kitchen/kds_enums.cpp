@@ -14,7 +14,9 @@ template <typename E, std::size_t N> const Labels &labelsOf(const std::array<Lab
     return table[std::size_t(e)];
 }
 
-QString str(const char *utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
+QString str(const char *utf8) {
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
 
 const std::array<Labels, 4> kWorkMode{{
     {"1", "kds_side_ingredients_title", "配菜"},
@@ -66,21 +68,28 @@ const std::array<Labels, 6> kTrans{{
 
 template <typename E> QList<E> allMembers(int count) {
     QList<E> list;
-    for (int i = 0; i < count; ++i) list.append(E(i));
+    for (int i = 0; i < count; ++i)
+        list.append(E(i));
     return list;
 }
 
 } // namespace
 
 #define KDS_ENUM_LABELS(E, TABLE)                                                                            \
-    QString value(E e) { return str(labelsOf(TABLE, e).value); }                                             \
-    QString desc(E e) { return str(labelsOf(TABLE, e).desc); }                                               \
+    QString value(E e) {                                                                                     \
+        return str(labelsOf(TABLE, e).value);                                                                \
+    }                                                                                                        \
+    QString desc(E e) {                                                                                      \
+        return str(labelsOf(TABLE, e).desc);                                                                 \
+    }                                                                                                        \
     template <> const QList<E> &values<E>() {                                                                \
         static const QList<E> all = allMembers<E>(int(TABLE.size()));                                        \
         return all;                                                                                          \
     }
 #define KDS_ENUM_TITLE(E, TABLE)                                                                             \
-    QString title(E e) { return str(labelsOf(TABLE, e).title); }
+    QString title(E e) {                                                                                     \
+        return str(labelsOf(TABLE, e).title);                                                                \
+    }
 
 KDS_ENUM_LABELS(KdsWorkModeType, kWorkMode)
 KDS_ENUM_TITLE(KdsWorkModeType, kWorkMode)
@@ -98,9 +107,15 @@ KDS_ENUM_LABELS(KdsCardTapAreaType, kTapArea)
 KDS_ENUM_LABELS(KdsWorkModeFinishedType, kFinished)
 KDS_ENUM_LABELS(KdsDishStatusTransType, kTrans)
 
-int hours(KdsOrderDisplayRangeType e) { return int(e) + 2; }
-QString title(KdsOrderDisplayRangeType) { return QStringLiteral("kds_order_display_range_title"); }
-QString desc(KdsOrderDisplayRangeType e) { return QString::number(hours(e)) + QStringLiteral("小时"); }
+int hours(KdsOrderDisplayRangeType e) {
+    return int(e) + 2;
+}
+QString title(KdsOrderDisplayRangeType) {
+    return QStringLiteral("kds_order_display_range_title");
+}
+QString desc(KdsOrderDisplayRangeType e) {
+    return QString::number(hours(e)) + QStringLiteral("小时");
+}
 template <> const QList<KdsOrderDisplayRangeType> &values<KdsOrderDisplayRangeType>() {
     static const QList<KdsOrderDisplayRangeType> all = allMembers<KdsOrderDisplayRangeType>(7);
     return all;

@@ -55,7 +55,8 @@ boost::json::object MqttKdsContent::toJson() const {
     o.emplace("tableDesc", toValue(m.tableDesc));
     if (m.pushDTOList) {
         boost::json::array a;
-        for (const PushDTOList &line : *m.pushDTOList) a.emplace_back(line.toJson());
+        for (const PushDTOList &line : *m.pushDTOList)
+            a.emplace_back(line.toJson());
         o.emplace("pushDTOList", std::move(a));
     } else {
         o.emplace("pushDTOList", nullptr);
@@ -64,4 +65,6 @@ boost::json::object MqttKdsContent::toJson() const {
     return o;
 }
 
-QString MqttKdsContent::toString() const { return json_fields::serialize(toJson()); }
+QString MqttKdsContent::toString() const {
+    return json_fields::serialize(toJson());
+}

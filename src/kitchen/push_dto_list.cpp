@@ -44,7 +44,9 @@ boost::json::object PushDTOList::toJson() const {
     return o;
 }
 
-QString PushDTOList::toString() const { return json_fields::serialize(toJson()); }
+QString PushDTOList::toString() const {
+    return json_fields::serialize(toJson());
+}
 
 PushDTOList PushDTOList::fromItemList(const ItemList &line, std::optional<double> optNum) {
     Data p;

@@ -24,7 +24,9 @@ ItemList line(const QString &id, std::optional<qint64> version, double p = 0, do
     return ItemList(std::move(data));
 }
 
-KdsCardItemList cardList(QList<ItemList> lines) { return KdsCardItemList(QStringLiteral("dev1"), lines); }
+KdsCardItemList cardList(QList<ItemList> lines) {
+    return KdsCardItemList(QStringLiteral("dev1"), lines);
+}
 
 MqttKdsContent push(QList<PushDTOList> lines) {
     MqttKdsContent::Data d;
@@ -79,13 +81,20 @@ private slots:
         QTest::addColumn<QString>("waitFlag");
         QTest::addColumn<QString>("urgentFlag");
         QTest::addColumn<bool>("applied");
-        QTest::newRow("same version") << 7LL << 7LL << "" << "" << false;
-        QTest::newRow("older push") << 8LL << 7LL << "" << "" << false;
-        QTest::newRow("newer push") << 7LL << 8LL << "" << "" << true;
-        QTest::newRow("same version, called") << 7LL << 7LL << "2" << "" << true;
-        QTest::newRow("same version, hurried") << 7LL << 7LL << "" << "1" << true;
-        QTest::newRow("stored version null") << -1LL << 3LL << "" << "" << true;
-        QTest::newRow("pushed version null") << 7LL << -1LL << "" << "" << true;
+        QTest::newRow("same version") << 7LL << 7LL << ""
+                                      << "" << false;
+        QTest::newRow("older push") << 8LL << 7LL << ""
+                                    << "" << false;
+        QTest::newRow("newer push") << 7LL << 8LL << ""
+                                    << "" << true;
+        QTest::newRow("same version, called") << 7LL << 7LL << "2"
+                                              << "" << true;
+        QTest::newRow("same version, hurried") << 7LL << 7LL << ""
+                                               << "1" << true;
+        QTest::newRow("stored version null") << -1LL << 3LL << ""
+                                             << "" << true;
+        QTest::newRow("pushed version null") << 7LL << -1LL << ""
+                                             << "" << true;
     }
     void pushVersionRule() {
         QFETCH(qint64, stored);
@@ -129,18 +138,34 @@ private slots:
         QTest::addColumn<double>("n");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("shortfallLogged");
-        QTest::newRow("1 to delivery") << "1" << R"(["1","3"])" << "3/0/0/0" << 2.0 << "1/0/2/0" << false;
+        QTest::newRow("1 to delivery") << "1"
+                                       << R"(["1","3"])"
+                                       << "3/0/0/0" << 2.0 << "1/0/2/0" << false;
         QTest::newRow("1 to cooking") << "1" << kLife123 << "3/0/0/0" << 3.0 << "0/3/0/0" << false;
-        QTest::newRow("1 to done") << "1" << R"(["1"])" << "2/0/0/0" << 1.0 << "1/0/0/1" << false;
-        QTest::newRow("2 to done") << "2" << R"(["1","2"])" << "0/2/0/0" << 2.0 << "0/0/0/2" << false;
+        QTest::newRow("1 to done") << "1"
+                                   << R"(["1"])"
+                                   << "2/0/0/0" << 1.0 << "1/0/0/1" << false;
+        QTest::newRow("2 to done") << "2"
+                                   << R"(["1","2"])"
+                                   << "0/2/0/0" << 2.0 << "0/0/0/2" << false;
         QTest::newRow("3") << "3" << kLife123 << "0/0/2/1" << 1.0 << "0/0/1/2" << false;
-        QTest::newRow("4 from cooking") << "4" << R"(["1","2"])" << "0/3/0/0" << 2.0 << "2/1/0/0" << false;
-        QTest::newRow("4 from delivery") << "4" << R"(["1","3"])" << "0/0/2/0" << 1.0 << "1/0/1/0" << false;
-        QTest::newRow("5 from done") << "5" << R"(["2"])" << "0/0/0/2" << 2.0 << "0/2/0/0" << false;
+        QTest::newRow("4 from cooking") << "4"
+                                        << R"(["1","2"])"
+                                        << "0/3/0/0" << 2.0 << "2/1/0/0" << false;
+        QTest::newRow("4 from delivery") << "4"
+                                         << R"(["1","3"])"
+                                         << "0/0/2/0" << 1.0 << "1/0/1/0" << false;
+        QTest::newRow("5 from done") << "5"
+                                     << R"(["2"])"
+                                     << "0/0/0/2" << 2.0 << "0/2/0/0" << false;
         QTest::newRow("6 changes nothing") << "6" << kLife123 << "0/0/0/2" << 1.0 << "0/0/0/2" << false;
         // More than the source holds: only what it holds moves; no units are created.
-        QTest::newRow("1 beyond source") << "1" << R"(["1","2"])" << "3/0/0/0" << 5.0 << "0/3/0/0" << true;
-        QTest::newRow("4 beyond source") << "4" << R"(["1","2"])" << "0/3/0/1" << 5.0 << "3/0/0/1" << true;
+        QTest::newRow("1 beyond source") << "1"
+                                         << R"(["1","2"])"
+                                         << "3/0/0/0" << 5.0 << "0/3/0/0" << true;
+        QTest::newRow("4 beyond source") << "4"
+                                         << R"(["1","2"])"
+                                         << "0/3/0/1" << 5.0 << "3/0/0/1" << true;
     }
     void answeredOperationMovesUnits() {
         QFETCH(QString, optType);
@@ -151,8 +176,9 @@ private slots:
         QFETCH(bool, shortfallLogged);
         const QStringList b = before.split('/');
         HomeCardSourceDataNotifier store;
-        store.setState(cardList({line("1", 4, b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble()),
-                                 line("2", 4, 1)}));
+        store.setState(
+            cardList({line("1", 4, b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble()),
+                      line("2", 4, 1)}));
         LogCapture logs;
         store.dishStatusTransUpdateLocalSourceData(answered("1", n, lifeCycle, 4), optType);
         QCOMPARE(counts(store.state()->itemList()->at(0)), after);
@@ -179,9 +205,10 @@ private slots:
         QCOMPARE(counts(store.state()->itemList()->at(1)), QStringLiteral("1/1/0/0"));
         const QStringList lines = logs.take();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].endsWith(QStringLiteral("划菜/恢复操作，更新版本数据源版本号不一致：菜品spuId:spu1, "
-                                                  "划菜动作：1, 划菜时的version：7, 推送的version：8\n\n")),
-                 qPrintable(lines[0]));
+        QVERIFY2(
+            lines[0].endsWith(QStringLiteral("划菜/恢复操作，更新版本数据源版本号不一致：菜品spuId:spu1, "
+                                             "划菜动作：1, 划菜时的version：7, 推送的version：8\n\n")),
+            qPrintable(lines[0]));
     }
 
     // Lines are handled in the integer order of itemId ("9" before "10"); an undecodable lifeCycle stops
@@ -215,7 +242,8 @@ private slots:
         store.refreshCardItemListTimeoutLevel();
         QCOMPARE(store.state()->itemList()->size(), 3);
         const QList<ItemList> lines = store.state()->lines();
-        for (const ItemList &l : lines) QVERIFY(!l.timeoutLevel() && !l.timeDistance());
+        for (const ItemList &l : lines)
+            QVERIFY(!l.timeoutLevel() && !l.timeDistance());
         store.refreshCardItemListTimeoutLevel(); // same content: observers must still recompute
         QCOMPARE(changed.count(), 2);
     }
@@ -224,10 +252,12 @@ private slots:
         QTest::addColumn<bool>("isPush");
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("card list not an object") << false << "[]" << "not a JSON object";
+        QTest::newRow("card list not an object") << false << "[]"
+                                                 << "not a JSON object";
         QTest::newRow("card list wrong kind") << false << R"({"itemList":[{"itemId":"1","version":"2"}]})"
                                               << "version";
-        QTest::newRow("push not JSON") << true << "{" << "";
+        QTest::newRow("push not JSON") << true << "{"
+                                       << "";
         QTest::newRow("push wrong kind") << true << R"({"pushDTOList":[{"itemId":"1","optNum":"1"}]})"
                                          << "optNum";
     }

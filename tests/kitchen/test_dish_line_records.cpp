@@ -7,14 +7,17 @@
 
 namespace {
 
-boost::json::object parse(const char *text) { return boost::json::parse(text).as_object(); }
+boost::json::object parse(const char *text) {
+    return boost::json::parse(text).as_object();
+}
 
 // The sample line with a lifeCycle (kept out of the raw string: moc cannot read escaped quotes there).
 boost::json::object sampleLine();
 
 QStringList keysOf(const boost::json::object &o) {
     QStringList keys;
-    for (const auto &kv : o) keys << QString::fromUtf8(kv.key().data(), qsizetype(kv.key().size()));
+    for (const auto &kv : o)
+        keys << QString::fromUtf8(kv.key().data(), qsizetype(kv.key().size()));
     return keys;
 }
 
@@ -34,7 +37,7 @@ private slots:
         QVERIFY2(line, qPrintable(error));
         QCOMPARE(line->itemId(), QStringLiteral("101"));
         QCOMPARE(line->spuName(), QStringLiteral("宫保鸡丁"));
-        QCOMPARE(line->goodsNum(), 2.0);    // an integer read as a real
+        QCOMPARE(line->goodsNum(), 2.0); // an integer read as a real
         QCOMPARE(line->preparingNum(), 2.0);
         QCOMPARE(line->createTime(), qint64(1700000000000));
         QCOMPARE(line->preparedTime(), qint64(5)); // real to whole truncates
@@ -48,11 +51,16 @@ private slots:
     void wrongKindMakesTheRecordUnreadable_data() {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("field");
-        QTest::newRow("number for text") << R"({"itemId":101})" << "itemId";
-        QTest::newRow("text for real") << R"({"goodsNum":"2"})" << "goodsNum";
-        QTest::newRow("fraction for whole") << R"({"version":7.5})" << "version";
-        QTest::newRow("5.0 for whole time") << R"({"createTime":5.0})" << "createTime";
-        QTest::newRow("bool for real to whole") << R"({"cookedTime":true})" << "cookedTime";
+        QTest::newRow("number for text") << R"({"itemId":101})"
+                                         << "itemId";
+        QTest::newRow("text for real") << R"({"goodsNum":"2"})"
+                                       << "goodsNum";
+        QTest::newRow("fraction for whole") << R"({"version":7.5})"
+                                            << "version";
+        QTest::newRow("5.0 for whole time") << R"({"createTime":5.0})"
+                                            << "createTime";
+        QTest::newRow("bool for real to whole") << R"({"cookedTime":true})"
+                                                << "cookedTime";
     }
     void wrongKindMakesTheRecordUnreadable() {
         QFETCH(QString, json);
@@ -103,18 +111,19 @@ private slots:
     void writesAllKeysInOrderWithNulls() {
         const boost::json::object o = ItemList().toJson();
         QCOMPARE(o.size(), std::size_t(42));
-        for (const auto &kv : o) QVERIFY(kv.value().is_null());
+        for (const auto &kv : o)
+            QVERIFY(kv.value().is_null());
         const QStringList keys = keysOf(o);
-        QCOMPARE(keys.mid(28, 10), (QStringList{"remark", "createTime", "timeoutLevel", "version", "waitFlag",
-                                                "urgentFlag", "openTime", "lifeCycle", "timeDistance",
-                                                "isRefund"}));
+        QCOMPARE(keys.mid(28, 10),
+                 (QStringList{"remark", "createTime", "timeoutLevel", "version", "waitFlag", "urgentFlag",
+                              "openTime", "lifeCycle", "timeDistance", "isRefund"}));
         QCOMPARE(keys.last(), QStringLiteral("refundedTime"));
 
         const QStringList pushKeys = keysOf(PushDTOList().toJson());
         QCOMPARE(pushKeys.size(), 40);
-        QCOMPARE(pushKeys.mid(29), (QStringList{"createTime", "version", "optNum", "lifeCycle", "preparedTime",
-                                                "cookedTime", "deliveredTime", "refundedTime", "waitFlag",
-                                                "urgentFlag", "openTime"}));
+        QCOMPARE(pushKeys.mid(29),
+                 (QStringList{"createTime", "version", "optNum", "lifeCycle", "preparedTime", "cookedTime",
+                              "deliveredTime", "refundedTime", "waitFlag", "urgentFlag", "openTime"}));
 
         QCOMPARE(keysOf(KdsCardItemList().toJson()), (QStringList{"deviceId", "itemList"}));
         QCOMPARE(keysOf(MqttKdsContent().toJson()),
@@ -139,8 +148,8 @@ private slots:
 
     void conversionsBetweenLinesAndPushLines() {
         const ItemList known = *ItemList::fromJson(sampleLine());
-        const PushDTOList push = *PushDTOList::fromJson(
-            parse(R"({"itemId":"101","merchId":"m","preparingNum":0,"cookingNum":2,"version":4,"optNum":2})"));
+        const PushDTOList push = *PushDTOList::fromJson(parse(
+            R"({"itemId":"101","merchId":"m","preparingNum":0,"cookingNum":2,"version":4,"optNum":2})"));
 
         const ItemList fresh = ItemList::fromPushLine(push);
         QCOMPARE(fresh.merchId(), QStringLiteral("m"));
@@ -151,11 +160,12 @@ private slots:
         QCOMPARE(updated.preparingNum(), 0.0);
         QCOMPARE(updated.cookingNum(), 2.0);
         QCOMPARE(updated.version(), qint64(4));
-        QCOMPARE(updated.remark(), QStringLiteral("少辣"));   // null in the push: kept
+        QCOMPARE(updated.remark(), QStringLiteral("少辣"));    // null in the push: kept
         QCOMPARE(updated.timeoutLevel(), QStringLiteral("1")); // annotations kept
         QCOMPARE(updated.timeDistance(), qint64(60000));
 
-        const PushDTOList back = PushDTOList::fromItemList(known.copyWith({.merchId = QStringLiteral("m")}), 2.0);
+        const PushDTOList back =
+            PushDTOList::fromItemList(known.copyWith({.merchId = QStringLiteral("m")}), 2.0);
         QCOMPARE(back.optNum(), 2.0);
         QCOMPARE(back.itemId(), QStringLiteral("101"));
         QCOMPARE(back.lifeCycle(), known.lifeCycle());

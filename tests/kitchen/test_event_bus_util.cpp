@@ -11,7 +11,8 @@ MqttKdsContent content(const QString &optType) {
 
 QString name(const CardEvent &e) {
     if (const auto *c = std::get_if<CardDataEvent>(&e)) return "data:" + c->message.optType().value_or("");
-    if (const auto *s = std::get_if<CardSourceDataEvent>(&e)) return "cards:" + QString::number(s->cards.size());
+    if (const auto *s = std::get_if<CardSourceDataEvent>(&e))
+        return "cards:" + QString::number(s->cards.size());
     return QStringLiteral("timeout");
 }
 } // namespace
@@ -48,7 +49,8 @@ private slots:
         QVERIFY(!drop.isActive());
         QTRY_COMPARE(kept, 1);
         {
-            auto scoped = bus.listen<CardSourceDataTimeoutLevelRefreshEvent>([&](const auto &) { ++cancelled; });
+            auto scoped =
+                bus.listen<CardSourceDataTimeoutLevelRefreshEvent>([&](const auto &) { ++cancelled; });
         } // destroyed: cancelled
         bus.refreshCardSourceDataTimeoutLevelEvent();
         QTRY_COMPARE(kept, 2);

@@ -8,12 +8,14 @@ class TestKdsEnums : public QObject {
 
     template <typename E> static QStringList rowsWithTitle() {
         QStringList out;
-        for (E e : values<E>()) out << value(e) + '|' + title(e) + '|' + desc(e);
+        for (E e : values<E>())
+            out << value(e) + '|' + title(e) + '|' + desc(e);
         return out;
     }
     template <typename E> static QStringList rowsWithoutTitle() {
         QStringList out;
-        for (E e : values<E>()) out << value(e) + "||" + desc(e);
+        for (E e : values<E>())
+            out << value(e) + "||" + desc(e);
         return out;
     }
 
@@ -22,8 +24,9 @@ private slots:
         QTest::addColumn<QStringList>("actual");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("work mode") << rowsWithTitle<KdsWorkModeType>()
-                                   << QStringList{"1|kds_side_ingredients_title|配菜", "2|kds_cooking_title|制作",
-                                                  "3|kds_food_delivery_title|传菜", "4|kds_food_done_title|已完成"};
+                                   << QStringList{
+                                          "1|kds_side_ingredients_title|配菜", "2|kds_cooking_title|制作",
+                                          "3|kds_food_delivery_title|传菜", "4|kds_food_done_title|已完成"};
         QTest::newRow("side sub-view") << rowsWithTitle<KdsWorkModeSideIngredientsType>()
                                        << QStringList{"1|kds_side_ingredients_wait_title|待配菜",
                                                       "2|kds_side_ingredients_done_title|已配菜"};
@@ -31,17 +34,18 @@ private slots:
             << rowsWithTitle<KdsWorkModeCookingType>()
             << QStringList{"1|kds_cooking_wait_title|待制作", "2|kds_cooking_done_title|已制作"};
         QTest::newRow("goods source") << rowsWithTitle<KdsGoodsSourceType>()
-                                      << QStringList{"1|kds_all|全部", "2|kds_dine_in|堂食", "3|kds_takeout|外卖",
-                                                     "4|kds_package|打包"};
+                                      << QStringList{"1|kds_all|全部", "2|kds_dine_in|堂食",
+                                                     "3|kds_takeout|外卖", "4|kds_package|打包"};
         // Chip order differs from code order.
-        QTest::newRow("goods status") << rowsWithTitle<KdsGoodsStatusType>()
-                                      << QStringList{"1|kds_all|全部", "2|kds_timeout_title|超时",
-                                                     "4|kds_hurry_dish_title|催菜", "3|kds_set_add_title|加菜",
-                                                     "5|kds_pending_call_title|等叫"};
+        QTest::newRow("goods status")
+            << rowsWithTitle<KdsGoodsStatusType>()
+            << QStringList{"1|kds_all|全部", "2|kds_timeout_title|超时", "4|kds_hurry_dish_title|催菜",
+                           "3|kds_set_add_title|加菜", "5|kds_pending_call_title|等叫"};
         QTest::newRow("template") << rowsWithoutTitle<KdsCardDisplayTemplateType>()
                                   << QStringList{"1||中卡片", "2||大卡片"};
         QTest::newRow("batch") << rowsWithoutTitle<KdsBatchDishTransType>()
-                               << QStringList{"1||不使用分批划菜", "2||偶尔使用分批划菜", "3||频繁使用分批划菜"};
+                               << QStringList{"1||不使用分批划菜", "2||偶尔使用分批划菜",
+                                              "3||频繁使用分批划菜"};
         QTest::newRow("tap area") << rowsWithoutTitle<KdsCardTapAreaType>()
                                   << QStringList{"1||卡片中间部分", "2||卡片底部"};
         QTest::newRow("finished") << rowsWithoutTitle<KdsWorkModeFinishedType>()

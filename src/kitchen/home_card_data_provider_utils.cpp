@@ -1,0 +1,277 @@
+#include "kitchen/home_card_data_provider_utils.h"
+
+#include "device/log_work.h"
+#include "kitchen/integer_text.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kSep = QStringLiteral("_");
+
+bool is(const std::optional<QString> &v, QLatin1StringView code) {
+    return v && *v == code;
+}
+
+void appendPart(QString &key, const std::optional<QString> &part) {
+    key += kSep;
+    if (part) key += *part;
+}
+
+QString baseKey(const ItemList &e, bool differentOrder, bool mergeCombo) {
+    QString key = e.skuName().value_or(QString());
+    key.reserve(64);
+    appendPart(key, e.propertyValue());
+    appendPart(key, e.method());
+    appendPart(key, e.attach());
+    appendPart(key, e.remark());
+    appendPart(key, e.isBox());
+    if (!differentOrder) appendPart(key, e.busiOrderId());
+    if (!mergeCombo) appendPart(key, e.isPackageSubGoods());
+    return key;
+}
+
+qint64 orZero(const std::optional<qint64> &v) {
+    return v.value_or(0);
+}
+
+void sortUnfinished(KdsCardList &cards) {
+    std::stable_sort(cards.begin(), cards.end(), [](const KdsCard &a, const KdsCard &b) {
+        const qint64 ta = orZero(a.first().openTime());
+        const qint64 tb = orZero(b.first().openTime());
+        if (ta != tb) return ta < tb;
+        return itemIdLess(a.first().itemId(), b.first().itemId());
+    });
+    // Pending-call cards go last, in their order.
+    std::stable_partition(cards.begin(), cards.end(),
+                          [](const KdsCard &c) { return !is(c.first().waitFlag(), QLatin1StringView("1")); });
+}
+
+// The time a finished card is ordered by, or none when the list keeps its order.
+std::optional<qint64> stageTime(const ItemList &e, const MergeSameGoodsOptions &o) {
+    if (is(e.isRefund(), QLatin1StringView("1"))) return orZero(e.refundedTime());
+    switch (o.workModeFinishedType.value_or(KdsWorkModeFinishedType::doneFinish)) {
+    case KdsWorkModeFinishedType::sideIngredientsFinish:
+        return orZero(e.preparedTime());
+    case KdsWorkModeFinishedType::cookingFinish:
+        return orZero(e.cookedTime());
+    case KdsWorkModeFinishedType::doneFinish:
+        if (o.showFoodDelivery) return orZero(e.deliveredTime());
+        if (o.showCooking) return orZero(e.cookedTime());
+        if (o.showSideIngredients) return orZero(e.preparedTime());
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+KdsCardList splitRefunds(const KdsCardList &cards) {
+    KdsCardList out;
+    out.reserve(cards.size());
+    for (const KdsCard &card : cards) {
+        const bool hasRefund = std::any_of(card.cbegin(), card.cend(),
+                                           [](const ItemList &e) { return e.refundNum().value_or(0) != 0; });
+        if (!hasRefund) {
+            out.append(card);
+            continue;
+        }
+        KdsCard refunds;
+        KdsCard others;
+        for (const ItemList &e : card)
+            (is(e.isRefund(), QLatin1StringView("1")) ? refunds : others).append(e);
+        if (!refunds.isEmpty()) out.append(refunds);
+        if (!others.isEmpty()) out.append(others);
+    }
+    return out;
+}
+
+void sortFinished(KdsCardList &cards, const MergeSameGoodsOptions &o) {
+    const bool doneList = o.workModeFinishedType.value_or(KdsWorkModeFinishedType::doneFinish) ==
+                          KdsWorkModeFinishedType::doneFinish;
+    // A done list of a KDS with no stage configured has no time to order by: keep the merge order.
+    if (doneList && !o.showFoodDelivery && !o.showCooking && !o.showSideIngredients) return;
+    std::stable_sort(cards.begin(), cards.end(), [&o](const KdsCard &a, const KdsCard &b) {
+        const qint64 ta = stageTime(a.first(), o).value_or(0);
+        const qint64 tb = stageTime(b.first(), o).value_or(0);
+        if (ta != tb) return ta > tb;
+        return orZero(a.first().createTime()) > orZero(b.first().createTime());
+    });
+}
+
+void logData(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::kdsData);
+}
+
+bool keepBySource(const ItemList &e, KdsGoodsSourceType source) {
+    static const QSet<QString> dinner{"1", "2", "3"};
+    static const QSet<QString> takeout{"4", "6", "7", "8", "9"};
+    switch (source) {
+    case KdsGoodsSourceType::all:
+        return true;
+    case KdsGoodsSourceType::dine:
+        return e.orderSource() && dinner.contains(*e.orderSource());
+    case KdsGoodsSourceType::takeout:
+        return e.orderSource() && takeout.contains(*e.orderSource());
+    case KdsGoodsSourceType::pack:
+        return is(e.isBox(), QLatin1StringView("1"));
+    }
+    return true;
+}
+
+bool keepByStatus(const ItemList &e, KdsGoodsStatusType status) {
+    switch (status) {
+    case KdsGoodsStatusType::all:
+        return true;
+    case KdsGoodsStatusType::timeout:
+        return is(e.timeoutLevel(), QLatin1StringView("1")) || is(e.timeoutLevel(), QLatin1StringView("2"));
+    case KdsGoodsStatusType::hurryDish:
+        return is(e.urgentFlag(), QLatin1StringView("1"));
+    case KdsGoodsStatusType::add:
+        return is(e.isAdd(), QLatin1StringView("1"));
+    case KdsGoodsStatusType::pendingCall:
+        return is(e.waitFlag(), QLatin1StringView("1"));
+    }
+    return true;
+}
+
+template <typename Keep> KdsCardList filterEntries(const KdsCardList &cards, Keep keep) {
+    KdsCardList out;
+    out.reserve(cards.size());
+    for (const KdsCard &card : cards) {
+        if (std::all_of(card.cbegin(), card.cend(), keep)) {
+            if (!card.isEmpty()) out.append(card); // unchanged: share it
+            continue;
+        }
+        KdsCard kept;
+        for (const ItemList &e : card)
+            if (keep(e)) kept.append(e);
+        if (!kept.isEmpty()) out.append(std::move(kept));
+    }
+    return out;
+}
+
+// The distinct lines of a card: the first entry of each itemId.
+QList<ItemList> distinctLines(const KdsCard &card) {
+    QList<ItemList> lines;
+    QSet<QString> seen;
+    for (const ItemList &e : card) {
+        const QString id = e.itemId().value_or(QString());
+        if (seen.contains(id)) continue;
+        seen.insert(id);
+        lines.append(e);
+    }
+    return lines;
+}
+
+} // namespace
+
+bool itemIdLess(const std::optional<QString> &a, const std::optional<QString> &b) {
+    const QString &ta = a ? *a : QString();
+    const QString &tb = b ? *b : QString();
+    if (const std::optional<int> c = compareIntegerText(ta, tb)) return *c < 0;
+    const bool ia = isIntegerText(ta);
+    const bool ib = isIntegerText(tb);
+    if (ia != ib) return ia;
+    return ta < tb;
+}
+
+KdsCardList HomeCardDataProviderUtils::mergeSameGoods(bool differentOrderSwitch, bool mergeComboItemsSwitch,
+                                                      bool sameOrderSwitch, const QList<ItemList> &entries,
+                                                      const MergeSameGoodsOptions &o) {
+    KdsCardList cards;
+    if (!sameOrderSwitch) {
+        cards.reserve(entries.size());
+        for (const ItemList &e : entries)
+            cards.append(KdsCard{e});
+    } else {
+        KdsCardList groups;
+        QHash<QString, qsizetype> groupOf;
+        // Entries of one line come in a row and share their data: compute the key once per line.
+        const ItemList *lastLine = nullptr;
+        qsizetype lastGroup = -1;
+        for (const ItemList &e : entries) {
+            if (lastLine && lastLine->isSameData(e) && lastGroup >= 0) {
+                groups[lastGroup].append(e);
+                continue;
+            }
+            const bool alone = is(e.itemGoodsType(), QLatin1StringView("2")) ||
+                               (e.spuId() && o.nonMergeSpuList.contains(*e.spuId()));
+            if (alone) {
+                cards.append(KdsCard{e});
+                lastLine = nullptr;
+                continue;
+            }
+            QString key;
+            if (o.isFinishStatus) {
+                key = e.itemId().value_or(QString());
+            } else {
+                key = baseKey(e, differentOrderSwitch, mergeComboItemsSwitch);
+                key += kSep;
+                if (is(e.waitFlag(), QLatin1StringView("1"))) key += QLatin1Char('1');
+            }
+            auto it = groupOf.constFind(key);
+            if (it == groupOf.constEnd()) {
+                it = groupOf.insert(key, groups.size());
+                groups.append(KdsCard{});
+            }
+            groups[*it].append(e);
+            lastLine = &e;
+            lastGroup = *it;
+        }
+        for (KdsCard &g : groups) {
+            std::stable_sort(g.begin(), g.end(), [](const ItemList &a, const ItemList &b) {
+                return orZero(a.createTime()) < orZero(b.createTime());
+            });
+            cards.append(std::move(g));
+        }
+    }
+    if (!o.isFinishStatus) {
+        sortUnfinished(cards);
+        return cards;
+    }
+    if (sameOrderSwitch) cards = splitRefunds(cards);
+    sortFinished(cards, o);
+    return cards;
+}
+
+KdsCardList HomeCardDataProviderUtils::itemListShowDataFilter(KdsGoodsSourceType source,
+                                                              const KdsCardList &cards,
+                                                              std::optional<KdsGoodsStatusType> status) {
+    KdsCardList out =
+        source == KdsGoodsSourceType::all
+            ? cards
+            : filterEntries(cards, [source](const ItemList &e) { return keepBySource(e, source); });
+    if (!status) {
+        logData(QStringLiteral("经过堂食外卖打包筛选后数据的长度为：") + QString::number(out.size()));
+        return out;
+    }
+    if (*status != KdsGoodsStatusType::all)
+        out = filterEntries(out, [s = *status](const ItemList &e) { return keepByStatus(e, s); });
+    logData(QStringLiteral("经过超时加菜筛选后数据的长度为：") + QString::number(out.size()));
+    return out;
+}
+
+QString HomeCardDataProviderUtils::getMergeKey(const ItemList &entry, bool differentOrderSwitch,
+                                               bool mergeComboItemsSwitch) {
+    return baseKey(entry, differentOrderSwitch, mergeComboItemsSwitch);
+}
+
+int HomeCardDataProviderUtils::getTotalGoodsNum(const KdsCard &card) {
+    int total = 0;
+    for (const ItemList &line : distinctLines(card))
+        total += line.goodsNum() ? int(std::trunc(*line.goodsNum())) : 1;
+    return total;
+}
+
+int HomeCardDataProviderUtils::getStageTotalGoodsNum(const KdsCard &card, KdsWorkModeType mode) {
+    if (mode == KdsWorkModeType::done) return 0;
+    int total = 0;
+    for (const ItemList &line : distinctLines(card)) {
+        const std::optional<double> &count = mode == KdsWorkModeType::sideIngredients ? line.preparingNum()
+                                             : mode == KdsWorkModeType::cooking       ? line.cookingNum()
+                                                                                      : line.deliveringNum();
+        total += count ? int(std::trunc(*count)) : 1;
+    }
+    return total;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kitchen/kds_card.h"
+#include "kitchen/kds_enums.h"
+
+#include <QSet>
+#include <optional>
+
+// Named settings of mergeSameGoods beyond the three switches.
+struct MergeSameGoodsOptions {
+    bool isFinishStatus = false;
+    std::optional<KdsWorkModeFinishedType> workModeFinishedType{};
+    // spuIds of every "never merged" record, flattened (the record's source plays no part).
+    QSet<QString> nonMergeSpuList{};
+    bool showFoodDelivery = false;
+    bool showCooking = false;
+    bool showSideIngredients = false;
+};
+
+// Building cards from entries, the home screen's filters, and the card totals.
+class HomeCardDataProviderUtils {
+public:
+    // Groups the entries into cards and puts them in display order.
+    static KdsCardList mergeSameGoods(bool differentOrderSwitch, bool mergeComboItemsSwitch,
+                                      bool sameOrderSwitch, const QList<ItemList> &entries,
+                                      const MergeSameGoodsOptions &options = {});
+
+    // Source filter, then (for unfinished lists) the status filter; writes the kdsData log line of the
+    // last filter applied.
+    static KdsCardList
+    itemListShowDataFilter(KdsGoodsSourceType source, const KdsCardList &cards,
+                           std::optional<KdsGoodsStatusType> kdsGoodsStatusType = std::nullopt);
+
+    // The merge detail dialog's key (no pending-call part).
+    static QString getMergeKey(const ItemList &entry, bool differentOrderSwitch, bool mergeComboItemsSwitch);
+
+    // Sum of the whole goodsNum of the card's distinct lines (a line without goodsNum counts 1).
+    static int getTotalGoodsNum(const KdsCard &card);
+    // Sum of the whole stage count of the card's distinct lines at the mode's stage (absent counts 1;
+    // 0 for done).
+    static int getStageTotalGoodsNum(const KdsCard &card, KdsWorkModeType mode);
+};
+
+// Orders item ids as arbitrary-length integers; ids that are not integers go last, by text.
+bool itemIdLess(const std::optional<QString> &a, const std::optional<QString> &b);
