@@ -9,11 +9,7 @@ StoreCashierLinkEnvironment::StoreCashierLinkEnvironment(HomeCardSourceDataNotif
                                                          WebSocketHandle *handle)
     : m_store(store), m_bus(bus), m_handle(handle) {
     m_store->setPullLink(this);
-    // An answer the store cannot apply comes from the peer: it is logged and the rest of that answer is
-    // skipped, but it must never end the program.
-    m_store->setFatalHandler([](const QString &reason) {
-        LogWork::instance().writeLog(reason, LogErrorType::kdsData);
-    });
+    // An answer the store cannot apply is logged by the store, which skips the rest of that answer.
     m_handle->setEnvironment(this);
 }
 
