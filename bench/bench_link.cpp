@@ -1,0 +1,161 @@
+// The main cashier link: WebSocket round trip, push-to-store latency with a full card list, and the
+// loopback scan. Everything talks to 127.0.0.0/8 only.
+
+#include "kitchen/event_bus_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
+#include "link/lan_ip_scanner.h"
+#include "link/store_cashier_link_environment.h"
+#include "link/web_socket_handle.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <benchmark/benchmark.h>
+
+namespace bj = boost::json;
+
+namespace {
+// Runs the event loop until `done` holds (or 10 s pass).
+template <typename F> bool spinUntil(F done) {
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > 10000) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+// A loopback WebSocket server that answers "auth" and keeps the last peer.
+struct BenchCashier {
+    QWebSocketServer server{QStringLiteral("bench"), QWebSocketServer::NonSecureMode};
+    QWebSocket *peer = nullptr;
+    BenchCashier() {
+        server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
+            peer = server.nextPendingConnection();
+            QObject::connect(peer, &QWebSocket::textMessageReceived, [this](const QString &text) {
+                if (text.contains(QStringLiteral("\"type\":\"auth\"")))
+                    peer->sendTextMessage(QStringLiteral(R"({"type":"auth","data":{"clientId":"b1","message":{"status":"00"}}})"));
+            });
+        });
+    }
+};
+
+KdsCardItemList cardList(int lines) {
+    bj::array items;
+    for (int i = 0; i < lines; ++i) {
+        items.push_back(bj::object{{"itemId", std::to_string(100000 + i)},
+                                   {"spuName", "宫保鸡丁"},
+                                   {"tableDesc", QStringLiteral("A%1").arg(i % 40).toStdString()},
+                                   {"goodsNum", 2.0},
+                                   {"preparingNum", 2.0},
+                                   {"cookingNum", 0.0},
+                                   {"deliveringNum", 0.0},
+                                   {"completedNum", 0.0},
+                                   {"createTime", std::int64_t(1765760000000LL + i)},
+                                   {"version", std::int64_t(1)},
+                                   {"lifeCycle", "[\"1\",\"2\",\"3\"]"}});
+    }
+    return *KdsCardItemList::fromJson(bj::object{{"deviceId", "bench"}, {"itemList", std::move(items)}});
+}
+} // namespace
+
+static void BM_PingRoundTrip(benchmark::State &state) {
+    QWebSocketServer server(QStringLiteral("bench"), QWebSocketServer::NonSecureMode);
+    server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    QList<QWebSocket *> peers;
+    QObject::connect(&server, &QWebSocketServer::newConnection, [&] { peers << server.nextPendingConnection(); });
+    QWebSocket client;
+    client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())));
+    if (!spinUntil([&] { return client.state() == QAbstractSocket::ConnectedState && !peers.isEmpty(); })) {
+        state.SkipWithError("no link");
+        return;
+    }
+    bool answered = false;
+    QObject::connect(&client, &QWebSocket::pong, [&](quint64, const QByteArray &) { answered = true; });
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        answered = false;
+        client.ping("kds");
+        spinUntil([&] { return answered; });
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_PingRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// From a push frame leaving the cashier to the store's new state, with a full card list loaded.
+static void BM_PushToStore(benchmark::State &state) {
+    BenchCashier cashier;
+    WebSocketClient client;
+    WebSocketHandle handle(&client, nullptr);
+    HomeCardSourceDataNotifier store;
+    EventBusUtil bus;
+    StoreCashierLinkEnvironment environment(&store, &bus, &handle);
+    bool up = false;
+    handle.connect(QStringLiteral("127.0.0.1"), cashier.server.serverPort(), [&](bool ok) { up = ok; });
+    bool authed = false;
+    if (!spinUntil([&] { return up; })) {
+        state.SkipWithError("no link");
+        return;
+    }
+    handle.authenticate([](const QString &) {}, [&] { authed = true; });
+    if (!spinUntil([&] { return authed; })) {
+        state.SkipWithError("no auth");
+        return;
+    }
+    const int lines = int(state.range(0));
+    store.setState(cardList(lines));
+    quint64 seen = store.state().revision();
+    qint64 version = 1;
+    for (auto _ : state) {
+        ++version;
+        const std::string item = std::to_string(100000 + int(version % lines));
+        const QString frame = QStringLiteral(R"({"type":"mqttResponse","data":{"clientId":"b1","retCode":"00","message":{"optType":"2","optKdsDeviceId":"other","pushDTOList":[{"itemId":"%1","version":%2,"preparingNum":1,"cookingNum":1,"optNum":1}]}}})")
+                                  .arg(QString::fromStdString(item))
+                                  .arg(version);
+        QElapsedTimer t;
+        t.start();
+        cashier.peer->sendTextMessage(frame);
+        spinUntil([&] { return store.state().revision() != seen; });
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        seen = store.state().revision();
+    }
+    handle.disconnect();
+}
+BENCHMARK(BM_PushToStore)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A whole scan of 127.0.0.1-254 with listeners on 127.0.0.30 and 127.0.0.5.
+static void BM_LanScanLoopback(benchmark::State &state) {
+    QTcpServer at30, at5;
+    quint16 port = 0;
+    for (int attempt = 0; attempt < 20 && !port; ++attempt) {
+        if (!at30.listen(QHostAddress(QStringLiteral("127.0.0.30")), 0)) continue;
+        if (at5.listen(QHostAddress(QStringLiteral("127.0.0.5")), at30.serverPort())) port = at30.serverPort();
+        else at30.close();
+    }
+    if (!port) {
+        state.SkipWithError("no listeners");
+        return;
+    }
+    LanIpScanner scanner([] { return std::optional<QString>(QStringLiteral("127.0.0.1")); });
+    scanner.setPort(port);
+    for (auto _ : state) {
+        std::optional<QStringList> found;
+        QElapsedTimer t;
+        t.start();
+        scanner.scanLanIp([&](QStringList hosts) { found = hosts; });
+        spinUntil([&] { return found.has_value(); });
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        if (found->size() != 2) state.SkipWithError("listeners not found");
+        // Accepted probe connections are dropped so the listeners never fill up.
+        while (QTcpSocket *s = at30.nextPendingConnection()) s->deleteLater();
+        while (QTcpSocket *s = at5.nextPendingConnection()) s->deleteLater();
+    }
+}
+BENCHMARK(BM_LanScanLoopback)->UseManualTime()->Unit(benchmark::kMillisecond);
