@@ -36,3 +36,11 @@ std::optional<KdsDishStatusTransType> ProviderContainer::dishStatusTypeProvider(
 }
 
 void ProviderContainer::resetHomeScreenState() { m_workMode->resetScreenState(); }
+
+DishStatusTransController::Inputs ProviderContainer::gestureInputs() const {
+    QPointer<const ProviderContainer> self(this);
+    return {[self] { return self ? self->batchCheckOffProvider() : std::nullopt; },
+            [self](const QStringList &stages) { return self ? self->dishStatusTypeProvider(stages) : std::nullopt; },
+            [self] { return self ? self->currentWorkModeProvider() : KdsWorkModeType::done; },
+            [self] { return self ? self->kdsCardDisplayTemplateProvider() : KdsCardDisplayTemplateType::middle; }};
+}

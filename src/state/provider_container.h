@@ -4,6 +4,7 @@
 #include "config/set_up_main_notifier.h"
 #include "config/special_setup_providers.h"
 #include "config/use_set_up_notifiers.h"
+#include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/home_card_source_data_notifier.h"
 #include "kitchen/kds_work_mode_notifier.h"
 
@@ -114,6 +115,8 @@ public:
     Q_INVOKABLE std::optional<KdsDishStatusTransType> dishStatusTypeProvider(const QStringList &stages) const;
     // The current view as the kitchen's pure functions take it.
     kds_work_mode::View currentView() const;
+    // What the dish gestures read at each tap, from this container's cells.
+    DishStatusTransController::Inputs gestureInputs() const;
 
     CardSourceState homeCardSourceDataProvider() const { return m_homeCardSourceDataProvider.value(); }
     QBindable<CardSourceState> bindableHomeCardSourceDataProvider() { return &m_homeCardSourceDataProvider; }

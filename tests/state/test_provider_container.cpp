@@ -128,6 +128,11 @@ private slots:
         QVERIFY(c.isEveryWorkModeFinishStatusProvider());
         QCOMPARE(c.dishStatusTypeProvider({"1", "2"}), KdsDishStatusTransType::recoverToSideIngredients);
 
+        const DishStatusTransController::Inputs inputs = c.gestureInputs();
+        QCOMPARE(inputs.dishStatusType({}), KdsDishStatusTransType::recoverToSideIngredients);
+        QCOMPARE(inputs.batchCheckOff(), KdsBatchDishTransType::noUse);
+        QCOMPARE(inputs.currentWorkMode(), M::sideIngredients);
+
         c.setKdsGoodsSourceTypeNotifierProvider(KdsGoodsSourceType::takeout);
         c.resetHomeScreenState();
         QCOMPARE(c.kdsWorkModeSideIngredientsTypeProvider(), KdsWorkModeSideIngredientsType::unFinish);

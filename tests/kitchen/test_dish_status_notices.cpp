@@ -1,0 +1,150 @@
+#include "device/json_fields.h"
+#include "device/ui_seams.h"
+#include "kitchen/card_count_down_timer_model.h"
+#include "kitchen/kds_num_input_model.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace bj = boost::json;
+using Op = KdsDishStatusTransType;
+
+namespace {
+
+struct FakeToasts : ToastSink {
+    QStringList texts;
+    void toast(const QString &t) override { texts << t; }
+    void showToastCenter(const QString &t) override { texts << t; }
+};
+
+struct FakeLink : DishStatusTransLink {
+    QList<std::pair<QString, Op>> sent;
+    void dishStatusTrans(const bj::array &items, Op op) override { sent.append({json_fields::serialize(items), op}); }
+};
+
+MqttKdsContent content(const QString &optType, const QString &json) {
+    return *MqttKdsContent::fromJsonText(
+        QStringLiteral(R"({"optType":"%1","spuName":"鱼香肉丝","totalNum":2,"tableDesc":"A1","pushDTOList":%2})")
+            .arg(optType, json)
+            .toStdString());
+}
+
+const QString kTwoLines = QStringLiteral(
+    R"([{"itemId":"5","optNum":1.0,"lifeCycle":"[]","version":3,"tableDesc":"A1"},)"
+    R"({"itemId":"5","optNum":9.0,"version":9,"tableDesc":"A1"},{"itemId":"6","optNum":2,"version":1,"tableDesc":"B2"}])");
+
+} // namespace
+
+class TestDishStatusNotices : public QObject {
+    Q_OBJECT
+    FakeToasts toasts;
+
+private slots:
+    void init() {
+        toasts = {};
+        ToastUtils::setSink(&toasts);
+    }
+    void cleanup() { ToastUtils::setSink(nullptr); }
+
+    void numberDialogConfirm_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stays");
+        QTest::addColumn<int>("value"); // -1: closes with nothing
+        QTest::newRow("maximum") << "3" << false << 3;
+        QTest::newRow("one") << "1" << false << 1;
+        QTest::newRow("fraction") << "1.25" << false << -1;
+        QTest::newRow("whole with point") << "2.0" << false << -1;
+        QTest::newRow("zero") << "0" << true << 0;
+        QTest::newRow("below one") << "0.5" << true << 0;
+        QTest::newRow("empty") << "" << true << 0;
+    }
+    void numberDialogConfirm() {
+        QFETCH(QString, text);
+        QFETCH(bool, stays);
+        QFETCH(int, value);
+        KdsNumInputModel model(3);
+        QCOMPARE(model.text(), QStringLiteral("3"));
+        QVERIFY(model.change(text));
+        const auto result = model.confirm();
+        QCOMPARE(result.action == KdsNumInputModel::Confirm::stay, stays);
+        QCOMPARE(toasts.texts, stays ? QStringList{"kds_digital_input_min_num_tips"} : QStringList{});
+        if (!stays) QCOMPARE(result.value.value_or(-1), value);
+    }
+
+    void numberDialogNeverHoldsMoreThanTheMaximum() {
+        KdsNumInputModel model(3);
+        QVERIFY(model.change(QStringLiteral("2")));
+        QVERIFY(!model.change(QStringLiteral("23")));
+        QCOMPARE(model.text(), QStringLiteral("2"));
+        QCOMPARE(toasts.texts, QStringList{"kds_digital_input_max_num_tips"});
+    }
+
+    void undoNoticeCountsDownAndCloses() {
+        FakeLink link;
+        CardCountDownTimerModel notice(content("2", kTwoLines), &link, 1);
+        QCOMPARE(notice.counter(), 5);
+        QSignalSpy ticks(&notice, &CardCountDownTimerModel::counterChanged);
+        QSignalSpy closed(&notice, &CardCountDownTimerModel::closed);
+        QTRY_COMPARE(closed.count(), 1);
+        QCOMPARE(ticks.count(), 4);
+        QCOMPARE(notice.counter(), 1);
+        notice.undo(); // too late
+        QVERIFY(link.sent.isEmpty());
+    }
+
+    void undoSendsTheReverse_data() {
+        QTest::addColumn<QString>("optType");
+        QTest::addColumn<Op>("reverse");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("side ingredients") << "1" << Op::recoverToSideIngredients << "kds_card_timer_dialog_sideIngredients_finish_title";
+        QTest::newRow("cooking") << "2" << Op::recoverToCooking << "kds_card_timer_dialog_cooking_finish_title";
+        QTest::newRow("delivery") << "3" << Op::recoverToDelivery << "kds_card_timer_dialog_delivery_finish_title";
+    }
+    void undoSendsTheReverse() {
+        QFETCH(QString, optType);
+        QFETCH(Op, reverse);
+        QFETCH(QString, title);
+        FakeLink link;
+        CardCountDownTimerModel notice(content(optType, kTwoLines), &link, 60000);
+        QCOMPARE(notice.titleKey(), title);
+        QCOMPARE(notice.tableText(), QStringLiteral("A1+B2"));
+        QCOMPARE(notice.dishText(), QStringLiteral("鱼香肉丝 x2"));
+        QSignalSpy closed(&notice, &CardCountDownTimerModel::closed);
+        notice.undo();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(link.sent.size(), 1);
+        QCOMPARE(link.sent.first().second, reverse);
+        QCOMPARE(link.sent.first().first,
+                 QStringLiteral(R"([{"itemId":"5","optNum":1E0,"lifeCycle":"[]","version":3},)"
+                                R"({"itemId":"6","optNum":2E0,"lifeCycle":null,"version":1}])"));
+    }
+
+    void singlePieceQuantityIsDecimal() {
+        FakeLink link;
+        const auto c = *MqttKdsContent::fromJsonText(
+            R"({"optType":"1","spuName":"称重鱼","totalNum":1.5,"pushDTOList":[{"itemId":"1","itemGoodsType":"2"}]})");
+        QCOMPARE(CardCountDownTimerModel(c, &link, 60000).dishText(), QStringLiteral("称重鱼 x1.5"));
+        const auto whole = *MqttKdsContent::fromJsonText(R"({"optType":"1","spuName":"称重鱼","pushDTOList":[{"itemId":"1","itemGoodsType":"2"}]})");
+        QCOMPARE(CardCountDownTimerModel(whole, &link, 60000).dishText(), QStringLiteral("称重鱼 x1.0"));
+    }
+
+    void oneNoticeAtATime() {
+        FakeLink link;
+        CardCountDownNotices notices(&link);
+        notices.setTickInterval(60000);
+        QVERIFY(!notices.show(content("7", kTwoLines)));
+        QVERIFY(!notices.show(content("4", kTwoLines)));
+        CardCountDownTimerModel *first = notices.show(content("1", kTwoLines));
+        QVERIFY(first);
+        QPointer<CardCountDownTimerModel> firstGuard(first);
+        CardCountDownTimerModel *second = notices.show(content("2", kTwoLines));
+        QVERIFY(first->isClosed());
+        QCOMPARE(notices.current(), second);
+        first->undo(); // replaced: its undo is gone
+        QVERIFY(link.sent.isEmpty());
+        QTRY_VERIFY(!firstGuard);
+    }
+};
+
+QTEST_MAIN(TestDishStatusNotices)
+#include "test_dish_status_notices.moc"
