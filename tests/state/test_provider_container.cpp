@@ -1,5 +1,8 @@
 #include "state/provider_container.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -138,6 +141,26 @@ private slots:
         QCOMPARE(c.kdsWorkModeSideIngredientsTypeProvider(), KdsWorkModeSideIngredientsType::unFinish);
         QCOMPARE(c.kdsGoodsSourceTypeProvider(), KdsGoodsSourceType::all);
         QCOMPARE(c.kdsWorkModeProvider(), QList<M>({M::sideIngredients, M::done}));
+    }
+
+    void qmlBindingsFollowDerivedValues() {
+        ProviderContainer c;
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("providers"), &c);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nItem { property string id: providers.kdsIdProvider;"
+                          " property bool remind: providers.newOrderRemindersProvider;"
+                          " property bool finished: providers.isEveryWorkModeFinishStatusProvider }",
+                          QUrl());
+        std::unique_ptr<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        QCOMPARE(item->property("id").toString(), QString());
+        c.useBaseSetupModel()->setState(BaseSetUpModel{.voiceReminders = true, .newOrderReminders = true, .kdsId = QStringLiteral("4")});
+        QCOMPARE(item->property("id").toString(), QStringLiteral("4"));
+        QVERIFY(item->property("remind").toBool());
+        QVERIFY(!item->property("finished").toBool());
+        c.setCurrentWorkModeNotifierProvider(M::done);
+        QVERIFY(item->property("finished").toBool());
     }
 
     void qmlReadsTheSameValues() {
