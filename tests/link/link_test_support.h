@@ -40,7 +40,9 @@ public:
             }
         });
     }
-    bool listen(quint16 port = 0) { return m_server->listen(QHostAddress(QStringLiteral("127.0.0.1")), port); }
+    bool listen(quint16 port = 0, const QString &address = QStringLiteral("127.0.0.1")) {
+        return m_server->listen(QHostAddress(address), port);
+    }
     quint16 port() const { return m_server->serverPort(); }
     void close() { m_server->close(); }
     QWebSocket *last() const { return peers.isEmpty() ? nullptr : peers.last(); }
@@ -94,6 +96,7 @@ public:
     QStringList centerToasts;
     QList<AlertDialogRequest> dialogs;
     QStringList routes;
+    QVariantList routeExtras;
     int loadingShown = 0;
     bool confirmDialogs = false;
 
@@ -105,7 +108,10 @@ public:
         dialogs << request;
         if (confirmDialogs && request.onConfirm) request.onConfirm();
     }
-    void pushReplacement(const QString &location, const QVariant &) override { routes << location; }
+    void pushReplacement(const QString &location, const QVariant &extra) override {
+        routes << location;
+        routeExtras << extra;
+    }
     void pushNamed(const QString &name, const QVariant &) override { routes << name; }
     void pop(const QVariant &) override {}
     void show() override { ++loadingShown; }

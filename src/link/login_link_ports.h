@@ -1,0 +1,35 @@
+#pragma once
+
+#include "kitchen/kds_enums.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Which part of the sign-in screen is shown.
+enum class LoginViewIndex { loginView, loginIpView };
+
+// What linking to the main cashier asks of the sign-in screens and of the configuration layer: the
+// connecting dialog (which loads the whole configuration), the loaded configuration's facts, the work-style
+// choice and the first configuration of a new device. The screens and the cloud layer implement it.
+class LoginLinkPorts {
+public:
+    virtual ~LoginLinkPorts() = default;
+
+    // Shows the connecting dialog; it loads the whole configuration and closes with true, or with false
+    // when the user cancels.
+    virtual void showConnectMianCashierDialog(std::function<void(bool loaded)> closed) = 0;
+    virtual void closeLinkFailureDialog() = 0;
+    virtual void setLoginViewIndex(LoginViewIndex index) = 0;
+
+    // The loaded configuration: the device name and the chosen stalls (none when absent).
+    virtual std::optional<QString> loadedKdsName() const = 0;
+    virtual std::optional<QStringList> loadedStallIdList() const = 0;
+
+    // The work-style dialog: the chosen work modes, or none when it was closed without a choice.
+    virtual void showWorkStyleDialog(std::function<void(std::optional<QList<KdsWorkModeType>>)> chosen) = 0;
+    virtual void initKdsAllConfig(const QStringList &workModeCodes, std::function<void(bool)> done) = 0;
+    virtual void changeWorkMode(const QList<KdsWorkModeType> &modes) = 0;
+};
