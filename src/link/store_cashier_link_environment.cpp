@@ -33,3 +33,7 @@ void StoreCashierLinkEnvironment::fireCardEvent(const MqttKdsContent &content) {
 void StoreCashierLinkEnvironment::fireTimeoutLevelRefresh() { m_bus->refreshCardSourceDataTimeoutLevelEvent(); }
 
 void StoreCashierLinkEnvironment::pullKdsCardData() { m_handle->pullKdsCardData(false); }
+
+void StoreCashierLinkEnvironment::dishStatusTrans(const boost::json::array &items, KdsDishStatusTransType operation) {
+    m_handle->dishStatusTrans(items, operation);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/card_source_pull_link.h"
+#include "kitchen/dish_status_trans_link.h"
 #include "link/cashier_link_environment.h"
 
 #include <functional>
@@ -10,9 +11,11 @@ class HomeCardSourceDataNotifier;
 class WebSocketHandle;
 
 // Connects the cashier protocol to the card source store and the event bus, and the store's pull
-// requests back to the protocol. The configuration cells and the signed-in user come in as functions so
+// requests and the dish gestures' operations back to the protocol. The configuration cells and the signed-in user come in as functions so
 // that the layers that own them can wire them.
-class StoreCashierLinkEnvironment : public CashierLinkEnvironment, public CardSourcePullLink {
+class StoreCashierLinkEnvironment : public CashierLinkEnvironment,
+                                    public CardSourcePullLink,
+                                    public DishStatusTransLink {
 public:
     StoreCashierLinkEnvironment(HomeCardSourceDataNotifier *store, EventBusUtil *bus, WebSocketHandle *handle);
     ~StoreCashierLinkEnvironment() override;
@@ -32,6 +35,7 @@ public:
     QString signedInUserName() const override { return userNameSource ? userNameSource() : QString(); }
 
     void pullKdsCardData() override;
+    void dishStatusTrans(const boost::json::array &items, KdsDishStatusTransType operation) override;
 
 private:
     HomeCardSourceDataNotifier *m_store;

@@ -204,6 +204,25 @@ private slots:
         QVERIFY(m_cashier->received.at(m_cashier->received.size() - 2).contains(QStringLiteral("\"optKdsUser\":\"张师傅\"")));
     }
 
+    // The store's pull and the dish gestures' operations reach the cashier through the environment.
+    void storeAndGesturesSendThroughTheLink() {
+        m_cashier->onRequest = [](QWebSocket *peer, const bj::object &o) {
+            const bool pull = o.at("data").at("message").at("api").as_string() == WebSocketHandle::pullApi.toStdString();
+            peer->sendTextMessage(response(pull ? WebSocketHandle::pullApi : WebSocketHandle::optApi,
+                                           QStringLiteral("\"retCode\":\"00\"")));
+        };
+        CardSourcePullLink &pull = m_kds->environment;
+        DishStatusTransLink &gestures = m_kds->environment;
+        pull.pullKdsCardData();
+        QTRY_VERIFY(!m_kds->handle.isBusy());
+        gestures.dishStatusTrans(bj::array{bj::object{{"itemId", "100"}, {"optNum", 1.0}}},
+                                 KdsDishStatusTransType::deliveryFinish);
+        QTRY_VERIFY(!m_kds->handle.isBusy());
+        QCOMPARE(m_cashier->countReceived(QStringLiteral("request")), 2);
+        QVERIFY(m_cashier->received.at(1).contains(WebSocketHandle::pullApi));
+        QVERIFY(m_cashier->received.at(2).contains(QStringLiteral("\"optType\":\"3\"")));
+    }
+
     void ownFinishMovesCountsAndFiresTheCardEvent() {
         loadCards();
         m_cashier->onRequest = [](QWebSocket *peer, const bj::object &o) {
