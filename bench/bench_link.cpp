@@ -128,7 +128,7 @@ static void BM_PushToStore(benchmark::State &state) {
     }
     handle.disconnect();
 }
-BENCHMARK(BM_PushToStore)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushToStore)->Arg(10)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A whole scan of 127.0.0.1-254 with listeners on 127.0.0.30 and 127.0.0.5.
 static void BM_LanScanLoopback(benchmark::State &state) {
