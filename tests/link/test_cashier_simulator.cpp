@@ -40,10 +40,10 @@ class TestCashierSimulator : public QObject {
     QTemporaryDir m_prefs;
 
     // Links `kds` under `cashierId`; gives the refusal reason, or a null text on success.
-    QString link(Kds &kds, const QString &cashierId) {
+    QString link(Kds &kds, const QString &cashierId, quint16 port = 0) {
         LocalRepository::instance().saveCashierId(cashierId);
         bool up = false;
-        kds.handle.connect(QStringLiteral("127.0.0.1"), m_sim.port(), [&](bool ok) { up = ok; });
+        kds.handle.connect(QStringLiteral("127.0.0.1"), port ? port : m_sim.port(), [&](bool ok) { up = ok; });
         if (!QTest::qWaitFor([&] { return up; }, 5000)) return QStringLiteral("no link");
         std::optional<QString> outcome;
         kds.handle.authenticate([&](const QString &reason) { outcome = reason.isNull() ? QString("") : reason; },
@@ -123,6 +123,52 @@ private slots:
         QCOMPARE(screens.centerToasts.size(), 1);
         QCOMPARE(a.line(id).version(), std::optional<qint64>(version + 1));
         QVERIFY(m_sim.output().contains("optKdsItem"));
+    }
+
+    // The simulator's fault switches, as the KDS experiences them.
+    void silentCashierIsDetected() {
+        LogCapture logs;
+        SimProcess silent;
+        QVERIFY(silent.start({QStringLiteral("--silent"), QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
+        Kds kds(QStringLiteral("42"));
+        WebSocketClient::Timing t;
+        t.heartbeatMs = 50;
+        t.heartbeatAnswerMs = 120;
+        kds.client.setTiming(t);
+        bool up = false;
+        kds.handle.connect(QStringLiteral("127.0.0.1"), silent.port(), [&](bool ok) { up = ok; });
+        QTRY_VERIFY(up);
+        QTRY_VERIFY(logs.contains(QStringLiteral("client heartbeat timeout, disconnecting")));
+        kds.client.dispose();
+    }
+
+    void droppedLinkIsReported() {
+        FakeScreens screens;
+        SimProcess dropping;
+        QVERIFY(dropping.start({QStringLiteral("--drop-after"), QStringLiteral("1"), QStringLiteral("--orders-per-minute"),
+                                QStringLiteral("0")}));
+        Kds kds(QStringLiteral("42"));
+        QCOMPARE(link(kds, QStringLiteral("42"), dropping.port()), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(screens.centerToasts, QStringList{QStringLiteral("socket连接已关闭")}, 5000);
+        QVERIFY(kds.client.hasPendingReconnect() || kds.client.status() != SocketStatus::disconnected);
+        kds.client.dispose();
+    }
+
+    void lateAnswerExpiresAndPullsAgain() {
+        SimProcess slow;
+        QVERIFY(slow.start({QStringLiteral("--delay-answers"), QStringLiteral("1"), QStringLiteral("--orders-per-minute"),
+                            QStringLiteral("0")}));
+        Kds kds(QStringLiteral("42"));
+        kds.handle.setRequestTimeoutMs(200);
+        QCOMPARE(link(kds, QStringLiteral("42"), slow.port()), QString());
+        std::optional<bool> result;
+        kds.handle.pullKdsCardData(false, [&](bool ok) { result = ok; });
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!*result);
+        QVERIFY(kds.handle.isBusy()); // the fresh pull is on its way
+        // The delayed answer of the first pull still fills the store (answers carry no request id).
+        QTRY_VERIFY_WITH_TIMEOUT(kds.store.state().has_value(), 5000);
+        kds.client.dispose();
     }
 };
 

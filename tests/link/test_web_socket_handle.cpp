@@ -142,6 +142,21 @@ private slots:
         QCOMPARE(successes, 0);
     }
 
+    // An automatic (re)connect authenticates by itself; a refusal shows the cashier's reason, and its
+    // confirmation ends the link and leads to the sign-in route.
+    void automaticConnectRefused() {
+        Kds other;
+        m_cashier->authStatus = QStringLiteral("01");
+        m_screens->confirmDialogs = true;
+        other.client.configure(QStringLiteral("127.0.0.1"), m_cashier->port());
+        other.client.connect(true);
+        QTRY_COMPARE(m_screens->dialogs.size(), 1);
+        QCOMPARE(m_screens->dialogs.first().content, QStringLiteral("该KDS未绑定"));
+        QCOMPARE(m_screens->routes, QStringList{QStringLiteral("/login")});
+        QCOMPARE(other.client.status(), SocketStatus::disconnected);
+        QVERIFY(!other.client.hasPendingReconnect());
+    }
+
     void pullFillsTheStore() {
         loadCards();
         QCOMPARE(m_kds->store.state()->lines().size(), 2);
