@@ -157,6 +157,22 @@ private slots:
         QVERIFY(!other.client.hasPendingReconnect());
     }
 
+    // Every sixth heartbeat tick reaches the card screens as the timeout-level refresh event.
+    void heartbeatRefreshReachesTheBus() {
+        int refreshes = 0;
+        EventBusSubscription sub = m_kds->bus.listen<CardSourceDataTimeoutLevelRefreshEvent>(
+            [&](const CardSourceDataTimeoutLevelRefreshEvent &) { ++refreshes; });
+        WebSocketClient::Timing t = m_kds->client.timing();
+        t.heartbeatMs = 10;
+        m_kds->client.setTiming(t);
+        bool up = false;
+        m_kds->client.disconnect(false);
+        m_kds->client.connect(false, [&](bool ok) { up = ok; });
+        QTRY_VERIFY(up);
+        QTRY_VERIFY(refreshes >= 1);
+        QTRY_VERIFY(m_cashier->countReceived(QStringLiteral("ping")) >= 6);
+    }
+
     void pullFillsTheStore() {
         loadCards();
         QCOMPARE(m_kds->store.state()->lines().size(), 2);
