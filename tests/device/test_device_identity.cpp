@@ -228,6 +228,17 @@ private slots:
         QVERIFY(!LinuxDevicePlatform(m_dir->filePath(QStringLiteral("empty"))).deviceInfo(&error));
     }
 
+    void linuxStandInsOnThisMachine() {
+        if (!QFile::exists(QStringLiteral("/etc/os-release")) || !QFile::exists(QStringLiteral("/proc/meminfo")))
+            QSKIP("not a Linux system with os-release and /proc");
+        QString error;
+        const auto info = LinuxDevicePlatform().deviceInfo(&error);
+        QVERIFY2(info, qPrintable(error));
+        QVERIFY(!info->productName.isEmpty());
+        QVERIFY(info->systemMemoryInMegabytes.toLongLong() > 0); // /proc files report size 0 but have content
+        QVERIFY(!info->buildNumber.isEmpty());
+    }
+
 private:
     std::unique_ptr<DeviceInfoUtil> make(std::optional<PlatformDeviceInfo> info, FakePlatform **fake = nullptr) {
         auto platform = std::make_unique<FakePlatform>();
