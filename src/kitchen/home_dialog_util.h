@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class CardCountDownTimerModel;
+
 // A text key and its positional arguments (already translated where they are texts themselves).
 struct DialogText {
     QString key;
@@ -34,5 +36,8 @@ public:
                                       std::function<void(std::optional<CardDetailResult>)> done) = 0;
     virtual void showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate, const QList<ItemList> &lines,
                                            std::function<void(bool finishedAll)> done) = 0;
-    virtual void showCountDownTimerDialog(const MqttKdsContent &content) = 0;
+    // The undo notice panel for a notice model (CardCountDownTimerModel); it goes away on the model's closed().
+    virtual void showCountDownTimerDialog(CardCountDownTimerModel *notice) = 0;
+    // The refund notice for a content with optType "7".
+    virtual void showRefundDialog(const MqttKdsContent &content) = 0;
 };

@@ -47,7 +47,8 @@ struct FakeDialogs : HomeDialogUtil {
     void showCardMergeDetailDialog(KdsCardDisplayTemplateType t, const QList<ItemList> &, std::function<void(bool)> done) override {
         opened = "merge", templ = t, merge = std::move(done);
     }
-    void showCountDownTimerDialog(const MqttKdsContent &) override { opened = "countdown"; }
+    void showCountDownTimerDialog(CardCountDownTimerModel *) override { opened = "countdown"; }
+    void showRefundDialog(const MqttKdsContent &) override { opened = "refund"; }
 };
 
 ItemList line(const QString &id, const ItemList::Changes &extra = {}) {

@@ -1,0 +1,28 @@
+#include "state/home_card_event_handler.h"
+
+#include "state/provider_container.h"
+
+HomeCardEventHandler::HomeCardEventHandler(ProviderContainer *providers, EventBusUtil *bus, HomeDialogUtil *dialogs,
+                                           CardCountDownNotices *notices, QObject *parent)
+    : QObject(parent), m_providers(providers), m_dialogs(dialogs), m_notices(notices) {
+    QPointer<HomeCardEventHandler> self(this);
+    m_subscription = bus->listenAll([self](const CardEvent &event) {
+        if (self) self->handle(event);
+    });
+}
+
+void HomeCardEventHandler::handle(const CardEvent &event) {
+    if (const auto *data = std::get_if<CardDataEvent>(&event)) {
+        const QString optType = data->message.optType().value_or(QString());
+        if (optType == QStringLiteral("7")) {
+            if (m_providers->dishReturnNotifyProvider()) m_dialogs->showRefundDialog(data->message);
+        } else if (CardCountDownTimerModel *notice = m_notices->show(data->message)) {
+            m_dialogs->showCountDownTimerDialog(notice);
+        }
+        return;
+    }
+    if (std::holds_alternative<CardSourceDataTimeoutLevelRefreshEvent>(event)) {
+        const CardSourceState state = m_providers->homeCardSourceDataProvider();
+        if (state && state->hasLines()) m_providers->homeCardSourceData()->refreshCardItemListTimeoutLevel();
+    }
+}
