@@ -11,6 +11,7 @@ struct ModeMergeSettings {
     bool acrossOrders = false;
     bool comboItems = false;
     QSet<QString> nonMergeSpuIds{}; // spuIds of every never-merged record
+    bool operator==(const ModeMergeSettings &) const = default;
 };
 
 // The configuration values the pipeline reads.
@@ -26,6 +27,7 @@ struct DisplayConfig {
     ModeMergeSettings sideGoods{};
     ModeMergeSettings make{};
     ModeMergeSettings passGoods{};
+    bool operator==(const DisplayConfig &) const = default;
 };
 
 // The screen's current choices.
@@ -35,6 +37,7 @@ struct HomeViewChoice {
     KdsWorkModeCookingType cookingType = KdsWorkModeCookingType::unFinish;
     KdsGoodsSourceType source = KdsGoodsSourceType::all;
     KdsGoodsStatusType status = KdsGoodsStatusType::all;
+    bool operator==(const HomeViewChoice &) const = default;
 };
 
 // The display pipeline as pure functions over explicit inputs: the store's state, configuration values,

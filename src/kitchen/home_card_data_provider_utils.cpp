@@ -167,8 +167,9 @@ QList<ItemList> distinctLines(const KdsCard &card) {
 } // namespace
 
 bool itemIdLess(const std::optional<QString> &a, const std::optional<QString> &b) {
-    const QString &ta = a ? *a : QString();
-    const QString &tb = b ? *b : QString();
+    static const QString none;
+    const QString &ta = a ? *a : none;
+    const QString &tb = b ? *b : none;
     if (const std::optional<int> c = compareIntegerText(ta, tb)) return *c < 0;
     const bool ia = isIntegerText(ta);
     const bool ib = isIntegerText(tb);

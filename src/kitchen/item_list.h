@@ -8,10 +8,11 @@
 
 class PushDTOList;
 
-// X(type, name, json reader) for every field of a dish line, in the order the line is written to JSON.
-// The reader names the kind: text, real (any number), whole (integer only), realToWhole (any number,
-// truncated).
-#define KDS_ITEM_LIST_FIELDS(X)                                                                              \
+// Every field of a dish line, in the order the line is written to JSON: X(type, name, json reader) for the
+// fields the main cashier sends, A(...) for the KDS's own annotations (timeoutLevel, timeDistance,
+// isRefund). The reader names the kind: text, real (any number), whole (integer only), realToWhole (any
+// number, truncated).
+#define KDS_ITEM_LIST_FIELDS_XA(X, A)                                                                              \
     X(QString, itemId, text)                                                                                 \
     X(QString, merchId, text)                                                                                \
     X(QString, shopId, text)                                                                                 \
@@ -42,26 +43,32 @@ class PushDTOList;
     X(QString, isAdd, text)                                                                                  \
     X(QString, remark, text)                                                                                 \
     X(qint64, createTime, whole)                                                                             \
-    X(QString, timeoutLevel, text)                                                                           \
+    A(QString, timeoutLevel, text)                                                                           \
     X(qint64, version, whole)                                                                                \
     X(QString, waitFlag, text)                                                                               \
     X(QString, urgentFlag, text)                                                                             \
     X(qint64, openTime, whole)                                                                               \
     X(QString, lifeCycle, text)                                                                              \
-    X(qint64, timeDistance, whole)                                                                           \
-    X(QString, isRefund, text)                                                                               \
+    A(qint64, timeDistance, whole)                                                                           \
+    A(QString, isRefund, text)                                                                               \
     X(qint64, preparedTime, realToWhole)                                                                     \
     X(qint64, cookedTime, realToWhole)                                                                       \
     X(qint64, deliveredTime, realToWhole)                                                                    \
     X(qint64, refundedTime, realToWhole)
 
+#define KDS_ITEM_LIST_FIELDS(X) KDS_ITEM_LIST_FIELDS_XA(X, X)
+#define KDS_IGNORE_FIELD(type, name, kind)
+
 // One dish line of an order as the main cashier sends it, plus the KDS's own annotations (timeoutLevel,
-// timeDistance, isRefund). An immutable value: copies share one block of data, changes make a new line.
+// timeDistance, isRefund). An immutable value: copies share one block with the cashier's fields, changes
+// make a new line. The annotations are held beside that block, so annotating a line (the display pipeline
+// does it for every line on every recomputation) copies no more than a pointer and three small fields.
 class ItemList {
 public:
+    // The fields the main cashier sends.
     struct Data {
 #define KDS_DECLARE_FIELD(type, name, kind) std::optional<type> name;
-        KDS_ITEM_LIST_FIELDS(KDS_DECLARE_FIELD)
+        KDS_ITEM_LIST_FIELDS_XA(KDS_DECLARE_FIELD, KDS_IGNORE_FIELD)
 #undef KDS_DECLARE_FIELD
     };
 
@@ -81,8 +88,11 @@ public:
 
 #define KDS_GETTER(type, name, kind)                                                                         \
     const std::optional<type> &name() const { return d->name; }
-    KDS_ITEM_LIST_FIELDS(KDS_GETTER)
+#define KDS_ANNOTATION_GETTER(type, name, kind)                                                              \
+    const std::optional<type> &name() const { return m_##name; }
+    KDS_ITEM_LIST_FIELDS_XA(KDS_GETTER, KDS_ANNOTATION_GETTER)
 #undef KDS_GETTER
+#undef KDS_ANNOTATION_GETTER
 
     const Data &data() const { return *d; }
 
@@ -101,12 +111,19 @@ public:
     // fields and the annotations keep their values.
     ItemList updatedByPushLine(const PushDTOList &push) const;
 
-    // True when both share one block of data (a cheap "unchanged" test).
-    bool isSameData(const ItemList &other) const { return d == other.d; }
+    // True when both share one block of the cashier's data and carry the same annotations (a cheap
+    // "same line, same entry" test).
+    bool isSameData(const ItemList &other) const {
+        return d == other.d && m_timeoutLevel == other.m_timeoutLevel && m_timeDistance == other.m_timeDistance &&
+               m_isRefund == other.m_isRefund;
+    }
     friend bool operator==(const ItemList &a, const ItemList &b);
 
 private:
     std::shared_ptr<const Data> d;
+    std::optional<QString> m_timeoutLevel;
+    std::optional<qint64> m_timeDistance;
+    std::optional<QString> m_isRefund;
 };
 
 Q_DECLARE_TYPEINFO(ItemList, Q_RELOCATABLE_TYPE);

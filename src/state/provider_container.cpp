@@ -17,6 +17,7 @@ ProviderContainer::ProviderContainer(QObject *parent)
     m_homeCardSourceDataProvider.setBinding([this] { return m_homeCardSourceData->bindableState().value(); });
     bindConfigValues();
     bindWorkModeValues();
+    m_homeCardData = new HomeCardDataProviders(this, this);
 }
 
 ProviderContainer::~ProviderContainer() = default;

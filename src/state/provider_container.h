@@ -7,6 +7,7 @@
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/home_card_source_data_notifier.h"
 #include "kitchen/kds_work_mode_notifier.h"
+#include "state/home_card_data_providers.h"
 
 #include <QObject>
 #include <QProperty>
@@ -21,6 +22,8 @@ class ProviderContainer : public QObject {
     Q_OBJECT
     // The card source store and its state.
     Q_PROPERTY(HomeCardSourceDataNotifier *homeCardSourceDataNotifierProvider READ homeCardSourceData CONSTANT)
+    // The display pipeline's derived values (cards of every view, counts, badges).
+    Q_PROPERTY(HomeCardDataProviders *homeCardData READ homeCardData CONSTANT)
     Q_PROPERTY(CardSourceState homeCardSourceDataProvider READ homeCardSourceDataProvider NOTIFY
                    homeCardSourceDataProviderChanged BINDABLE bindableHomeCardSourceDataProvider)
     // Configuration: edited models, applied models and what is derived from them.
@@ -110,6 +113,7 @@ public:
     UsePassGoodsSetUpNotifier *usePassGoodsSetUp() const { return m_usePassGoodsSetUp; }
     SetUpMainNotifier *setUpMain() const { return m_setUpMain; }
     KdsWorkModeNotifier *kdsWorkMode() const { return m_workMode; }
+    HomeCardDataProviders *homeCardData() const { return m_homeCardData; }
 
     // The operation a tap makes in the current view for a card whose first line has these stages.
     Q_INVOKABLE std::optional<KdsDishStatusTransType> dishStatusTypeProvider(const QStringList &stages) const;
@@ -349,6 +353,7 @@ private:
     UsePassGoodsSetUpNotifier *m_usePassGoodsSetUp;
     SetUpMainNotifier *m_setUpMain;
     KdsWorkModeNotifier *m_workMode;
+    HomeCardDataProviders *m_homeCardData = nullptr;
 
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, CardSourceState, m_homeCardSourceDataProvider,
                                &ProviderContainer::homeCardSourceDataProviderChanged)

@@ -11,17 +11,15 @@ const QString kLife123 = QStringLiteral("[\"1\",\"2\",\"3\"]");
 
 ItemList line(const QString &id, std::optional<qint64> version, double p = 0, double c = 0, double d = 0,
               double f = 0) {
-    ItemList::Data data;
-    data.itemId = id;
-    data.spuId = QStringLiteral("spu") + id;
-    data.version = version;
-    data.preparingNum = p;
-    data.cookingNum = c;
-    data.deliveringNum = d;
-    data.completedNum = f;
-    data.remark = QStringLiteral("少辣");
-    data.timeoutLevel = QStringLiteral("1");
-    return ItemList(std::move(data));
+    return ItemList().copyWith({.itemId = id,
+                                .spuId = QStringLiteral("spu") + id,
+                                .preparingNum = p,
+                                .cookingNum = c,
+                                .deliveringNum = d,
+                                .completedNum = f,
+                                .remark = QStringLiteral("少辣"),
+                                .timeoutLevel = QStringLiteral("1"),
+                                .version = version});
 }
 
 KdsCardItemList cardList(QList<ItemList> lines) {

@@ -1,0 +1,101 @@
+#include "../kitchen/log_capture.h"
+#include "state/provider_container.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kNow = 1'700'000'000'000;
+constexpr qint64 kMin = 60'000;
+
+ItemList line(const ItemList::Changes &c) {
+    return ItemList().copyWith(c);
+}
+
+QString ids(const SharedCardList &cards) {
+    QStringList out;
+    for (const KdsCard &card : *cards) {
+        QStringList entries;
+        for (const ItemList &e : card)
+            entries << e.itemId().value_or("?");
+        out << entries.join(',');
+    }
+    return out.join('|');
+}
+
+} // namespace
+
+class TestHomeCardDataProviders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void derivedValuesFollowStoreConfigAndChoices() {
+        ProviderContainer c;
+        HomeCardDataProviders *h = c.homeCardData();
+        qint64 now = kNow;
+        h->setClock([&] { return now; });
+        int announced = 0;
+        h->setTimeoutAnnouncementPlayer([&] { ++announced; });
+
+        QVERIFY(!h->kdsCardItemListFilterByTimeAndTimeoutProvider());
+        QVERIFY(h->cardDataProvider()->isEmpty());
+        QCOMPARE(h->sideIngredientsRedDotCountProvider(), 0);
+
+        BaseSetUpModel base = BaseSetupProvider::modelFromBaseConfig(KdsBaseConfig{}, {});
+        c.useBaseSetupModel()->setState(base.copyWith({.voiceReminders = true,
+                                                       .firstLevelTimeout = 10,
+                                                       .secondLevelTimeout = 20,
+                                                       .timeoutReminders = true}));
+        c.homeCardSourceData()->setState(KdsCardItemList(
+            "D1",
+            QList<ItemList>{
+                line({.itemId = "1", .preparingNum = 2.0, .orderSource = "1", .createTime = kNow - 5 * kMin}),
+                line({.itemId = "2",
+                      .cookingNum = 1.0,
+                      .orderSource = "4",
+                      .createTime = kNow - 9 * kMin - 30'000})}));
+        QCOMPARE(ids(h->cardDataProvider()), QStringLiteral("1|1"));
+        QCOMPARE(h->sideIngredientsRedDotCountProvider(), 2);
+        QCOMPARE(h->cookingRedDotCountProvider(), 1);
+        QCOMPARE(h->allTimeoutAddRedDotCountListProvider(), (QList<int>{2, 0, 0, 0, 0}));
+        QCOMPARE(announced, 0);
+
+        // A minute later the refresh makes line 2 late: the levels advance and it is announced once.
+        QSignalSpy cardsChanged(h, &HomeCardDataProviders::cardDataProviderChanged);
+        now += kMin;
+        c.homeCardSourceData()->refreshCardItemListTimeoutLevel();
+        QCOMPARE(h->unFinishCookingAllTimeoutAddDataCountProvider(KdsGoodsStatusType::timeout), 1);
+        QVERIFY(cardsChanged.count() >= 1);
+        QCOMPARE(announced, 1);
+
+        // Choices: the source filter and the cooking view.
+        LogCapture logs;
+        c.setKdsGoodsSourceTypeNotifierProvider(KdsGoodsSourceType::takeout);
+        QVERIFY(h->cardDataProvider()->isEmpty());
+        QVERIFY(!logs.take().isEmpty()); // every filter run writes its lines
+        c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::cooking);
+        QCOMPARE(ids(h->cardDataProvider()), QStringLiteral("2"));
+        QCOMPARE(h->allTimeoutAddRedDotCountProvider(KdsGoodsStatusType::timeout), 1);
+        c.setKdsWorkModeCookingTypeNotifierProvider(KdsWorkModeCookingType::finished);
+        QCOMPARE(h->cookingRedDotCountProvider(), std::nullopt);
+        c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::done);
+        QCOMPARE(h->allTimeoutAddRedDotCountProvider(KdsGoodsStatusType::all), std::nullopt);
+        QVERIFY(h->allTimeoutAddRedDotCountListProvider().isEmpty());
+
+        // A push reaches the views.
+        c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::sideIngredients);
+        c.setKdsGoodsSourceTypeNotifierProvider(KdsGoodsSourceType::all);
+        PushDTOList::Data p;
+        p.itemId = "1";
+        p.preparingNum = 1.0;
+        p.cookingNum = 1.0;
+        MqttKdsContent::Data content;
+        content.pushDTOList = QList<PushDTOList>{PushDTOList(p)};
+        c.homeCardSourceData()->optKdsItem(MqttKdsContent(content));
+        QCOMPARE(ids(h->cardDataProvider()), QStringLiteral("1"));
+        QCOMPARE(h->unFinishCookingDataCountProvider(), 2);
+    }
+};
+
+QTEST_MAIN(TestHomeCardDataProviders)
+#include "test_home_card_data_providers.moc"
