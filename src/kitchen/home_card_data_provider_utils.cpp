@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -37,12 +38,30 @@ qint64 orZero(const std::optional<qint64> &v) {
     return v.value_or(0);
 }
 
+// Sort keys are read once per card into one array: comparing through the entries' shared data would
+// touch scattered memory O(n log n) times.
+template <typename Key, typename Less> void sortByKeys(KdsCardList &cards, const QList<Key> &keys, Less less) {
+    QList<qsizetype> order(cards.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return less(keys[a], keys[b]); });
+    KdsCardList sorted;
+    sorted.reserve(cards.size());
+    for (qsizetype i : order) sorted.append(std::move(cards[i]));
+    cards = std::move(sorted);
+}
+
+struct UnfinishedKey {
+    qint64 openTime;
+    const std::optional<QString> *itemId;
+};
+
 void sortUnfinished(KdsCardList &cards) {
-    std::stable_sort(cards.begin(), cards.end(), [](const KdsCard &a, const KdsCard &b) {
-        const qint64 ta = orZero(a.first().openTime());
-        const qint64 tb = orZero(b.first().openTime());
-        if (ta != tb) return ta < tb;
-        return itemIdLess(a.first().itemId(), b.first().itemId());
+    QList<UnfinishedKey> keys;
+    keys.reserve(cards.size());
+    for (const KdsCard &c : std::as_const(cards)) keys.append({orZero(c.first().openTime()), &c.first().itemId()});
+    sortByKeys(cards, keys, [](const UnfinishedKey &a, const UnfinishedKey &b) {
+        if (a.openTime != b.openTime) return a.openTime < b.openTime;
+        return itemIdLess(*a.itemId, *b.itemId);
     });
     // Pending-call cards go last, in their order.
     std::stable_partition(cards.begin(), cards.end(),
@@ -91,11 +110,13 @@ void sortFinished(KdsCardList &cards, const MergeSameGoodsOptions &o) {
                           KdsWorkModeFinishedType::doneFinish;
     // A done list of a KDS with no stage configured has no time to order by: keep the merge order.
     if (doneList && !o.showFoodDelivery && !o.showCooking && !o.showSideIngredients) return;
-    std::stable_sort(cards.begin(), cards.end(), [&o](const KdsCard &a, const KdsCard &b) {
-        const qint64 ta = stageTime(a.first(), o).value_or(0);
-        const qint64 tb = stageTime(b.first(), o).value_or(0);
-        if (ta != tb) return ta > tb;
-        return orZero(a.first().createTime()) > orZero(b.first().createTime());
+    QList<std::pair<qint64, qint64>> keys;
+    keys.reserve(cards.size());
+    for (const KdsCard &c : std::as_const(cards))
+        keys.append({stageTime(c.first(), o).value_or(0), orZero(c.first().createTime())});
+    sortByKeys(cards, keys, [](const auto &a, const auto &b) {
+        if (a.first != b.first) return a.first > b.first;
+        return a.second > b.second;
     });
 }
 
@@ -188,6 +209,7 @@ KdsCardList HomeCardDataProviderUtils::mergeSameGoods(bool differentOrderSwitch,
     } else {
         KdsCardList groups;
         QHash<QString, qsizetype> groupOf;
+        groupOf.reserve(entries.size() / 2);
         // Entries of one line come in a row and share their data: compute the key once per line.
         const ItemList *lastLine = nullptr;
         qsizetype lastGroup = -1;
