@@ -229,9 +229,13 @@ KdsCardList HomeCardDataProviderUtils::mergeSameGoods(bool differentOrderSwitch,
             if (o.isFinishStatus) {
                 key = e.itemId().value_or(QString());
             } else {
-                key = baseKey(e, differentOrderSwitch, mergeComboItemsSwitch);
-                key += kSep;
-                if (is(e.waitFlag(), QLatin1StringView("1"))) key += QLatin1Char('1');
+                // The key depends on the cashier's fields only: remember it with the line's data.
+                key = e.memoized(std::size_t(differentOrderSwitch) * 2 + std::size_t(mergeComboItemsSwitch), [&] {
+                    QString k = baseKey(e, differentOrderSwitch, mergeComboItemsSwitch);
+                    k += kSep;
+                    if (is(e.waitFlag(), QLatin1StringView("1"))) k += QLatin1Char('1');
+                    return k;
+                });
             }
             auto it = groupOf.constFind(key);
             if (it == groupOf.constEnd()) {

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <array>
 #include <boost/json/fwd.hpp>
 #include <memory>
 #include <optional>
@@ -65,11 +66,21 @@ class PushDTOList;
 // does it for every line on every recomputation) copies no more than a pointer and three small fields.
 class ItemList {
 public:
+    // Texts derived from the cashier's fields, computed on first use and kept with the shared data (which
+    // never changes, so they stay valid for the run); a copied block starts without them.
+    struct Memo {
+        Memo() = default;
+        Memo(const Memo &) {}
+        Memo &operator=(const Memo &) { return *this; }
+        mutable std::array<std::optional<QString>, 4> texts;
+    };
+
     // The fields the main cashier sends.
     struct Data {
 #define KDS_DECLARE_FIELD(type, name, kind) std::optional<type> name;
         KDS_ITEM_LIST_FIELDS_XA(KDS_DECLARE_FIELD, KDS_IGNORE_FIELD)
 #undef KDS_DECLARE_FIELD
+        Memo memo;
     };
 
     // The fields that copyWith replaces: a field left empty keeps the old value. The two flags clear the
@@ -95,6 +106,13 @@ public:
 #undef KDS_ANNOTATION_GETTER
 
     const Data &data() const { return *d; }
+
+    // A text computed from the cashier's fields only, remembered in slot 0..3 of the shared data.
+    template <typename Compute> const QString &memoized(std::size_t slot, Compute compute) const {
+        std::optional<QString> &text = d->memo.texts[slot];
+        if (!text) text = compute();
+        return *text;
+    }
 
     ItemList copyWith(const Changes &changes) const;
 
