@@ -1,11 +1,12 @@
 #include "cashier_server.h"
+#include "cloud/cloud_cli.h"
 #include "quit_on_signal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
-// kds-sim: the development stand-in for the main cashier (and later the cloud service).
+// kds-sim: the development stand-in for the main cashier and the cloud service.
 namespace {
 bool parseHostPort(const QString &text, QHostAddress *host, quint16 *port) {
     const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
@@ -57,6 +58,7 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("malformed-every"), QStringLiteral("Send a broken frame to every link this often."),
          QStringLiteral("SECONDS")},
     });
+    CloudCli::addOptions(parser);
     parser.process(app);
 
     CashierServer::Options options;
@@ -86,5 +88,6 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     QTextStream(stdout) << "listening " << cashier.url() << Qt::endl;
+    if (!CloudCli::start(parser, &app)) return 1;
     return app.exec();
 }

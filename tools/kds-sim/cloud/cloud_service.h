@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cloud_server.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <boost/json.hpp>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The simulated cloud service: the demo account, the one-time sign-in keys, device binding, the
+// per-device KDS configuration, stalls, goods, countries and take-away bindings, with switchable faults.
+class CloudService : public QObject {
+    Q_OBJECT
+public:
+    // The demo account (the simulator's own; the product holds no credentials).
+    static constexpr const char *kShopId = "10001";
+    static constexpr const char *kPhone = "13800000000";
+    static constexpr const char *kPassword = "kds123456";
+    static constexpr const char *kSmsCode = "123456";
+
+    // A fault for one path ("*" for every path); the path is written without a leading "/".
+    struct Fault {
+        int status = 0;                  // answer with this HTTP status (and no body)
+        std::optional<QByteArray> body;  // answer 200 with exactly this body
+        bool wrongKind = false;          // the normal answer, with "retMsg" as a number
+        bool silent = false;             // never answer
+    };
+
+    explicit CloudService(QObject *parent = nullptr);
+    ~CloudService() override;
+
+    SimReply handle(const SimRequest &request);
+
+    void setFault(const QString &path, const Fault &fault);
+    void clearFaults();
+    // Every token issued so far stops being accepted ("JWT_TO" on the next call).
+    void expireTokens();
+    void setRequireToken(bool require) { m_requireToken = require; }
+
+    // What arrived (for the console and for tests).
+    const QList<SimRequest> &received() const { return m_received; }
+    int count(const QString &path) const;
+    void clearReceived() { m_received.clear(); }
+
+    // Stored configuration of a device, or none.
+    std::optional<boost::json::object> configOf(const QString &deviceId) const;
+    void setTakeoutBinding(const QString &path, bool bound);
+
+    // Console lines (SMS codes, sign-ins); stdout by default.
+    void setConsole(std::function<void(const QString &)> console) { m_console = std::move(console); }
+
+    static QString normalizedPath(const QByteArray &target);
+
+private:
+    struct Impl;
+    boost::json::object dispatch(const QString &path, const boost::json::object &body, const SimRequest &request);
+    boost::json::object genKeyAndRandom();
+    boost::json::object login(const boost::json::object &body);
+    boost::json::object sendSmsCode(const boost::json::object &body);
+    boost::json::object addDevice(const boost::json::object &body);
+    boost::json::object listKdsAllConfig(const boost::json::object &body);
+    boost::json::object initKdsAllConfig(const boost::json::object &body);
+    boost::json::object setKdsBaseConfig(const boost::json::object &body);
+    boost::json::object setKdsSpecialConfig(const boost::json::object &body);
+
+    std::unique_ptr<Impl> d;
+    QHash<QString, Fault> m_faults;
+    QList<SimRequest> m_received;
+    bool m_requireToken = true;
+    std::function<void(const QString &)> m_console;
+};
