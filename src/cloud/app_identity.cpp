@@ -1,7 +1,7 @@
 #include "cloud/app_identity.h"
 
-#include <QCoreApplication>
-#include <QSysInfo>
+#include "device/local_repository.h"
+#include "device/package_info_util.h"
 
 namespace {
 std::function<AppIdentity()> &overrideSource() {
@@ -12,11 +12,14 @@ std::function<AppIdentity()> &overrideSource() {
 
 AppIdentity AppIdentitySource::current() {
     if (overrideSource()) return overrideSource()();
+    const PackageInfoUtil &package = PackageInfoUtil::instance();
     AppIdentity id;
-    id.version = QStringLiteral(KDS_VERSION);
-    id.buildNumber = QStringLiteral(KDS_BUILD_NUMBER);
-    id.packageName = QCoreApplication::applicationName();
-    id.osVersion = QSysInfo::prettyProductName();
+    id.version = package.version();
+    id.buildNumber = package.buildNumber();
+    id.packageName = package.packageName();
+    id.osVersion = LocalRepository::instance().getOsVersion();
+    id.channel = package.channel();
+    id.appType = package.appType();
     return id;
 }
 

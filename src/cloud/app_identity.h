@@ -9,6 +9,8 @@ struct AppIdentity {
     QString buildNumber;
     QString packageName;
     QString osVersion; // the OS product name
+    QString channel;
+    QString appType;
 };
 
 class AppIdentitySource {

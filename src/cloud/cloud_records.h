@@ -14,6 +14,7 @@ struct AddDeviceDetail {
     std::optional<QString> deviceId, deviceSn, deviceType, merchId, shopId, status;
     std::optional<qint64> updateTime;
     static AddDeviceDetail fromJson(const boost::json::object &json);
+    bool operator==(const AddDeviceDetail &) const = default;
 };
 
 struct AddDeviceEntity {
@@ -22,24 +23,28 @@ struct AddDeviceEntity {
     std::optional<QString> retCode, retMsg;
     std::optional<qint64> total;
     static AddDeviceEntity fromJson(const boost::json::object &json);
+    bool operator==(const AddDeviceEntity &) const = default;
 };
 
 struct CountryVoList {
     std::optional<QString> countryCode, countryName, currency, countryDialCode, language;
     std::optional<qint64> phoneNumLength;
     static CountryVoList fromJson(const boost::json::object &json);
+    bool operator==(const CountryVoList &) const = default;
 };
 
 struct ListAvailableCountriesEntity {
     std::optional<QList<CountryVoList>> countryVoList;
     std::optional<QString> retCode, retMsg;
     static ListAvailableCountriesEntity fromJson(const boost::json::object &json);
+    bool operator==(const ListAvailableCountriesEntity &) const = default;
 };
 
 struct GoodsLists {
     std::optional<QString> isMoreAttach, isMoreMethod, isMoreProperty, priceRange, saleStatus, source, spuId,
         spuImage, spuName, spuThumbnail, unitName, status, spuType, isBindStall;
     static GoodsLists fromJson(const boost::json::object &json);
+    bool operator==(const GoodsLists &) const = default;
 };
 
 // One goods group.
@@ -47,16 +52,19 @@ struct BoothMenuGoodList {
     std::optional<QList<GoodsLists>> goodsLists;
     std::optional<QString> groupId, groupName;
     static BoothMenuGoodList fromJson(const boost::json::object &json);
+    bool operator==(const BoothMenuGoodList &) const = default;
 };
 
 struct ListGoodsInfo {
     std::optional<QList<BoothMenuGoodList>> rows;
     static ListGoodsInfo fromJson(const boost::json::object &json); // limit/offset/total checked only
+    bool operator==(const ListGoodsInfo &) const = default;
 };
 
 struct TakeoutDetail {
     std::optional<QString> isThirdShop, thirdUrl;
     static TakeoutDetail fromJson(const boost::json::object &json);
+    bool operator==(const TakeoutDetail &) const = default;
 };
 
 struct TakeoutInfo {
@@ -65,4 +73,5 @@ struct TakeoutInfo {
     std::optional<QString> retCode, retMsg;
     std::optional<qint64> total;
     static TakeoutInfo fromJson(const boost::json::object &json);
+    bool operator==(const TakeoutInfo &) const = default;
 };

@@ -22,7 +22,8 @@ QString withoutLeadingSlashes(QString path) {
 QSslConfiguration makeTls(const QString &extraCaFile) {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    QList<QSslCertificate> cas = QSslConfiguration::systemCaCertificates();
+    static const QList<QSslCertificate> platformCas = QSslConfiguration::systemCaCertificates();
+    QList<QSslCertificate> cas = platformCas;
     if (!extraCaFile.isEmpty()) {
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(extraCaFile, QSsl::Pem);
         if (extra.isEmpty())

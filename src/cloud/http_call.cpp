@@ -46,18 +46,20 @@ void HttpCall::start(const RequestOptions &options, Done done) {
     connect(m_reply, &QNetworkReply::encrypted, this, [this] {
         if (m_phase == Phase::connecting) enterSending();
     });
-    connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+    // The request is on its way once the whole body has been handed to the socket paced by the peer;
+    // "requestSent" comes after the headers already, so the upload progress decides.
+    connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         if (m_phase == Phase::connecting && sent > 0) enterSending();
+        if (m_phase != Phase::sending) return;
+        if (total > 0 && sent >= total) enterReceiving();
+        else m_timer.start(m_timeouts.sendMs);
     });
-    connect(m_reply, &QNetworkReply::requestSent, this, [this] {
-        if (m_phase != Phase::receiving) enterReceiving();
+    connect(m_reply, &QNetworkReply::requestSent, this, [this, empty = options.body.isEmpty()] {
+        if (empty && m_phase != Phase::receiving) enterReceiving();
     });
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
-        if (m_phase == Phase::receiving) m_timer.start(m_timeouts.receiveMs);
-    });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this] {
-        if (m_phase == Phase::receiving) m_timer.start(m_timeouts.receiveMs);
-    });
+    // Anything coming back means the request arrived.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { enterReceiving(); });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { enterReceiving(); });
     connect(m_reply, &QNetworkReply::sslErrors, this, [this] { m_sslErrors = true; });
     connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
     if (m_token) connect(m_token, &CancelToken::cancelled, this, [this] { abortWith(DioExceptionType::cancel); });

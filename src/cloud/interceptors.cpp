@@ -33,8 +33,8 @@ void HeaderInterceptor::onRequest(RequestOptions &options) {
     options.headers.append({QByteArrayLiteral("appOsVersion"), ("windows_" + id.osVersion).toUtf8()});
     options.headers.append({QByteArrayLiteral("platform"), QByteArrayLiteral("KDS")});
     options.headers.append({QByteArrayLiteral("packageName"), id.packageName.toUtf8()});
-    options.headers.append({QByteArrayLiteral("channel"), QByteArrayLiteral("1")});
-    options.headers.append({QByteArrayLiteral("appType"), QByteArrayLiteral("2")});
+    options.headers.append({QByteArrayLiteral("channel"), id.channel.toUtf8()});
+    options.headers.append({QByteArrayLiteral("appType"), id.appType.toUtf8()});
 }
 
 void ErrorInterceptor::onError(const RequestOptions &, const DioException &failure) {

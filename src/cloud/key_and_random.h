@@ -11,4 +11,5 @@ struct KeyAndRandom {
     std::optional<QString> randomNum;
 
     static KeyAndRandom fromJson(const boost::json::object &json);
+    bool operator==(const KeyAndRandom &) const = default;
 };

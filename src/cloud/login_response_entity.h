@@ -9,18 +9,21 @@
 struct Roles {
     std::optional<QString> adminFlag, merchId, roleId, roleName, shopId;
     static Roles fromJson(const boost::json::object &json);
+    bool operator==(const Roles &) const = default;
     boost::json::object toJson() const;
 };
 
 struct ShopList {
     std::optional<QString> adminFlag, shopId;
     static ShopList fromJson(const boost::json::object &json);
+    bool operator==(const ShopList &) const = default;
     boost::json::object toJson() const;
 };
 
 struct ResourceList {
     std::optional<QString> menuId, resourceCode, resourceId, resourceName, resourceType;
     static ResourceList fromJson(const boost::json::object &json);
+    bool operator==(const ResourceList &) const = default;
     boost::json::object toJson() const;
 };
 
@@ -28,6 +31,7 @@ struct PowerList {
     std::optional<QList<ResourceList>> resourceList;
     std::optional<QString> retCode, retMsg;
     static PowerList fromJson(const boost::json::object &json);
+    bool operator==(const PowerList &) const = default;
     boost::json::object toJson() const;
 };
 
@@ -53,6 +57,7 @@ struct LoginResponseEntity {
     std::optional<qint64> createdAt, updatedAt;
 
     static LoginResponseEntity fromJson(const boost::json::object &json);
+    bool operator==(const LoginResponseEntity &) const = default;
     // Fields in their fixed order; a list only when present.
     boost::json::object toJson() const;
     // For logs: who signed in where; the token is never part of it.
