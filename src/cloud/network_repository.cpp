@@ -1,5 +1,6 @@
 #include "cloud/network_repository.h"
 
+#include "cloud/config_bodies.h"
 #include "cloud/dio_manager.h"
 #include "cloud/token_manager.h"
 #include "cloud/user_info_manager.h"
@@ -107,6 +108,47 @@ void NetworkRepository::sendSmsCode(const QString &countryDialCode, const QStrin
 void NetworkRepository::addDevice(Then<CallResult<AddDeviceEntity>> then) {
     DioManager::instance().requestNet<AddDeviceEntity>(
         addDevicePath, bj::object{{"deviceSn", text(deviceIdentity())}, {"deviceType", "2"}}, true, std::move(then));
+}
+
+void NetworkRepository::post(const QString &path, const bj::object &body, Then<bool> then) {
+    DioManager::instance().requestNet<bj::object>(path, body, true, succeeded<bj::object>(std::move(then)));
+}
+
+void NetworkRepository::listKdsAllConfig(Then<std::optional<ListKdsAllConfigEntity>> then) {
+    DioManager::instance().requestNet<ListKdsAllConfigEntity>(
+        listKdsAllConfigPath, bj::object{{"deviceIdList", bj::array{text(LocalRepository::instance().getCashierId())}}},
+        true, recordOrNone<ListKdsAllConfigEntity>(std::move(then)), false);
+}
+
+void NetworkRepository::setKdsBaseConfig(const BaseSetUpModel &model, Then<bool> then) {
+    post(setKdsBaseConfigPath, config_bodies::baseConfig(model, LocalRepository::instance().getCashierId()),
+         std::move(then));
+}
+
+void NetworkRepository::setKdsSpecialConfig(const SideGoogsModel &model, Then<bool> then) {
+    post(setKdsSpecialConfigPath, config_bodies::specialConfig(model, LocalRepository::instance().getCashierId()),
+         std::move(then));
+}
+
+void NetworkRepository::setKdsSpecialConfig(const MakeSetUpModel &model, Then<bool> then) {
+    post(setKdsSpecialConfigPath, config_bodies::specialConfig(model, LocalRepository::instance().getCashierId()),
+         std::move(then));
+}
+
+void NetworkRepository::setKdsSpecialConfig(const PassGoodsSetUpModel &model, Then<bool> then) {
+    post(setKdsSpecialConfigPath, config_bodies::specialConfig(model, LocalRepository::instance().getCashierId()),
+         std::move(then));
+}
+
+void NetworkRepository::listStall(Then<std::optional<ListStallEntity>> then) {
+    const UserInfoManager &user = UserInfoManager::instance();
+    DioManager::instance().requestNet<ListStallEntity>(listStallPath,
+                                                       bj::object{{"stallId", nullptr},
+                                                                  {"merchId", textOrNull(user.merchId())},
+                                                                  {"shopId", textOrNull(user.shopId())},
+                                                                  {"stallType", "1"},
+                                                                  {"stallTypeList", nullptr}},
+                                                       false, recordOrNone<ListStallEntity>(std::move(then)), false);
 }
 
 void NetworkRepository::initKdsAllConfig(const QStringList &workModeCodes, Then<bool> then) {

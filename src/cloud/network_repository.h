@@ -3,7 +3,11 @@
 #include "cloud/call_result.h"
 #include "cloud/cloud_records.h"
 #include "cloud/key_and_random.h"
+#include "cloud/list_stall_entity.h"
 #include "cloud/login_response_entity.h"
+#include "config/base_set_up_model.h"
+#include "config/list_kds_all_config_entity.h"
+#include "config/special_set_up_models.h"
 
 #include <QStringList>
 #include <functional>
@@ -38,7 +42,13 @@ public:
                const QString &shopId, const QString &code, Then<std::optional<LoginResponseEntity>> then);
     void sendSmsCode(const QString &countryDialCode, const QString &mobile, Then<bool> then);
     void addDevice(Then<CallResult<AddDeviceEntity>> then);
+    void listKdsAllConfig(Then<std::optional<ListKdsAllConfigEntity>> then);
     void initKdsAllConfig(const QStringList &workModeCodes, Then<bool> then);
+    void setKdsBaseConfig(const BaseSetUpModel &model, Then<bool> then);
+    void setKdsSpecialConfig(const SideGoogsModel &model, Then<bool> then);
+    void setKdsSpecialConfig(const MakeSetUpModel &model, Then<bool> then);
+    void setKdsSpecialConfig(const PassGoodsSetUpModel &model, Then<bool> then);
+    void listStall(Then<std::optional<ListStallEntity>> then);
     void listGoodsNew(const QString &source, Then<std::optional<ListGoodsInfo>> then);
     void listAvailableCountries(Then<std::optional<ListAvailableCountriesEntity>> then);
     void queryThirdTakeOut(Then<CallResult<TakeoutInfo>> then);
@@ -49,6 +59,7 @@ public:
     static QString deviceIdentity();
 
 private:
+    void post(const QString &path, const boost::json::object &body, Then<bool> then);
     void storeSignIn(const LoginResponseEntity &user, bool remember, const QString &loginName,
                      const QString &loginType, const QString &secret);
 };

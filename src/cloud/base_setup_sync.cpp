@@ -1,0 +1,130 @@
+#include "cloud/base_setup_sync.h"
+
+#include "cloud/network_repository.h"
+#include "device/ui_seams.h"
+
+#include <QPointer>
+
+namespace {
+template <typename L> bool replaced(const std::optional<L> &a, const std::optional<L> &b) {
+    // Lists count as changed once an edit replaced them, even by equal content.
+    return a.has_value() != b.has_value() || (a && !a->isSharedWith(*b));
+}
+} // namespace
+
+BaseSetupSync::BaseSetupSync(SetupTargets targets, QObject *parent) : QObject(parent), m_t(std::move(targets)) {}
+
+void BaseSetupSync::listKdsAllConfig(std::function<void()> done) {
+    QPointer<BaseSetupSync> self(this);
+    NetworkRepository::instance().listKdsAllConfig([self, done](std::optional<ListKdsAllConfigEntity> answer) {
+        if (!self) return;
+        self->apply(answer);
+        if (done) done();
+    });
+}
+
+void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
+    if (answer) {
+        const QList<Rows> rows = answer->rows.value_or(QList<Rows>());
+        if (rows.isEmpty()) {
+            m_t.base->setState(BaseSetUpModel{});
+            m_t.base->setOldSetting(BaseSetUpModel{});
+        } else {
+            const Rows &row = rows.first();
+            m_t.base->setkdsBaseConfig(row.kdsBaseConfig);
+            QList<KdsWorkModeType> modes;
+            const QStringList codes =
+                row.kdsBaseConfig ? row.kdsBaseConfig->workModeList.value_or(QStringList()) : QStringList();
+            for (const QString &code : codes) modes << BaseSetupProvider::kdsWorkModeTypeFromValue(code);
+            if (m_t.changeWorkMode) m_t.changeWorkMode(modes);
+            for (const KdsSpecialConfigList &special : row.kdsSpecialConfigList.value_or(QList<KdsSpecialConfigList>())) {
+                const QString mode = special.workMode.value_or(QString());
+                if (mode == kSideGoodsWorkMode) {
+                    m_t.side->updateConfig(special);
+                    m_t.useSide->changeSideGoodsModel(special);
+                } else if (mode == kMakeWorkMode) {
+                    m_t.make->updateConfig(special);
+                    m_t.useMake->changeMakeModel(special);
+                } else if (mode == kPassGoodsWorkMode) {
+                    m_t.pass->updateConfig(special);
+                    m_t.usePass->changePassGoodsModel(special);
+                }
+            }
+        }
+    }
+    m_t.useBase->setState(m_t.base->state());
+}
+
+void BaseSetupSync::initKdsAllConfig(const QList<KdsWorkModeType> &modes, std::function<void(bool)> done) {
+    QStringList codes;
+    for (KdsWorkModeType mode : modes) codes << value(mode);
+    NetworkRepository::instance().initKdsAllConfig(codes, std::move(done));
+}
+
+void BaseSetupSync::setKdsBaseConfig(std::function<void(bool)> done) {
+    QPointer<BaseSetupSync> self(this);
+    const BaseSetUpModel edited = m_t.base->state();
+    NetworkRepository::instance().setKdsBaseConfig(edited, [self, edited, done](bool ok) {
+        if (self && ok) {
+            self->m_t.base->setOldSetting(edited);
+            ToastUtils::showToastCenter(QStringLiteral("kds_set_save_success"));
+            if (self->m_t.pullKdsCardData) self->m_t.pullKdsCardData();
+        }
+        if (done) done(ok);
+    });
+}
+
+QString BaseSetupSync::saveFromPage(std::function<void()> done) {
+    const BaseSetUpModel m = m_t.base->state();
+    QString refusal;
+    if (m.workStyleList.value_or(QList<KdsWorkModeType>()).isEmpty())
+        refusal = QStringLiteral("kds_set_work_mode_tip_title");
+    else if (m.selectStallInfoList.value_or(StallInfoList()).isEmpty())
+        refusal = QStringLiteral("kds_set_connect_kitchen_tip_title");
+    else if (m.selectSourceItemList.value_or(SourceItemList()).isEmpty())
+        refusal = QStringLiteral("kds_set_order_source_tip_title");
+    if (!refusal.isEmpty()) {
+        ToastUtils::showToastCenter(refusal);
+        return refusal;
+    }
+    QPointer<BaseSetupSync> self(this);
+    setKdsBaseConfig([self, done](bool) {
+        if (self) self->listKdsAllConfig(done);
+    });
+    return {};
+}
+
+void BaseSetupSync::edit(const BaseSetUpModel &changes) { m_t.base->setState(m_t.base->state().copyWith(changes)); }
+
+void BaseSetupSync::changeKdsName(const QString &name) { edit(BaseSetUpModel{.kdsName = name}); }
+void BaseSetupSync::changeworkStyleList(const QList<KdsWorkModeType> &modes) {
+    QList<KdsWorkModeType> copy(modes.cbegin(), modes.cend()); // a list of its own: the edit replaces it
+    edit(BaseSetUpModel{.workStyleList = copy});
+    // The home screen follows at once, before any save.
+    if (m_t.changeWorkMode) m_t.changeWorkMode(QList<KdsWorkModeType>(modes.cbegin(), modes.cend()));
+}
+void BaseSetupSync::changeSelectStallInfoList(const StallInfoList &stalls) {
+    edit(BaseSetUpModel{.selectStallInfoList = StallInfoList(stalls.cbegin(), stalls.cend())});
+}
+void BaseSetupSync::changeSelectSourceItemList(const SourceItemList &items) {
+    edit(BaseSetUpModel{.selectSourceItemList = SourceItemList(items.cbegin(), items.cend())});
+}
+void BaseSetupSync::changeOrderDisplayRange(int hours) { edit(BaseSetUpModel{.orderDisplayRange = hours}); }
+void BaseSetupSync::changeFirstLevelTimeout(int minutes) { edit(BaseSetUpModel{.firstLevelTimeout = minutes}); }
+void BaseSetupSync::changeSecondLevelTimeout(int minutes) { edit(BaseSetUpModel{.secondLevelTimeout = minutes}); }
+void BaseSetupSync::changevoiceReminders(bool on) { edit(BaseSetUpModel{.voiceReminders = on}); }
+void BaseSetupSync::changenewOrderReminders(bool on) { edit(BaseSetUpModel{.newOrderReminders = on}); }
+void BaseSetupSync::changetimeoutReminders(bool on) { edit(BaseSetUpModel{.timeoutReminders = on}); }
+void BaseSetupSync::changedishReturnNotify(bool on) { edit(BaseSetUpModel{.dishReturnNotify = on}); }
+
+bool BaseSetupSync::differs(const BaseSetUpModel &a, const BaseSetUpModel &b) {
+    return a.kdsName != b.kdsName || a.voiceReminders != b.voiceReminders || a.dishReturnNotify != b.dishReturnNotify ||
+           a.firstLevelTimeout != b.firstLevelTimeout || a.secondLevelTimeout != b.secondLevelTimeout ||
+           a.newOrderReminders != b.newOrderReminders || a.timeoutReminders != b.timeoutReminders ||
+           a.orderDisplayRange != b.orderDisplayRange || replaced(a.selectSourceItemList, b.selectSourceItemList) ||
+           replaced(a.selectStallInfoList, b.selectStallInfoList) || replaced(a.workStyleList, b.workStyleList);
+}
+
+bool BaseSetupSync::isCurrentPageChange() const { return differs(m_t.base->state(), m_t.base->oldSetting()); }
+
+void BaseSetupSync::resetOldSetting() { m_t.base->setState(m_t.base->oldSetting()); }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cloud/setup_targets.h"
+
+#include <QObject>
+#include <functional>
+
+// Loading, first configuration, saving, editing, change check and reset of the base configuration.
+class BaseSetupSync : public QObject {
+    Q_OBJECT
+public:
+    explicit BaseSetupSync(SetupTargets targets, QObject *parent = nullptr);
+
+    // Loads this device's configuration into the edited, saved and applied models; done runs after.
+    void listKdsAllConfig(std::function<void()> done = {});
+    // Creates the configuration of a device that has none; true on success.
+    void initKdsAllConfig(const QList<KdsWorkModeType> &modes, std::function<void(bool)> done);
+    // Saves the edited model; on success it becomes oldSetting and the cashier is asked for the cards.
+    void setKdsBaseConfig(std::function<void(bool)> done = {});
+    // The base page's own save control: refuses (gives the toast key) without work modes, stalls or
+    // order sources; otherwise saves, then loads again whatever the save gave. "" when it went ahead.
+    QString saveFromPage(std::function<void()> done = {});
+
+    void changeKdsName(const QString &name);
+    void changeworkStyleList(const QList<KdsWorkModeType> &modes);
+    void changeSelectStallInfoList(const StallInfoList &stalls);
+    void changeSelectSourceItemList(const SourceItemList &items);
+    void changeOrderDisplayRange(int hours);
+    void changeFirstLevelTimeout(int minutes);
+    void changeSecondLevelTimeout(int minutes);
+    void changevoiceReminders(bool on);
+    void changenewOrderReminders(bool on);
+    void changetimeoutReminders(bool on);
+    void changedishReturnNotify(bool on);
+
+    BaseSetUpModel edited() const { return m_t.base->state(); }
+    bool isCurrentPageChange() const;
+    void resetOldSetting();
+
+    static bool differs(const BaseSetUpModel &edited, const BaseSetUpModel &saved);
+
+private:
+    void edit(const BaseSetUpModel &changes);
+    void apply(const std::optional<ListKdsAllConfigEntity> &answer);
+
+    SetupTargets m_t;
+};

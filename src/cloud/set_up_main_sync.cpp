@@ -1,0 +1,60 @@
+#include "cloud/set_up_main_sync.h"
+
+#include "device/ui_seams.h"
+
+SetUpMainSync::SetUpMainSync(SetupTargets targets, BaseSetupSync *base, SpecialSetupSync *side,
+                             SpecialSetupSync *make, SpecialSetupSync *pass, QObject *parent)
+    : QObject(parent), m_t(std::move(targets)), m_base(base), m_side(side), m_make(make), m_pass(pass) {}
+
+std::optional<KdsWorkModeType> SetUpMainSync::workModeOf(int page) const {
+    const QList<KdsWorkModeType> modes = m_t.base->state().workStyleList.value_or(QList<KdsWorkModeType>());
+    if (page < 1 || page > modes.size()) return std::nullopt;
+    return modes.at(page - 1);
+}
+
+SpecialSetupSync *SetUpMainSync::editorOf(int page) const {
+    const auto mode = workModeOf(page);
+    if (!mode) return nullptr;
+    switch (*mode) {
+    case KdsWorkModeType::sideIngredients: return m_side;
+    case KdsWorkModeType::cooking: return m_make;
+    case KdsWorkModeType::foodDelivery: return m_pass;
+    case KdsWorkModeType::done: return nullptr;
+    }
+    return nullptr;
+}
+
+bool SetUpMainSync::isCurrentPageChange(int page) const {
+    if (page == 0) return m_base->isCurrentPageChange();
+    const SpecialSetupSync *editor = editorOf(page);
+    return editor && editor->isCurrentPageChange();
+}
+
+void SetUpMainSync::saveSettingConfig(int page, std::function<void(bool)> done) {
+    if (page == 0) {
+        m_base->setKdsBaseConfig(std::move(done));
+        return;
+    }
+    if (SpecialSetupSync *editor = editorOf(page)) {
+        editor->setKdsSpecialConfig(std::move(done));
+        return;
+    }
+    if (done) done(false);
+}
+
+void SetUpMainSync::cancelSaveSettingConfig(int page) {
+    if (page == 0) m_base->resetOldSetting();
+    else if (SpecialSetupSync *editor = editorOf(page)) editor->resetOldSetting();
+}
+
+SetUpMainSync::Leave SetUpMainSync::checkLeave(int page, QString *refusal) const {
+    if (page == 0 && m_t.base->oldSetting().selectStallInfoList.value_or(StallInfoList()).isEmpty()) {
+        const bool chosen = !m_t.base->state().selectStallInfoList.value_or(StallInfoList()).isEmpty();
+        const QString key = chosen ? QStringLiteral("kds_select_kitchen_save_tips")
+                                   : QStringLiteral("kds_set_select_kitchen_title");
+        ToastUtils::showToastCenter(key);
+        if (refusal) *refusal = key;
+        return Leave::refused;
+    }
+    return isCurrentPageChange(page) ? Leave::askToSave : Leave::proceed;
+}

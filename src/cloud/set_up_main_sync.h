@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cloud/base_setup_sync.h"
+#include "cloud/special_setup_sync.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+// The settings pages: 0 is the base configuration, page p >= 1 the work mode at position p - 1 of the
+// edited base model's work modes. Routes change checks, saves and resets to the page's editor.
+class SetUpMainSync : public QObject {
+    Q_OBJECT
+public:
+    SetUpMainSync(SetupTargets targets, BaseSetupSync *base, SpecialSetupSync *side, SpecialSetupSync *make,
+                  SpecialSetupSync *pass, QObject *parent = nullptr);
+
+    bool isCurrentPageChange(int page) const;
+    void saveSettingConfig(int page, std::function<void(bool)> done = {});
+    void cancelSaveSettingConfig(int page);
+
+    // What leaving the shown page needs: a refusal (the toast key, already shown), a question whether
+    // to save, or nothing (go on).
+    enum class Leave { refused, askToSave, proceed };
+    Leave checkLeave(int page, QString *refusal = nullptr) const;
+
+    // The work mode of a page; none for page 0 and pages past the list.
+    std::optional<KdsWorkModeType> workModeOf(int page) const;
+
+private:
+    SpecialSetupSync *editorOf(int page) const;
+
+    SetupTargets m_t;
+    BaseSetupSync *m_base;
+    SpecialSetupSync *m_side;
+    SpecialSetupSync *m_make;
+    SpecialSetupSync *m_pass;
+};

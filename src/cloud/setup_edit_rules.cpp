@@ -1,0 +1,120 @@
+#include "cloud/setup_edit_rules.h"
+
+#include "cloud/base_setup_sync.h"
+#include "cloud/special_setup_sync.h"
+#include "device/ui_seams.h"
+
+namespace {
+
+const QString kLimit = QStringLiteral("kds_set_time_limit_title");
+const QString kFirstTooHigh = QStringLiteral("kds_one_time_out_tip_title");
+const QString kSecondTooLow = QStringLiteral("kds_two_time_out_tip_title");
+const QString kVoiceOff = QStringLiteral("kds_set_voice_tip_title");
+const QString kMergeOff = QStringLiteral("kds_merge_same_dish_tips");
+const QString kBatchNeedsMerge = QStringLiteral("请先开启[同一订单，合并相同菜]");
+
+QString refuse(const QString &key) {
+    ToastUtils::toast(key);
+    return key;
+}
+
+struct Levels {
+    int first;
+    int second;
+};
+
+Levels levelsOf(const BaseSetupSync &sync) {
+    const BaseSetUpModel m = sync.edited();
+    return {m.firstLevelTimeout.value_or(0), m.secondLevelTimeout.value_or(0)};
+}
+
+bool outOfRange(int v) { return v < SetupEditRules::kMinTimeout || v > SetupEditRules::kMaxTimeout; }
+
+const QString kOn = QStringLiteral("1");
+const QString kOff = QStringLiteral("0");
+
+} // namespace
+
+QString SetupEditRules::stepFirstLevelTimeout(BaseSetupSync &sync, int step) {
+    const Levels l = levelsOf(sync);
+    const int next = l.first + step;
+    if (outOfRange(next)) return refuse(kLimit);
+    if (step > 0 && next >= l.second) return refuse(kFirstTooHigh);
+    sync.changeFirstLevelTimeout(next);
+    return {};
+}
+
+QString SetupEditRules::stepSecondLevelTimeout(BaseSetupSync &sync, int step) {
+    const Levels l = levelsOf(sync);
+    const int next = l.second + step;
+    if (outOfRange(next)) return refuse(kLimit);
+    if (step < 0 && next <= l.first) return refuse(kSecondTooLow);
+    sync.changeSecondLevelTimeout(next);
+    return {};
+}
+
+QString SetupEditRules::typeFirstLevelTimeout(BaseSetupSync &sync, int minutes) {
+    if (outOfRange(minutes)) return refuse(kLimit);
+    if (minutes >= levelsOf(sync).second) return refuse(kFirstTooHigh);
+    sync.changeFirstLevelTimeout(minutes);
+    return {};
+}
+
+QString SetupEditRules::typeSecondLevelTimeout(BaseSetupSync &sync, int minutes) {
+    if (outOfRange(minutes)) return refuse(kLimit);
+    if (minutes <= levelsOf(sync).first) return refuse(kSecondTooLow);
+    sync.changeSecondLevelTimeout(minutes);
+    return {};
+}
+
+QString SetupEditRules::setVoiceReminders(BaseSetupSync &sync, bool on) {
+    sync.changevoiceReminders(on);
+    if (!on) {
+        sync.changenewOrderReminders(false);
+        sync.changetimeoutReminders(false);
+    }
+    return {};
+}
+
+QString SetupEditRules::setNewOrderReminders(BaseSetupSync &sync, bool on) {
+    if (!sync.edited().voiceReminders.value_or(false)) return refuse(kVoiceOff);
+    sync.changenewOrderReminders(on);
+    return {};
+}
+
+QString SetupEditRules::setTimeoutReminders(BaseSetupSync &sync, bool on) {
+    if (!sync.edited().voiceReminders.value_or(false)) return refuse(kVoiceOff);
+    sync.changetimeoutReminders(on);
+    return {};
+}
+
+QString SetupEditRules::setMergeSameInOrder(SpecialSetupSync &sync, bool on) {
+    sync.changMergeSameInOrder(on ? kOn : kOff);
+    if (on) {
+        sync.changBatchCheckOff(QStringLiteral("2"));
+    } else {
+        sync.changMergeSameAcrossOrders(kOff);
+        sync.changMergeComboItems(kOff);
+        sync.changBatchCheckOff(QStringLiteral("1"));
+    }
+    return {};
+}
+
+QString SetupEditRules::setMergeSameAcrossOrders(SpecialSetupSync &sync, bool on) {
+    if (on && sync.mergeSameInOrder() != kOn) return refuse(kMergeOff);
+    sync.changMergeSameAcrossOrders(on ? kOn : kOff);
+    return {};
+}
+
+QString SetupEditRules::setMergeComboItems(SpecialSetupSync &sync, bool on) {
+    if (on && sync.mergeSameInOrder() != kOn) return refuse(kMergeOff);
+    sync.changMergeComboItems(on ? kOn : kOff);
+    return {};
+}
+
+QString SetupEditRules::setBatchCheckOff(SpecialSetupSync &sync, const QString &code) {
+    if ((code == QLatin1String("2") || code == QLatin1String("3")) && sync.mergeSameInOrder() != kOn)
+        return refuse(kBatchNeedsMerge);
+    sync.changBatchCheckOff(code);
+    return {};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cloud/setup_targets.h"
+
+#include <QObject>
+#include <functional>
+
+// Saving, editing, change check and reset of one work mode's own settings (side ingredients, cooking
+// or food delivery).
+class SpecialSetupSync : public QObject {
+    Q_OBJECT
+public:
+    SpecialSetupSync(SetupTargets targets, KdsWorkModeType mode, QObject *parent = nullptr);
+    KdsWorkModeType mode() const { return m_mode; }
+
+    // On success the edited model becomes oldSetting and the applied model at once.
+    void setKdsSpecialConfig(std::function<void(bool)> done = {});
+
+    void changedishDisplayTemplate(const QString &code);
+    void changBatchCheckOff(const QString &code);
+    void changNonMergeSpuList(const NonMergeSpuLists &lists);
+    void changMergeSameInOrder(const QString &code);
+    void changMergeSameAcrossOrders(const QString &code);
+    void changMergeComboItems(const QString &code);
+    // Cooking: changePrintOrderSlip; food delivery: changeIsPassGoodsOpen. Both set printOrderSlip.
+    void changePrintOrderSlip(const QString &code);
+    void changeIsPassGoodsOpen(const QString &code) { changePrintOrderSlip(code); }
+
+    bool isCurrentPageChange() const;
+    void resetOldSetting();
+
+    // The fields the editing rules look at, whatever the mode.
+    QString mergeSameInOrder() const;
+
+private:
+    template <typename F> void visit(F &&f) const;
+    SetupTargets m_t;
+    KdsWorkModeType m_mode;
+};
