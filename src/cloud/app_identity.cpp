@@ -1,6 +1,6 @@
 #include "cloud/app_identity.h"
 
-#include "device/local_repository.h"
+#include "device/device_info_util.h"
 #include "device/package_info_util.h"
 
 namespace {
@@ -17,7 +17,7 @@ AppIdentity AppIdentitySource::current() {
     id.version = package.version();
     id.buildNumber = package.buildNumber();
     id.packageName = package.packageName();
-    id.osVersion = LocalRepository::instance().getOsVersion();
+    id.osVersion = DeviceInfoUtil::instance().osVersion();
     id.channel = package.channel();
     id.appType = package.appType();
     return id;

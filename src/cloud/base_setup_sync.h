@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/setup_targets.h"
+#include "config/list_kds_all_config_entity.h"
 
 #include <QObject>
 #include <functional>

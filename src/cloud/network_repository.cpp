@@ -5,6 +5,7 @@
 #include "cloud/token_manager.h"
 #include "cloud/user_info_manager.h"
 #include "device/crypt_utils.h"
+#include "device/device_info_util.h"
 #include "device/local_repository.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
@@ -34,7 +35,7 @@ NetworkRepository &NetworkRepository::instance() {
     return repository;
 }
 
-QString NetworkRepository::deviceIdentity() { return LocalRepository::instance().getDeviceId(); }
+QString NetworkRepository::deviceIdentity() { return DeviceInfoUtil::instance().deviceId(); }
 
 void NetworkRepository::genKeyAndRandom(Then<std::optional<KeyAndRandom>> then) {
     DioManager::instance().requestNet<KeyAndRandom>(

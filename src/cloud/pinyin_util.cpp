@@ -1,5 +1,6 @@
 #include "cloud/pinyin_util.h"
 
+#include <QList>
 #include <memory>
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
@@ -31,7 +32,7 @@ QString PinyinUtil::initials(const QString &text) {
     icu::Transliterator *translit = hanToAscii();
     for (const uint c : text.toUcs4()) {
         if (translit && isHan(UChar32(c))) {
-            icu::UnicodeString one(UChar32(c));
+            icu::UnicodeString one{UChar32(c)};
             translit->transliterate(one);
             for (int32_t i = 0; i < one.length(); ++i) {
                 const UChar ch = one.charAt(i);

@@ -40,7 +40,6 @@ private slots:
         QVERIFY(m_sim.ready());
         ToastUtils::setSink(&m_toasts);
         m_sim.useForClient();
-        LocalRepository::instance().saveDeviceId(QStringLiteral("Windows_10001_test"));
         Awaited<std::optional<LoginResponseEntity>> user;
         NetworkRepository::instance().login(false, QString::fromLatin1(CloudService::kPhone), QStringLiteral("1"),
                                             QString::fromLatin1(CloudService::kPassword),
@@ -208,7 +207,7 @@ private slots:
 
         // A failed save keeps everything, and the page still counts as changed.
         SetupEditRules::setMergeSameInOrder(rig.passSync, true);
-        m_sim.service().setFault(QString(NetworkRepository::setKdsSpecialConfigPath), CloudService::Fault{500});
+        m_sim.service().setFault(QString(NetworkRepository::setKdsSpecialConfigPath), CloudService::Fault::withStatus(500));
         Awaited<bool> failed;
         rig.main.saveSettingConfig(2, failed.sink());
         KDS_AWAIT(failed);

@@ -78,7 +78,7 @@ private slots:
                  QByteArray(R"({"stallId":null,"merchId":null,"shopId":null,"stallType":"1","stallTypeList":null})"));
 
         m_sim.service().setFault(QString(NetworkRepository::listStallPath),
-                                 CloudService::Fault{0, QByteArray(R"({"retCode":"00"})")});
+                                 CloudService::Fault::withBody(R"({"retCode":"00"})"));
         done = false;
         ListStallSync::fetchListStall(&cell, [&] { done = true; });
         QTRY_VERIFY(done);
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(eleme.state(), QStringLiteral("1"));
         QCOMPARE(jd.state(), QStringLiteral("0"));
 
-        m_sim.service().setFault(QStringLiteral("shop/shopManage/v1/queryElemeTakeOut"), CloudService::Fault{500});
+        m_sim.service().setFault(QStringLiteral("shop/shopManage/v1/queryElemeTakeOut"), CloudService::Fault::withStatus(500));
         eleme.request([&] { ++answered; });
         QTRY_COMPARE(answered, 4);
         QCOMPARE(eleme.state(), QStringLiteral("0"));
@@ -182,7 +182,7 @@ private slots:
         GoodsBrowser browser(nullptr, nullptr, nullptr);
         browser.open(std::nullopt);
         QTRY_VERIFY(browser.groups().has_value());
-        m_sim.service().setFault(QString(NetworkRepository::listGoodsNewPath), CloudService::Fault{500});
+        m_sim.service().setFault(QString(NetworkRepository::listGoodsNewPath), CloudService::Fault::withStatus(500));
         browser.switchCatalogue(GoodsBrowser::Catalogue::eleme);
         QTest::qWait(300);
         QCOMPARE(browser.groups()->size(), 3); // still the in-store groups

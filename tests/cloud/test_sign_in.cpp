@@ -3,6 +3,7 @@
 #include "cloud/list_country_code_provider.h"
 #include "cloud/login_request_provider.h"
 #include "cloud/network_repository.h"
+#include "device/device_info_util.h"
 #include "device/local_repository.h"
 #include "device/log_work.h"
 #include "device/sp_keys.h"
@@ -19,7 +20,8 @@ const QString kPassword = QString::fromLatin1(CloudService::kPassword);
 
 QStringList bodyKeys(const QByteArray &body) {
     QStringList keys;
-    for (const auto &kv : boost::json::parse(body.toStdString()).as_object())
+    const boost::json::value parsed = boost::json::parse(body.toStdString());
+    for (const auto &kv : parsed.as_object())
         keys << QString::fromStdString(std::string(kv.key()));
     return keys;
 }
@@ -214,7 +216,6 @@ private slots:
         QFETCH(bool, bound);
         QFETCH(QString, cashierId);
         signIn();
-        LocalRepository::instance().saveDeviceId(QStringLiteral("Windows_10001_sn1"));
         LocalRepository::instance().saveCashierId(QStringLiteral("unchanged"));
         if (!answerBody.isEmpty())
             m_sim.service().setFault(QString(NetworkRepository::addDevicePath), answer(answerBody));
@@ -226,13 +227,14 @@ private slots:
         QCOMPARE(*result.value, bound);
         QCOMPARE(LocalRepository::instance().getCashierId(), cashierId);
         QCOMPARE(bodyKeys(m_sim.service().received().last().body), (QStringList{"deviceSn", "deviceType"}));
-        QVERIFY(m_sim.service().received().last().body.contains("\"deviceSn\":\"Windows_10001_sn1\""));
+        const QString deviceSn = DeviceInfoUtil::instance().deviceId();
+        QVERIFY(deviceSn.startsWith(QStringLiteral("Windows_")));
+        QVERIFY(m_sim.service().received().last().body.contains(("\"deviceSn\":\"" + deviceSn + "\"").toUtf8()));
         LogWork::instance().flush();
         bool line = false;
         for (const auto &entry : logged)
             line |= entry.at(1).toString().contains(
-                QStringLiteral("addDevices添加设备成功：deviceId(cashierId):%1 \n deviceSn:Windows_10001_sn1")
-                    .arg(cashierId));
+                QStringLiteral("addDevices添加设备成功：deviceId(cashierId):%1 \n deviceSn:%2").arg(cashierId, deviceSn));
         QCOMPARE(line, bound);
     }
 
@@ -241,7 +243,7 @@ private slots:
         provider.listAvailableCountries();
         QTRY_COMPARE(provider.state().size(), 3);
         QCOMPARE(provider.state().at(1).countryDialCode, QStringLiteral("852"));
-        m_sim.service().setFault(QString(NetworkRepository::listAvailableCountriesPath), CloudService::Fault{404});
+        m_sim.service().setFault(QString(NetworkRepository::listAvailableCountriesPath), CloudService::Fault::withStatus(404));
         provider.listAvailableCountries();
         QTRY_VERIFY(provider.state().isEmpty());
     }

@@ -28,6 +28,17 @@ public:
         std::optional<QByteArray> body;  // answer 200 with exactly this body
         bool wrongKind = false;          // the normal answer, with "retMsg" as a number
         bool silent = false;             // never answer
+
+        static Fault withStatus(int status) {
+            Fault f;
+            f.status = status;
+            return f;
+        }
+        static Fault withBody(const QByteArray &body) {
+            Fault f;
+            f.body = body;
+            return f;
+        }
     };
 
     explicit CloudService(QObject *parent = nullptr);
