@@ -3,6 +3,7 @@
 #include "cloud/network_repository.h"
 #include "device/local_repository.h"
 #include "device/log_work.h"
+#include "device/user_login_service.h"
 
 #include <QPointer>
 
@@ -22,6 +23,11 @@ void LoginRequestProvider::login(bool remember, const QString &loginName, const 
                                             if (self) self->m_state.setValue(user);
                                             if (then) then(user);
                                         });
+}
+
+bool LoginRequestProvider::keepSignedInUser(const LoginResponseEntity &user) {
+    UserLoginService &service = UserLoginService::instance();
+    return service.updateCurrentUser(UserLoginRecord{user.toJson()}) && service.refreshCurrentUser();
 }
 
 void LoginRequestProvider::addDevice(std::function<void(bool)> then) {

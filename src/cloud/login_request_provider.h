@@ -21,6 +21,8 @@ public:
     // loginType "1" password, "2" SMS code; secret is the password or the code.
     void login(bool remember, const QString &loginName, const QString &loginType, const QString &secret,
                const QString &shopId, std::function<void(std::optional<LoginResponseEntity>)> then = {});
+    // After a sign-in with retCode "00": keeps the user in the local database and reads it back.
+    static bool keepSignedInUser(const LoginResponseEntity &user);
     // Binds this PC as a KDS device of the store; true when bound.
     void addDevice(std::function<void(bool)> then);
 

@@ -7,6 +7,8 @@
 #include "device/local_repository.h"
 #include "device/log_work.h"
 #include "device/sp_keys.h"
+#include "device/sqlite_util.h"
+#include "device/user_login_service.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -85,6 +87,11 @@ private slots:
         QCOMPARE(bodyKeys(login.body), (QStringList{"encryptedCode", "platCode", "loginPwd", "loginName",
                                                     "loginType", "shopId", "countryDialCode"}));
         QVERIFY(!login.body.contains(kPassword.toUtf8()));
+
+        // The screen keeps the user in the local database.
+        QVERIFY(SqliteUtil::instance().initDatabase());
+        QVERIFY(LoginRequestProvider::keepSignedInUser(u));
+        QCOMPARE(UserLoginService::instance().currentUser()->userId(), u.userId);
 
         // The duration of the sign-in call is logged; nothing of the credentials is.
         LogWork::instance().flush();

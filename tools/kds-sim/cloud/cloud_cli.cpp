@@ -82,6 +82,11 @@ bool CloudCli::start(const QCommandLineParser &parser, QObject *parent) {
         server->setConnectionMode(CloudServer::ConnectionMode::noHandshake);
     if (!server->listen(host, quint16(port))) {
         err << "kds-sim: cannot listen on " << listen << ": " << server->errorString() << Qt::endl;
+        // Without an explicit --https the cashier goes on alone (the default port may be taken).
+        if (!parser.isSet(QStringLiteral("https"))) {
+            err << "kds-sim: cloud service not started" << Qt::endl;
+            return true;
+        }
         return false;
     }
     QTextStream(stdout) << "cloud CA: " << QDir(tlsDir).filePath(QStringLiteral("ca.pem")) << Qt::endl

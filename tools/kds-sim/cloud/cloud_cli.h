@@ -9,7 +9,8 @@ class QObject;
 //   --cloud-fail PATH=FAULT  a fault for one path or "*": status:NNN, jwt_to, jwt_ko, wrong-kind, silent
 //   --cloud-rogue-cert       present a certificate of another authority
 //   --cloud-no-handshake     accept connections but never start TLS (connect timeouts)
-// start prints "listening https://HOST:PORT" once ready, or why it could not start (and gives false).
+// start prints "listening https://HOST:PORT" once ready, or why it could not start: false for a bad
+// option or an explicit --https that cannot listen; a taken default port only skips the cloud service.
 namespace CloudCli {
 void addOptions(QCommandLineParser &parser);
 bool start(const QCommandLineParser &parser, QObject *parent);
