@@ -31,6 +31,9 @@ void ToastUtils::setSink(ToastSink *sink) { g_toast = sink; }
 void RequestLoading::show() {
     if (g_loading) g_loading->show();
 }
+void RequestLoading::showLoading(bool barrierDismissible) {
+    if (g_loading) g_loading->showLoading(barrierDismissible);
+}
 void RequestLoading::dismiss() {
     if (g_loading) g_loading->dismiss();
 }

@@ -29,6 +29,11 @@ public:
     virtual ~LoadingSink() = default;
     virtual void show() = 0;
     virtual void dismiss() = 0;
+    // A spinner whose barrier a tap may close (true) or not; sinks that make no difference show it as show().
+    virtual void showLoading(bool barrierDismissible) {
+        (void)barrierDismissible;
+        show();
+    }
 };
 
 // The one global spinner: show/dismiss are counted by the sink, never stacked.
@@ -36,6 +41,8 @@ class RequestLoading {
 public:
     static void show();
     static void dismiss();
+    static void showLoading(bool barrierDismissible = true);
+    static void hideLoading() { dismiss(); }
     static void setSink(LoadingSink *sink);
 };
 

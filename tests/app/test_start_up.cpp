@@ -1,0 +1,100 @@
+#include "app/app_shell.h"
+#include "app/global.h"
+
+#include <QTimer>
+#include <QtTest>
+
+// The start-up sequence with fakes at its seams: what runs, in which order, and who waits.
+class TestStartUp : public QObject {
+    Q_OBJECT
+
+    QStringList m_log;
+
+    // A step that finishes later on the event loop.
+    InitStep asyncStep(const QString &name, bool waits) {
+        return InitStep{name, waits, [this, name](std::function<void()> done) {
+                            m_log << name + QStringLiteral(" start");
+                            QTimer::singleShot(5, [this, name, done] {
+                                m_log << name + QStringLiteral(" done");
+                                done();
+                            });
+                        }};
+    }
+
+private slots:
+    void init() { m_log.clear(); }
+
+    void waitedStepsHoldTheSequence() {
+        bool finished = false;
+        Global::runSteps({asyncStep(QStringLiteral("a"), true), asyncStep(QStringLiteral("b"), false),
+                          asyncStep(QStringLiteral("c"), true)},
+                         [&] {
+                             m_log << QStringLiteral("finished");
+                             finished = true;
+                         });
+        // "b" is not waited for: "c" starts right after it.
+        QCOMPARE(m_log, QStringList{QStringLiteral("a start")});
+        QTRY_VERIFY(finished);
+        QCOMPARE(m_log.mid(0, 4), (QStringList{QStringLiteral("a start"), QStringLiteral("a done"),
+                                              QStringLiteral("b start"), QStringLiteral("c start")}));
+        QCOMPARE(m_log.indexOf(QStringLiteral("finished")), m_log.indexOf(QStringLiteral("c done")) + 1);
+    }
+
+    void aStepThatCallsDoneTwiceContinuesOnce() {
+        int finished = 0;
+        int afterwards = 0;
+        InitStep twice{QStringLiteral("twice"), true, [](std::function<void()> done) {
+                           done();
+                           done();
+                       }};
+        Global::runSteps({twice, InitStep::sync(QStringLiteral("next"), true, [&] { ++afterwards; })}, [&] { ++finished; });
+        QCOMPARE(afterwards, 1);
+        QCOMPARE(finished, 1);
+    }
+
+    void initialisationOrder() {
+        QStringList names;
+        for (const InitStep &step : Global::initSteps()) names << step.name;
+        // The translation lookup comes before the preferences, the language default after them.
+        QVERIFY(names.indexOf(QStringLiteral("translations")) < names.indexOf(QStringLiteral("preferences")));
+        QVERIFY(names.indexOf(QStringLiteral("preferences")) < names.indexOf(QStringLiteral("language")));
+        QVERIFY(!names.contains(QString()));
+    }
+
+    void secondCopyEndsBeforeTheWindow_data() {
+        QTest::addColumn<bool>("anotherCopy");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("first copy") << false
+                                    << QStringList{QStringLiteral("step start"), QStringLiteral("step done"),
+                                                   QStringLiteral("check"), QStringLiteral("window")};
+        QTest::newRow("second copy") << true
+                                     << QStringList{QStringLiteral("step start"), QStringLiteral("step done"),
+                                                    QStringLiteral("check"), QStringLiteral("exit")};
+    }
+    void secondCopyEndsBeforeTheWindow() {
+        QFETCH(bool, anotherCopy);
+        QFETCH(QStringList, expected);
+        StartUp::Seams seams;
+        seams.steps = {asyncStep(QStringLiteral("step"), true)};
+        seams.anotherCopyRuns = [&] {
+            m_log << QStringLiteral("check");
+            return anotherCopy;
+        };
+        seams.showFrame = [this] { m_log << QStringLiteral("window"); };
+        seams.exit = [this] { m_log << QStringLiteral("exit"); };
+        StartUp::run(std::move(seams));
+        QTRY_COMPARE(m_log.size(), expected.size());
+        QCOMPARE(m_log, expected);
+    }
+
+    void exitAppEndsWithCodeZero() {
+        int code = -1;
+        Global::setExitHandler([&](int c) { code = c; });
+        Global::exitApp();
+        Global::setExitHandler(nullptr);
+        QCOMPARE(code, 0);
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "test_start_up.moc"
