@@ -1,10 +1,15 @@
+#include "app/app_shell.h"
+
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KdsPlugin)
 
 int main(int argc, char *argv[]) {
+    QGuiApplication::setOrganizationName(QStringLiteral("KitchenDisplay"));
+    QGuiApplication::setApplicationName(QStringLiteral("kds"));
     QGuiApplication app(argc, argv);
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
+    AppShell shell;
+    shell.start();
     return app.exec();
 }

@@ -1,0 +1,38 @@
+pragma Singleton
+import QtQuick
+
+// Colours, the font and the design units of the 1080 × 608 design, scaled to the window.
+QtObject {
+    readonly property real designWidth: 1080
+    readonly property real designHeight: 608
+    // Set by the application frame from the window size.
+    property real windowWidth: designWidth
+    property real windowHeight: designHeight
+
+    readonly property real widthScale: windowWidth / designWidth
+    readonly property real heightScale: windowHeight / designHeight
+    readonly property real minScale: Math.min(widthScale, heightScale)
+
+    function w(v) { return v * widthScale }
+    function h(v) { return v * heightScale }
+    function r(v) { return v * minScale }
+    // Font sizes scale with the width.
+    function sp(v) { return v * widthScale }
+
+    readonly property string fontFamily: "AlibabaPuHuiTiRegular"
+
+    readonly property color primary: "#387BF6"
+    readonly property color primaryPale: "#E7F1FF"
+    readonly property color background: "#FFFFFF"
+    readonly property color splashBackground: "#1F6BFF"
+    readonly property color splashText: "#D0D0D0"
+    readonly property color textPrimary: "#1A1A1A"
+    readonly property color textSecondary: "#666666"
+    readonly property color textHint: "#999999"
+    readonly property color divider: "#E5E5E5"
+    readonly property color toastBackground: "#CC000000"
+    readonly property color barrier: "#8A000000"
+    readonly property color danger: "#F54A45"
+
+    readonly property int themeAnimationMs: 200
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import Kds
+
+// A list that opens right under (or over) the item it belongs to; `model` holds the labels.
+Popup {
+    id: dropDown
+    property Item anchorItem
+    property var model: []
+    property int currentIndex: -1
+    property bool above: false
+    property real itemHeight: Theme.h(40)
+    signal picked(int index)
+
+    parent: Overlay.overlay
+    padding: 0
+    modal: false
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    width: anchorItem ? Math.max(anchorItem.width, Theme.w(100)) : Theme.w(120)
+    height: list.contentHeight
+
+    function place() {
+        if (!anchorItem) return
+        const p = anchorItem.mapToItem(Overlay.overlay, 0, 0)
+        x = p.x
+        y = above ? p.y - height - Theme.h(4) : p.y + anchorItem.height + Theme.h(4)
+    }
+    onAboutToShow: place()
+
+    background: Rectangle {
+        color: "white"
+        radius: Theme.r(6)
+        border.color: Theme.divider
+    }
+
+    contentItem: ListView {
+        id: list
+        clip: true
+        interactive: false
+        implicitHeight: contentHeight
+        model: dropDown.model
+        delegate: Rectangle {
+            required property int index
+            required property var modelData
+            width: ListView.view.width
+            height: dropDown.itemHeight
+            color: index === dropDown.currentIndex ? Theme.primaryPale : "transparent"
+            radius: Theme.r(6)
+            KdsText {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.w(12)
+                text: String(parent.modelData)
+                color: parent.index === dropDown.currentIndex ? Theme.primary : Theme.textPrimary
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    dropDown.picked(parent.index)
+                    dropDown.close()
+                }
+            }
+        }
+    }
+}

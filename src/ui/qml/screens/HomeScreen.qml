@@ -1,0 +1,7 @@
+import QtQuick
+import Kds
+
+PlaceholderScreen {
+    objectName: "HomeScreen"
+    screenName: "HomeScreen"
+}
