@@ -6,6 +6,7 @@
 #include "app/screen_bridge.h"
 #include "app/single_instance_guard.h"
 #include "app/window_control.h"
+#include "device/global_scan_manager.h"
 #include "device/log_work.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,11 @@ AppShell::AppShell(QObject *parent) : QObject(parent) {}
 
 AppShell::~AppShell() = default;
 
-QList<InitStep> AppShell::startUpSteps() { return Global::initSteps(); }
+QList<InitStep> AppShell::startUpSteps() {
+    QList<InitStep> steps = Global::initSteps();
+    steps << InitStep::sync(QStringLiteral("scanner"), true, [] { GlobalScanManager::instance().initialize(); });
+    return steps;
+}
 
 void AppShell::registerQmlTypes(QQmlEngine &engine) {
     // The module's files live under qrc:/Kds; Qt 6.4 does not search the resource root by itself.

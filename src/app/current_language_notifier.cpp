@@ -1,7 +1,7 @@
 #include "current_language_notifier.h"
 
 #include "app/localization_service.h"
-#include "device/sp_util.h"
+#include "device/local_repository.h"
 
 CurrentLanguageNotifier::CurrentLanguageNotifier(QObject *parent) : QObject(parent) {
     m_language = LocalizationService::instance().currentLocale();
@@ -16,7 +16,7 @@ void CurrentLanguageNotifier::changeLanguage(const QString &locale) {
     const QString target = LocalizationService::normalise(locale);
     if (target == m_language.value()) return;
     m_language = target;
-    SpUtil::instance().putString(QStringLiteral("languageCode"), target.section(QLatin1Char('_'), 0, 0));
-    SpUtil::instance().putString(QStringLiteral("countryCode"), target.section(QLatin1Char('_'), 1, 1));
+    LocalRepository::instance().saveLanguageCode(target.section(QLatin1Char('_'), 0, 0));
+    LocalRepository::instance().saveCountyCode(target.section(QLatin1Char('_'), 1, 1));
     LocalizationService::instance().changeLanguage(target);
 }

@@ -2,7 +2,10 @@
 
 #include "app/app_channel_manager.h"
 #include "app/localization_service.h"
+#include "device/base_url_manager.h"
+#include "device/device_info_util.h"
 #include "device/log_work.h"
+#include "device/package_info_util.h"
 #include "device/sp_util.h"
 
 #include <QCoreApplication>
@@ -49,6 +52,10 @@ QList<InitStep> Global::initSteps() {
     QList<InitStep> steps;
     steps << InitStep::sync(QStringLiteral("translations"), true, [] { LocalizationService::instance().init(); });
     steps << InitStep::sync(QStringLiteral("preferences"), true, [] { SpUtil::instance().init(); });
+    steps << InitStep::sync(QStringLiteral("package info"), true, [] { PackageInfoUtil::instance().init(); });
+    // Needs the build number read just before.
+    steps << InitStep::sync(QStringLiteral("base url"), false, [] { BaseUrlManager::instance().initBuild(); });
+    steps << InitStep::sync(QStringLiteral("device info"), true, [] { DeviceInfoUtil::instance().init(); });
     steps << InitStep::sync(QStringLiteral("language"), false, [] { AppChannelManager::setDefaultChannelLanguage(); });
     return steps;
 }

@@ -53,12 +53,15 @@ private slots:
     }
 
     void initialisationOrder() {
-        QStringList names;
-        for (const InitStep &step : Global::initSteps()) names << step.name;
-        // The translation lookup comes before the preferences, the language default after them.
-        QVERIFY(names.indexOf(QStringLiteral("translations")) < names.indexOf(QStringLiteral("preferences")));
-        QVERIFY(names.indexOf(QStringLiteral("preferences")) < names.indexOf(QStringLiteral("language")));
-        QVERIFY(!names.contains(QString()));
+        QStringList order;
+        for (const InitStep &step : AppShell::startUpSteps())
+            order << step.name + (step.waits ? QStringLiteral(" (wait)") : QString());
+        // The base URL decision needs the build number, the language default the preferences; the
+        // scanner comes after Global.init.
+        QCOMPARE(order, (QStringList{QStringLiteral("translations (wait)"), QStringLiteral("preferences (wait)"),
+                                     QStringLiteral("package info (wait)"), QStringLiteral("base url"),
+                                     QStringLiteral("device info (wait)"), QStringLiteral("language"),
+                                     QStringLiteral("scanner (wait)")}));
     }
 
     void secondCopyEndsBeforeTheWindow_data() {

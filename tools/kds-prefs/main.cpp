@@ -1,12 +1,11 @@
 // Development helper: stores the main cashier's address in the current user's KDS preferences, so that
 // the KDS links to it at start instead of scanning the network.
 //   kds-prefs main-cashier 127.0.0.1
+#include "device/local_repository.h"
 #include "device/sp_util.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
@@ -23,10 +22,9 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "not an IPv4 address: %s\n", qPrintable(args.at(2)));
         return 2;
     }
-    // The same record the KDS writes after a successful link: the address and always port 9999.
-    const QJsonObject record{{QStringLiteral("ip"), address.toString()}, {QStringLiteral("port"), 9999}};
+    // The same record the KDS writes after a successful link.
     SpUtil &sp = SpUtil::instance();
-    if (!sp.init() || !sp.putString(QStringLiteral("kdsIpPort"), QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)))) {
+    if (!sp.init() || !LocalRepository::instance().saveIpAndPort(address.toString())) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(sp.filePath()));
         return 1;
     }
