@@ -7,6 +7,7 @@
 #include "device/log_work.h"
 #include "device/package_info_util.h"
 #include "device/sp_util.h"
+#include "device/sqlite_util.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -57,6 +58,7 @@ QList<InitStep> Global::initSteps() {
     steps << InitStep::sync(QStringLiteral("base url"), false, [] { BaseUrlManager::instance().initBuild(); });
     steps << InitStep::sync(QStringLiteral("device info"), true, [] { DeviceInfoUtil::instance().init(); });
     steps << InitStep::sync(QStringLiteral("language"), false, [] { AppChannelManager::setDefaultChannelLanguage(); });
+    steps << InitStep::sync(QStringLiteral("database"), true, [] { SqliteUtil::instance().initDatabase(); });
     return steps;
 }
 

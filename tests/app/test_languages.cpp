@@ -36,7 +36,8 @@ Catalogue readTs(const QString &path) {
     return c;
 }
 
-// Every text key that the sources and screens use as a literal.
+// Every text key that the sources and screens use as a literal: any "kds_…" text in the screens and the
+// shell, and in the other libraries the texts handed to the translation and toast calls.
 QSet<QString> keysUsedInSources() {
     const QRegularExpression kdsKey(QStringLiteral("\"(kds_[A-Za-z0-9_]+)\""));
     const QRegularExpression lookup(QStringLiteral(
@@ -48,7 +49,10 @@ QSet<QString> keysUsedInSources() {
         QFile f(it.next());
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
-        for (const auto &re : {kdsKey, lookup}) {
+        const QString path = it.filePath();
+        const bool screens = path.endsWith(QLatin1String(".qml")) || path.contains(QLatin1String("/src/ui/")) ||
+                             path.contains(QLatin1String("/src/app/"));
+        for (const auto &re : screens ? QList<QRegularExpression>{kdsKey, lookup} : QList<QRegularExpression>{lookup}) {
             auto matches = re.globalMatch(text);
             while (matches.hasNext()) keys.insert(matches.next().captured(1));
         }

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(order, (QStringList{QStringLiteral("translations (wait)"), QStringLiteral("preferences (wait)"),
                                      QStringLiteral("package info (wait)"), QStringLiteral("base url"),
                                      QStringLiteral("device info (wait)"), QStringLiteral("language"),
-                                     QStringLiteral("scanner (wait)")}));
+                                     QStringLiteral("database (wait)"), QStringLiteral("scanner (wait)")}));
     }
 
     void secondCopyEndsBeforeTheWindow_data() {
