@@ -5,6 +5,7 @@
 #include "device/base_url_manager.h"
 #include "device/device_info_util.h"
 #include "device/log_work.h"
+#include "device/mobile_monitor.h"
 #include "device/package_info_util.h"
 #include "device/sp_util.h"
 #include "device/sqlite_util.h"
@@ -51,6 +52,7 @@ void Global::runSteps(QList<InitStep> steps, std::function<void()> finished) {
 
 QList<InitStep> Global::initSteps() {
     QList<InitStep> steps;
+    steps << InitStep::sync(QStringLiteral("monitoring"), false, [] { MobileMonitor::initialize(); });
     steps << InitStep::sync(QStringLiteral("translations"), true, [] { LocalizationService::instance().init(); });
     steps << InitStep::sync(QStringLiteral("preferences"), true, [] { SpUtil::instance().init(); });
     steps << InitStep::sync(QStringLiteral("package info"), true, [] { PackageInfoUtil::instance().init(); });

@@ -1,5 +1,7 @@
 #include "my_router_observer.h"
 
+#include "device/route_names.h"
+
 #include <QDebug>
 
 namespace {
@@ -16,6 +18,9 @@ void trace(const QString &line) {
 #endif
 }
 
+// The error reports read the names from the device layer's holder.
+void publish() { RouteNames::update(g_current, g_previous); }
+
 QString shown(const QString &name) { return name.isNull() ? QStringLiteral("null") : name; }
 } // namespace
 
@@ -28,12 +33,14 @@ QString MyRouterObserver::routeName(const RouteInfo &route) {
 void MyRouterObserver::didPush(const RouteInfo &route, const RouteInfo *previousRoute) {
     g_previous = nameOrNull(previousRoute);
     g_current = routeName(route);
+    publish();
     trace(QStringLiteral("路由推送 - previousRoute: ") + shown(g_previous) + QStringLiteral(", currentRoute: ") + shown(g_current));
 }
 
 void MyRouterObserver::didPop(const RouteInfo &route, const RouteInfo *previousRoute) {
     g_previous = routeName(route);
     g_current = nameOrNull(previousRoute);
+    publish();
     trace(QStringLiteral("路由弹出 - route: ") + shown(g_previous) + QStringLiteral(", previousRoute: ") + shown(g_current));
 }
 
@@ -41,6 +48,7 @@ void MyRouterObserver::didReplace(const RouteInfo *newRoute, const RouteInfo *ol
     const QString oldName = nameOrNull(oldRoute);
     const QString newName = nameOrNull(newRoute);
     if (!oldName.isNull() && oldName == g_current) g_current = newName;
+    publish();
     trace(QStringLiteral("路由替换 - oldRoute: ") + shown(oldName) + QStringLiteral(", newRoute: ") + shown(newName));
 }
 
@@ -54,4 +62,5 @@ QString MyRouterObserver::previousRouteName() { return g_previous; }
 void MyRouterObserver::reset() {
     g_current = QString();
     g_previous = QString();
+    publish();
 }

@@ -1,6 +1,7 @@
 #include "app/app_shell.h"
+#include "device/mobile_monitor.h"
+#include "device/monitor_application.h"
 
-#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KdsPlugin)
@@ -8,8 +9,11 @@ Q_IMPORT_QML_PLUGIN(KdsPlugin)
 int main(int argc, char *argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("KitchenDisplay"));
     QGuiApplication::setApplicationName(QStringLiteral("kds"));
-    QGuiApplication app(argc, argv);
-    AppShell shell;
-    shell.start();
-    return app.exec();
+    // Everything runs inside the monitoring zone, so errors escaping anywhere are classified and reported.
+    return MobileMonitor::runMonitorZone([&] {
+        MonitorApplication app(argc, argv);
+        AppShell shell;
+        shell.start();
+        return app.exec();
+    });
 }

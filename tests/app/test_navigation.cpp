@@ -1,5 +1,6 @@
 #include "app/app_navigator.h"
 #include "app/my_router_observer.h"
+#include "device/route_names.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -45,6 +46,9 @@ private slots:
         nav.pop(42);
         QCOMPARE(MyRouterObserver::currentRouteName(), QStringLiteral("/home"));
         QCOMPARE(MyRouterObserver::previousRouteName(), QStringLiteral("/setUpMainView"));
+        // The error reports see the same names.
+        QCOMPARE(RouteNames::current(), QStringLiteral("/home"));
+        QCOMPARE(RouteNames::previous(), QStringLiteral("/setUpMainView"));
         QCOMPARE(popped.size(), 1);
         QCOMPARE(popped.at(0).at(0).toString(), QStringLiteral("/setUpMainView"));
         QCOMPARE(popped.at(0).at(1).toInt(), 42);

@@ -58,7 +58,7 @@ private slots:
             order << step.name + (step.waits ? QStringLiteral(" (wait)") : QString());
         // The base URL decision needs the build number, the language default the preferences; the
         // scanner comes after Global.init.
-        QCOMPARE(order, (QStringList{QStringLiteral("translations (wait)"), QStringLiteral("preferences (wait)"),
+        QCOMPARE(order, (QStringList{QStringLiteral("monitoring"), QStringLiteral("translations (wait)"), QStringLiteral("preferences (wait)"),
                                      QStringLiteral("package info (wait)"), QStringLiteral("base url"),
                                      QStringLiteral("device info (wait)"), QStringLiteral("language"),
                                      QStringLiteral("database (wait)"), QStringLiteral("scanner (wait)")}));
