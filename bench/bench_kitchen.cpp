@@ -3,6 +3,7 @@
 #include "device/log_work.h"
 #include "kitchen/display_pipeline.h"
 #include "kitchen/home_card_source_data_notifier.h"
+#include "state/provider_container.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -169,24 +170,64 @@ void BM_ApplyPush(benchmark::State &state) {
     }
 }
 
-void BM_RecomputeHome(benchmark::State &state) {
-    LoadedStore loaded(int(state.range(0)));
-    const DisplayConfig config = benchConfig();
-    HomeViewChoice choice;
-    choice.mode = KdsWorkModeType::cooking;
-    TimeoutAnnouncer announcer;
-    announcer.setPlayer([] {});
+// The program's own derived values: a container whose configuration cells hold the bench's set-up.
+struct LoadedContainer {
+    explicit LoadedContainer(int lines) : source(lines) {
+        const DisplayConfig c = benchConfig();
+        providers.useBaseSetupModel()->setState(BaseSetUpModel{
+            .firstLevelTimeout = c.firstTimeoutMinutes,
+            .secondLevelTimeout = c.secondTimeoutMinutes,
+            .workStyleList = QList<KdsWorkModeType>{KdsWorkModeType::sideIngredients, KdsWorkModeType::cooking,
+                                                    KdsWorkModeType::foodDelivery},
+            .timeoutReminders = c.timeoutReminders,
+            .orderDisplayRange = c.orderDisplayRangeHours});
+        const auto code = [](bool on) { return std::optional<QString>(on ? "1" : "0"); };
+        providers.useSideGoodsSetUp()->setState(SideGoogsModel{
+            .mergeSameInOrder = code(c.sideGoods.sameInOrder),
+            .mergeSameAcrossOrders = code(c.sideGoods.acrossOrders),
+            .mergeComboItems = code(c.sideGoods.comboItems),
+            .nonMergeSpuList = NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), c.sideGoods.nonMergeSpuIds.values())}});
+        providers.useMakeSetUp()->setState(MakeSetUpModel{.mergeSameInOrder = code(c.make.sameInOrder),
+                                                          .mergeSameAcrossOrders = code(c.make.acrossOrders),
+                                                          .mergeComboItems = code(c.make.comboItems)});
+        providers.usePassGoodsSetUp()->setState(PassGoodsSetUpModel{
+            .mergeSameInOrder = code(c.passGoods.sameInOrder),
+            .mergeSameAcrossOrders = code(c.passGoods.acrossOrders),
+            .mergeComboItems = code(c.passGoods.comboItems)});
+        providers.kdsWorkMode()->changeWorkMode(*providers.useBaseSetupModelProvider()->workStyleList);
+        providers.setCurrentWorkModeNotifierProvider(KdsWorkModeType::cooking);
+        providers.homeCardData()->setClock([this] { return now; });
+        providers.homeCardData()->setTimeoutAnnouncementPlayer([] {});
+        providers.homeCardSourceData()->setState(*source.store.state());
+    }
+    // Reads everything the home screen shows, as its bindings do after a change.
+    int readHome() {
+        HomeCardDataProviders *h = providers.homeCardData();
+        for (const SharedCardList &list :
+             {h->unFinishSideIngredientsDataProvider(), h->unFinishDeliveringDataProvider(),
+              h->finishSideIngredientsDataProvider(), h->finishCookingDataProvider(), h->completedDataProvider()})
+            benchmark::DoNotOptimize(list);
+        benchmark::DoNotOptimize(h->sideIngredientsRedDotCountProvider());
+        benchmark::DoNotOptimize(h->cookingRedDotCountProvider());
+        benchmark::DoNotOptimize(h->foodDeliveringRedDotCountProvider());
+        benchmark::DoNotOptimize(h->allTimeoutAddRedDotCountListProvider());
+        return int(h->cardDataProvider()->size());
+    }
+    LoadedStore source;
+    ProviderContainer providers;
     qint64 now = kNow;
-    int cards = 0;
+};
+
+void BM_RecomputeHome(benchmark::State &state) {
+    LoadedContainer loaded(int(state.range(0)));
+    int cards = loaded.readHome();
     for (auto _ : state) {
         state.PauseTiming();
-        loaded.store.optKdsItem(loaded.nextPush());
-        now += 1000;
+        loaded.providers.homeCardSourceData()->optKdsItem(loaded.source.nextPush());
+        loaded.now += 1000;
         state.ResumeTiming();
-        HomeScreenData home = computeHomeScreen(loaded.store.state(), config, choice, now, &announcer);
+        cards = loaded.readHome();
         LogWork::instance().flush(); // the log lines are written as in production
-        cards = int(home.cardData.size());
-        benchmark::DoNotOptimize(home);
     }
     state.counters["cards"] = cards;
 }

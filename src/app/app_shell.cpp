@@ -1,6 +1,7 @@
 #include "app_shell.h"
 
 #include "app/app_navigator.h"
+#include "app/app_wiring.h"
 #include "app/current_language_notifier.h"
 #include "app/localization_service.h"
 #include "app/screen_bridge.h"
@@ -34,6 +35,7 @@ AppShell::~AppShell() = default;
 QList<InitStep> AppShell::startUpSteps() {
     QList<InitStep> steps = Global::initSteps();
     steps << InitStep::sync(QStringLiteral("scanner"), true, [] { GlobalScanManager::instance().initialize(); });
+    steps << InitStep::sync(QStringLiteral("wiring"), true, [] { AppWiring::instance().wire(); });
     return steps;
 }
 

@@ -8,8 +8,6 @@
 
 #include <QList>
 
-class CardSourcePullLink;
-class ProviderContainer;
 #include <functional>
 
 // The configuration cells that loading, saving and editing work on, and the two neighbours they tell:
@@ -27,7 +25,4 @@ struct SetupTargets {
     SetUpMainNotifier *setUpMain = nullptr;
     std::function<void(const QList<KdsWorkModeType> &)> changeWorkMode;
     std::function<void()> pullKdsCardData;
-
-    // The program's own cells, and the link to the main cashier that the card store pulls through.
-    static SetupTargets fromContainer(ProviderContainer &container, CardSourcePullLink *pullLink);
 };

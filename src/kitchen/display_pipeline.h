@@ -103,20 +103,3 @@ private:
     std::function<void()> m_play;
 };
 
-// Everything the home screen reads after a change, computed in one go (the state container derives the
-// same values one by one as bindings).
-struct HomeScreenData {
-    std::optional<KdsCardItemList> annotated;
-    std::optional<KdsCardList> unFinishSideIngredients, unFinishCooking, unFinishDelivering;
-    std::optional<KdsCardList> finishSideIngredients, finishCooking, completed;
-    DisplayPipeline::ShowData show;
-    KdsCardList cardData;
-    int unFinishSideIngredientsCount = 0, unFinishCookingCount = 0, unFinishDeliveringCount = 0;
-    std::optional<int> sideIngredientsRedDot, cookingRedDot;
-    int foodDeliveringRedDot = 0;
-    // The status chips of the current mode in chip order; empty in the done mode.
-    QList<int> statusChipCounts;
-};
-HomeScreenData computeHomeScreen(const std::optional<KdsCardItemList> &store, const DisplayConfig &config,
-                                 const HomeViewChoice &choice, qint64 now,
-                                 TimeoutAnnouncer *announcer = nullptr);

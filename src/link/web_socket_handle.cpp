@@ -5,9 +5,7 @@
 #include "device/log_work.h"
 #include "device/ui_seams.h"
 #include "device/voice_play_handle.h"
-#include "kitchen/event_bus_util.h"
-#include "link/store_cashier_link_environment.h"
-#include "state/provider_container.h"
+#include "link/cashier_link_environment.h"
 
 #include <QSet>
 #include <QTimer>
@@ -39,26 +37,10 @@ QList<AnsweredItem> readAnsweredItems(const bj::array *items) {
 }
 } // namespace
 
-namespace {
-StoreCashierLinkEnvironment *g_processEnvironment = nullptr;
-}
-
 WebSocketHandle &WebSocketHandle::instance() {
+    // The composition root gives it its environment (the card store, the event bus and the cells).
     static auto *handle = new WebSocketHandle(&WebSocketClient::instance(), nullptr);
-    static auto *environment = g_processEnvironment = [] {
-        ProviderContainer &providers = ProviderContainer::instance();
-        auto *env = new StoreCashierLinkEnvironment(providers.homeCardSourceData(), &EventBusUtil::instance(), handle);
-        env->kdsIdSource = [] { return ProviderContainer::instance().kdsIdProvider(); };
-        env->newOrderRemindersSource = [] { return ProviderContainer::instance().newOrderRemindersProvider(); };
-        return env;
-    }();
-    Q_UNUSED(environment)
     return *handle;
-}
-
-StoreCashierLinkEnvironment &WebSocketHandle::processEnvironment() {
-    instance();
-    return *g_processEnvironment;
 }
 
 WebSocketHandle::WebSocketHandle(WebSocketClient *client, CashierLinkEnvironment *environment, QObject *parent)

@@ -10,7 +10,6 @@
 #include <optional>
 
 class CashierLinkEnvironment;
-class StoreCashierLinkEnvironment;
 class QTimer;
 
 // The KDS's messages to the main cashier over the WebSocket client: authentication, the two requests
@@ -26,11 +25,8 @@ public:
     static inline const QString optApi = QStringLiteral("shop/busiConfig/v1/optKdsItem");
     static constexpr int defaultRequestTimeoutMs = 15000;
 
-    // The process-wide handle over WebSocketClient::instance(), wired to the process-wide card store,
-    // event bus and configuration cells.
+    // The process-wide handle over WebSocketClient::instance(); start-up installs its environment.
     static WebSocketHandle &instance();
-    // Its environment, where the sign-in layer installs the signed-in user's name.
-    static StoreCashierLinkEnvironment &processEnvironment();
     WebSocketHandle(WebSocketClient *client, CashierLinkEnvironment *environment, QObject *parent = nullptr);
 
     void setEnvironment(CashierLinkEnvironment *environment) { m_environment = environment; }

@@ -57,11 +57,12 @@ private slots:
         for (const InitStep &step : AppShell::startUpSteps())
             order << step.name + (step.waits ? QStringLiteral(" (wait)") : QString());
         // The base URL decision needs the build number, the language default the preferences; the
-        // scanner comes after Global.init.
+        // scanner comes after Global.init; the services are wired once the base URL is decided.
         QCOMPARE(order, (QStringList{QStringLiteral("monitoring"), QStringLiteral("translations (wait)"), QStringLiteral("preferences (wait)"),
                                      QStringLiteral("package info (wait)"), QStringLiteral("base url"),
                                      QStringLiteral("device info (wait)"), QStringLiteral("language"),
-                                     QStringLiteral("database (wait)"), QStringLiteral("scanner (wait)")}));
+                                     QStringLiteral("database (wait)"), QStringLiteral("scanner (wait)"),
+                                     QStringLiteral("wiring (wait)")}));
     }
 
     void secondCopyEndsBeforeTheWindow_data() {

@@ -179,20 +179,6 @@ private slots:
         QCOMPARE(layout(cardData(choice, show)), QStringLiteral("3")); // empty card removed
     }
 
-    void homeScreenChipsFollowTheMode() {
-        const KdsCardItemList lines =
-            store({line({.itemId = "1", .preparingNum = 2.0, .isAdd = "1", .createTime = kNow}),
-                   line({.itemId = "2", .cookingNum = 1.0, .createTime = kNow})});
-        HomeViewChoice choice;
-        const HomeScreenData side = computeHomeScreen(lines, timeouts(10, 20), choice, kNow);
-        QCOMPARE(side.statusChipCounts, (QList<int>{2, 0, 0, 2, 0})); // all, timeout, hurry, add, pending
-        QCOMPARE(side.sideIngredientsRedDot, 2);
-        QCOMPARE(side.cookingRedDot, 1);
-        QCOMPARE(layout(side.cardData), QStringLiteral("1|1"));
-        choice.mode = KdsWorkModeType::done;
-        QVERIFY(computeHomeScreen(lines, timeouts(10, 20), choice, kNow).statusChipCounts.isEmpty());
-    }
-
     void timeoutAnnouncement() {
         int played = 0;
         TimeoutAnnouncer announcer;

@@ -95,6 +95,22 @@ private slots:
         QCOMPARE(ids(h->cardDataProvider()), QStringLiteral("1"));
         QCOMPARE(h->unFinishCookingDataCountProvider(), 2);
     }
+
+    void statusChipsFollowTheMode() {
+        ProviderContainer c;
+        HomeCardDataProviders *h = c.homeCardData();
+        h->setClock([] { return kNow; });
+        c.useBaseSetupModel()->setState(BaseSetUpModel{.firstLevelTimeout = 10, .secondLevelTimeout = 20});
+        c.homeCardSourceData()->setState(KdsCardItemList(
+            "D1", QList<ItemList>{line({.itemId = "1", .preparingNum = 2.0, .isAdd = "1", .createTime = kNow}),
+                                  line({.itemId = "2", .cookingNum = 1.0, .createTime = kNow})}));
+        // all, timeout, hurried, added, pending
+        QCOMPARE(h->allTimeoutAddRedDotCountListProvider(), (QList<int>{2, 0, 0, 2, 0}));
+        QCOMPARE(h->sideIngredientsRedDotCountProvider(), 2);
+        QCOMPARE(h->cookingRedDotCountProvider(), 1);
+        c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::done);
+        QVERIFY(h->allTimeoutAddRedDotCountListProvider().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestHomeCardDataProviders)

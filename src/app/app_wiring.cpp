@@ -1,0 +1,148 @@
+#include "app/app_wiring.h"
+
+#include "app/card_dialog_bridge.h"
+#include "cloud/base_setup_sync.h"
+#include "cloud/dio_manager.h"
+#include "cloud/goods_browser.h"
+#include "cloud/set_up_main_sync.h"
+#include "cloud/special_setup_sync.h"
+#include "cloud/takeout_managers.h"
+#include "cloud/user_info_manager.h"
+#include "device/base_url_manager.h"
+#include "device/log_uploader.h"
+#include "kitchen/card_count_down_timer_model.h"
+#include "kitchen/dish_status_trans_controller.h"
+#include "kitchen/event_bus_util.h"
+#include "kitchen/kds_work_mode_notifier.h"
+#include "link/store_cashier_link_environment.h"
+#include "link/web_socket_handle.h"
+#include "state/home_card_event_handler.h"
+#include "state/provider_container.h"
+
+#include <QPointer>
+
+struct AppWiring::Parts {
+    ProviderContainer *providers = nullptr;
+    WebSocketHandle *cashier = nullptr;
+    std::unique_ptr<StoreCashierLinkEnvironment> cashierEnvironment;
+    SetupTargets targets;
+    BaseSetupSync *baseSync = nullptr;
+    SpecialSetupSync *sideSync = nullptr;
+    SpecialSetupSync *makeSync = nullptr;
+    SpecialSetupSync *passSync = nullptr;
+    SetUpMainSync *setUpMainSync = nullptr;
+    TakeoutManagerProvider *meituan = nullptr;
+    TakeoutManagerProvider *eleme = nullptr;
+    TakeoutManagerProvider *jd = nullptr;
+    GoodsBrowser *goodsBrowser = nullptr;
+    CardDialogBridge *cardDialogs = nullptr;
+    CardCountDownNotices *countDownNotices = nullptr;
+    DishStatusTransController *dishStatusTrans = nullptr;
+    HomeCardEventHandler *cardEvents = nullptr;
+};
+
+AppWiring &AppWiring::instance() {
+    static AppWiring *wiring = new AppWiring; // lives to the end of the run, like the services it connects
+    return *wiring;
+}
+
+AppWiring::AppWiring() = default;
+
+AppWiring::~AppWiring() = default;
+
+QString AppWiring::signedInUserName() {
+    const auto &user = UserInfoManager::instance().user();
+    return user ? user->userName.value_or(QString()) : QString();
+}
+
+void AppWiring::wire() {
+    if (m) return;
+    m = std::make_unique<Parts>();
+    m->providers = &ProviderContainer::instance();
+    wireCloud();
+    wireCashierLink();
+    wireLogUpload();
+    wireConfiguration();
+    wireCardScreens();
+}
+
+void AppWiring::wireCloud() {
+    // Start-up has decided the base URL (a new build resets a remembered one); the HTTP layer uses it.
+    DioManager::instance().setBaseUrl(BaseUrlManager::instance().baseUrl());
+}
+
+void AppWiring::wireCashierLink() {
+    m->cashier = &WebSocketHandle::instance();
+    ProviderContainer *providers = m->providers;
+    m->cashierEnvironment = std::make_unique<StoreCashierLinkEnvironment>(
+        providers->homeCardSourceData(), &EventBusUtil::instance(), m->cashier);
+    m->cashierEnvironment->kdsIdSource = [providers] { return providers->kdsIdProvider(); };
+    m->cashierEnvironment->newOrderRemindersSource = [providers] { return providers->newOrderRemindersProvider(); };
+    m->cashierEnvironment->userNameSource = &AppWiring::signedInUserName;
+}
+
+void AppWiring::wireLogUpload() {
+    LogUploader::instance().setSignedInShopSource([]() -> std::optional<std::pair<QString, QString>> {
+        const auto &user = UserInfoManager::instance().user();
+        if (!user) return std::nullopt;
+        return std::pair{user->shopName.value_or(QString()), user->shopId.value_or(QString())};
+    });
+}
+
+SetupTargets AppWiring::setupTargets() const { return m->targets; }
+
+void AppWiring::wireConfiguration() {
+    ProviderContainer &c = *m->providers;
+    SetupTargets &t = m->targets;
+    t = SetupTargets{c.baseSetup(),         c.sideGoodsSetUp(),    c.makeSetup(),    c.passGoodsSetUp(),
+                     c.useBaseSetupModel(), c.useSideGoodsSetUp(), c.useMakeSetUp(), c.usePassGoodsSetUp(),
+                     c.listStall(),         c.setUpMain(),         {},               {}};
+    QPointer<KdsWorkModeNotifier> workMode(c.kdsWorkMode());
+    t.changeWorkMode = [workMode](const QList<KdsWorkModeType> &modes) {
+        if (workMode) workMode->changeWorkMode(modes);
+    };
+    StoreCashierLinkEnvironment *link = m->cashierEnvironment.get();
+    t.pullKdsCardData = [link] { link->pullKdsCardData(); };
+
+    m->baseSync = new BaseSetupSync(t, this);
+    m->sideSync = new SpecialSetupSync(t, KdsWorkModeType::sideIngredients, this);
+    m->makeSync = new SpecialSetupSync(t, KdsWorkModeType::cooking, this);
+    m->passSync = new SpecialSetupSync(t, KdsWorkModeType::foodDelivery, this);
+    m->setUpMainSync = new SetUpMainSync(t, m->baseSync, m->sideSync, m->makeSync, m->passSync, this);
+    m->meituan = new MeituanManagerProvider(this);
+    m->eleme = new ElenManagerProvider(this);
+    m->jd = new JdManagerProvider(this);
+    m->goodsBrowser = new GoodsBrowser(m->meituan, m->eleme, m->jd, this);
+}
+
+void AppWiring::wireCardScreens() {
+    StoreCashierLinkEnvironment *link = m->cashierEnvironment.get();
+    m->cardDialogs = new CardDialogBridge(this);
+    m->countDownNotices = new CardCountDownNotices(link, this);
+    m->dishStatusTrans =
+        new DishStatusTransController(m->providers->gestureInputs(), m->cardDialogs, link, this);
+    // The event bus's card events reach the screens' notices and the minute timeout refresh.
+    m->cardEvents = new HomeCardEventHandler(m->providers, &EventBusUtil::instance(), m->cardDialogs,
+                                             m->countDownNotices, this);
+}
+
+ProviderContainer &AppWiring::providers() const { return *m->providers; }
+WebSocketHandle &AppWiring::cashier() const { return *m->cashier; }
+StoreCashierLinkEnvironment &AppWiring::cashierEnvironment() const { return *m->cashierEnvironment; }
+BaseSetupSync &AppWiring::baseSetupSync() const { return *m->baseSync; }
+SetUpMainSync &AppWiring::setUpMainSync() const { return *m->setUpMainSync; }
+TakeoutManagerProvider &AppWiring::meituan() const { return *m->meituan; }
+TakeoutManagerProvider &AppWiring::eleme() const { return *m->eleme; }
+TakeoutManagerProvider &AppWiring::jd() const { return *m->jd; }
+GoodsBrowser &AppWiring::goodsBrowser() const { return *m->goodsBrowser; }
+DishStatusTransController &AppWiring::dishStatusTrans() const { return *m->dishStatusTrans; }
+CardCountDownNotices &AppWiring::countDownNotices() const { return *m->countDownNotices; }
+CardDialogBridge &AppWiring::cardDialogs() const { return *m->cardDialogs; }
+
+SpecialSetupSync &AppWiring::specialSetupSync(KdsWorkModeType mode) const {
+    switch (mode) {
+    case KdsWorkModeType::sideIngredients: return *m->sideSync;
+    case KdsWorkModeType::cooking: return *m->makeSync;
+    default: return *m->passSync;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "cloud/setup_targets.h"
+#include "kitchen/kds_enums.h"
+
+#include <QObject>
+#include <memory>
+
+class BaseSetupSync;
+class CardCountDownNotices;
+class CardDialogBridge;
+class DishStatusTransController;
+class GoodsBrowser;
+class HomeCardEventHandler;
+class ProviderContainer;
+class SetUpMainSync;
+class SpecialSetupSync;
+class StoreCashierLinkEnvironment;
+class TakeoutManagerProvider;
+class WebSocketHandle;
+
+// The composition root: creates the program's process-wide services and makes every connection between
+// the layers, so that no lower layer looks its collaborators up by itself. Start-up calls wire() once,
+// after the local services are initialised (the cloud base URL is decided) and before the window.
+class AppWiring : public QObject {
+    Q_OBJECT
+public:
+    static AppWiring &instance();
+    ~AppWiring() override;
+
+    // Creates and connects everything; a second call does nothing.
+    void wire();
+    bool isWired() const { return m != nullptr; }
+
+    ProviderContainer &providers() const;
+    WebSocketHandle &cashier() const;
+    StoreCashierLinkEnvironment &cashierEnvironment() const;
+    SetupTargets setupTargets() const;
+    BaseSetupSync &baseSetupSync() const;
+    SpecialSetupSync &specialSetupSync(KdsWorkModeType mode) const;
+    SetUpMainSync &setUpMainSync() const;
+    TakeoutManagerProvider &meituan() const;
+    TakeoutManagerProvider &eleme() const;
+    TakeoutManagerProvider &jd() const;
+    GoodsBrowser &goodsBrowser() const;
+    DishStatusTransController &dishStatusTrans() const;
+    CardCountDownNotices &countDownNotices() const;
+    CardDialogBridge &cardDialogs() const;
+
+    // The signed-in user's name as the cashier link sends it ("" without a sign-in).
+    static QString signedInUserName();
+
+private:
+    AppWiring();
+    void wireCloud();
+    void wireCashierLink();
+    void wireLogUpload();
+    void wireConfiguration();
+    void wireCardScreens();
+
+    struct Parts;
+    std::unique_ptr<Parts> m;
+};

@@ -1,0 +1,218 @@
+// The program's own wiring, from start-up on, against the kds-sim executable (cashier and cloud on
+// loopback): nothing here builds an environment of its own.
+
+#include "app/app_shell.h"
+#include "app/app_wiring.h"
+#include "app/global.h"
+#include "cloud/base_setup_sync.h"
+#include "cloud/dio_manager.h"
+#include "cloud/list_stall_sync.h"
+#include "cloud/login_request_provider.h"
+#include "cloud/user_info_manager.h"
+#include "config/order_source_config.h"
+#include "device/aes_gcm_protector.h"
+#include "device/file_utils.h"
+#include "device/log_uploader.h"
+#include "device/secret_box.h"
+#include "device/sp_keys.h"
+#include "device/sp_util.h"
+#include "kitchen/dish_status_trans_controller.h"
+#include "kitchen/kds_work_mode_notifier.h"
+#include "link/store_cashier_link_environment.h"
+#include "link/web_socket_client.h"
+#include "link/web_socket_handle.h"
+#include "state/provider_container.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+struct ShownLine {
+    QString itemId;
+    qint64 createTime = 0;
+    int level = -1;
+    bool operator==(const ShownLine &) const = default;
+};
+
+// The newest line shown that is not held (its time counts from its creation), with its timeout level.
+ShownLine newestShownLine(const ProviderContainer &providers) {
+    ShownLine newest;
+    if (const auto list = providers.homeCardData()->kdsCardItemListFilterByTimeAndTimeoutProvider())
+        for (const ItemList &line : list->itemList().value_or(QList<ItemList>{}))
+            if (line.waitFlag() != QStringLiteral("2") && line.createTime().value_or(0) > newest.createTime)
+                newest = {line.itemId().value_or(QString()), line.createTime().value_or(0),
+                          line.timeoutLevel().value_or(QStringLiteral("0")).toInt()};
+    return newest;
+}
+} // namespace
+
+class TestAppWiring : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+#ifndef KDS_SIM_EXE
+        QSKIP("kds-sim is not built");
+#else
+        QStandardPaths::setTestModeEnabled(true);
+        SpUtil::instance().setFilePathOverride(m_dir.filePath(QStringLiteral("config/preferences.ini")));
+        SecretBox::instance().setProtector(
+            std::make_unique<AesGcmProtector>(m_dir.filePath(QStringLiteral("config/secret.key"))));
+        FileUtils::instance().setSupportDirOverride(m_dir.filePath(QStringLiteral("support")));
+
+        m_wsPort = freePort();
+        const quint16 httpsPort = freePort();
+        m_sim.setProgram(QStringLiteral(KDS_SIM_EXE));
+        m_sim.setArguments({QStringLiteral("--ws"), QStringLiteral("127.0.0.1:%1").arg(m_wsPort),
+                            QStringLiteral("--https"), QStringLiteral("127.0.0.1:%1").arg(httpsPort),
+                            QStringLiteral("--tls-dir"), m_dir.filePath(QStringLiteral("tls")),
+                            QStringLiteral("--orders-per-minute"), QStringLiteral("0"), QStringLiteral("--lines"),
+                            QStringLiteral("12")});
+        m_sim.start();
+        QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains("listening https://"), 20000);
+
+        // A base URL remembered by an earlier run of the same build.
+        m_baseUrl = QStringLiteral("https://127.0.0.1:%1/").arg(httpsPort);
+        SpUtil::instance().init();
+        SpUtil::instance().putInt(SpKeys::lastBuild, QStringLiteral(KDS_BUILD_NUMBER).toLongLong());
+        SpUtil::instance().putString(SpKeys::baseUrl, m_baseUrl);
+        SpUtil::instance().unload();
+
+        bool started = false;
+        Global::runSteps(AppShell::startUpSteps(), [&] { started = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(started, 15000);
+        QVERIFY(AppWiring::instance().isWired());
+#endif
+    }
+
+    void cleanupTestCase() {
+        m_sim.terminate();
+        m_sim.waitForFinished(5000);
+    }
+
+    void theStoredBaseUrlIsTheOneTheHttpLayerCalls() {
+        QCOMPARE(DioManager::instance().baseUrl(), m_baseUrl);
+        // The simulator's own certificate authority; the address is the wiring's.
+        DioManager::instance().setExtraCaFile(m_dir.filePath(QStringLiteral("tls/ca.pem")));
+    }
+
+    void cardsArriveAfterSignIn() {
+        std::optional<std::optional<LoginResponseEntity>> signedIn;
+        LoginRequestProvider::instance().login(false, QStringLiteral("13800000000"), QStringLiteral("1"),
+                                               QStringLiteral("kds123456"), QStringLiteral("10001"),
+                                               [&](std::optional<LoginResponseEntity> user) { signedIn = user; });
+        QTRY_VERIFY_WITH_TIMEOUT(signedIn.has_value(), 15000);
+        QVERIFY(signedIn->has_value());
+        std::optional<bool> bound;
+        LoginRequestProvider::instance().addDevice([&](bool ok) { bound = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(bound.has_value(), 15000);
+        QVERIFY(*bound);
+
+        WebSocketHandle &cashier = AppWiring::instance().cashier();
+        std::optional<bool> linked;
+        cashier.connect(QStringLiteral("127.0.0.1"), m_wsPort, [&](bool up) { linked = up; });
+        QTRY_VERIFY_WITH_TIMEOUT(linked.has_value(), 10000);
+        QVERIFY(*linked);
+        std::optional<bool> authed;
+        cashier.authenticate([&](const QString &) { authed = false; }, [&] { authed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(authed.has_value(), 10000);
+        QVERIFY(*authed);
+
+        AppWiring::instance().cashierEnvironment().pullKdsCardData();
+        ProviderContainer &providers = AppWiring::instance().providers();
+        QTRY_VERIFY_WITH_TIMEOUT(providers.homeCardSourceDataProvider() &&
+                                     providers.homeCardSourceDataProvider()->hasLines(),
+                                 10000);
+    }
+
+    void aBaseSaveReachesTheWorkModesAndPullsAgain() {
+        AppWiring &wiring = AppWiring::instance();
+        BaseSetupSync &base = wiring.baseSetupSync();
+        bool stalls = false;
+        ListStallSync::fetchListStall(wiring.setupTargets().stalls, [&] { stalls = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(stalls, 15000);
+        std::optional<bool> created;
+        base.initKdsAllConfig({KdsWorkModeType::sideIngredients}, [&](bool ok) { created = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(created.has_value(), 15000);
+        QVERIFY(*created);
+        bool loaded = false;
+        base.listKdsAllConfig([&] { loaded = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 15000);
+        const QList<KdsWorkModeType> modes{KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery};
+        QVERIFY(!wiring.providers().kdsWorkMode()->workModes().contains(KdsWorkModeType::foodDelivery));
+        base.changeworkStyleList(modes);
+        base.changeSelectStallInfoList({wiring.providers().getListStallProvider().value(0)});
+        base.changeSelectSourceItemList(OrderSourceConfig::getSourceItemListByValues({QStringLiteral("1")}));
+        const qsizetype pullsBefore = simOutput().count("pullKDSItemList");
+        bool saved = false;
+        QCOMPARE(base.saveFromPage([&] { saved = true; }), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(saved, 15000);
+        QCOMPARE(wiring.providers().kdsWorkMode()->workModes(), modes + QList{KdsWorkModeType::done});
+        QTRY_VERIFY_WITH_TIMEOUT(simOutput().count("pullKDSItemList") > pullsBefore, 10000);
+    }
+
+    void anOperationCarriesTheSignedInUser() {
+        const QString user = AppWiring::signedInUserName();
+        QVERIFY(!user.isEmpty());
+        std::optional<ItemList> cooking;
+        for (const ItemList &line : AppWiring::instance().providers().homeCardSourceDataProvider()->lines())
+            if (line.cookingNum().value_or(0) > 0 && !cooking) cooking = line;
+        QVERIFY(cooking);
+        QTRY_VERIFY(!AppWiring::instance().cashier().isBusy());
+        AppWiring::instance().cashierEnvironment().dishStatusTrans(DishStatusTransController::requestItems({*cooking}),
+                                                                   KdsDishStatusTransType::cookingFinish);
+        QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains(QStringLiteral("\"optKdsUser\":\"%1\"").arg(user).toUtf8()),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains(QStringLiteral("by KDS0001 (%1)").arg(user).toUtf8()), 10000);
+    }
+
+    void theMinuteRefreshAdvancesLateLevels() {
+        ProviderContainer &providers = AppWiring::instance().providers();
+        HomeCardDataProviders *home = providers.homeCardData();
+        WebSocketClient &client = WebSocketClient::instance();
+        ShownLine line = newestShownLine(providers);
+        QVERIFY(!line.itemId.isEmpty());
+        // The configuration's timeouts are 15 and 30 minutes: one minute after its creation the line is on time.
+        const qint64 created = line.createTime;
+        home->setClock([created] { return created + 60'000; });
+        emit client.timeoutLevelRefreshDue();
+        line.level = 0;
+        QTRY_COMPARE(newestShownLine(providers), line);
+        // 35 minutes on, the level computed earlier stays until the next minute refresh.
+        home->setClock([created] { return created + 35 * 60'000; });
+        QCOMPARE(newestShownLine(providers), line);
+        emit client.timeoutLevelRefreshDue();
+        line.level = 2;
+        QTRY_COMPARE(newestShownLine(providers), line);
+    }
+
+    void theLogMailNamesTheShop() {
+        const LogUploadFacts facts = LogUploader::instance().facts();
+        QCOMPARE(facts.shopName, std::optional<QString>(QStringLiteral("演示餐厅")));
+        QCOMPARE(facts.shopId, QStringLiteral("10001"));
+    }
+
+private:
+    QByteArray simOutput() {
+        m_simOutput += m_sim.readAllStandardOutput();
+        return m_simOutput;
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_sim;
+    QByteArray m_simOutput;
+    quint16 m_wsPort = 0;
+    QString m_baseUrl;
+};
+
+QTEST_MAIN(TestAppWiring)
+#include "test_app_wiring.moc"
