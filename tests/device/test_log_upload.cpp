@@ -338,6 +338,37 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // A read-only deployment file keeps its clear password; every start warns, never showing it.
+    void readOnlyDeploymentFileWarnsAtEveryStart() {
+        const QString file = m_dir.filePath(QStringLiteral("readonly.ini"));
+        const QByteArray content = "[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\n"
+                                   "password=pa55word\nto=support@example.test\n";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+        QSignalSpy logged(&LogWork::instance(), &LogWork::entryWritten);
+        for (int start = 0; start < 2; ++start) {
+            QString error;
+            QCOMPARE(MailAddress::load(file, &error).password, QStringLiteral("pa55word"));
+            QCOMPARE(error, QString());
+        }
+        LogWork::instance().flush();
+        int warnings = 0;
+        for (const QList<QVariant> &entry : std::as_const(logged)) {
+            const QString line = entry.at(1).toString();
+            QVERIFY2(!line.contains(QStringLiteral("pa55word")), qPrintable(line));
+            if (line.contains(QStringLiteral("warning: the mail password in the deployment file stays in the clear")) &&
+                line.contains(file))
+                ++warnings;
+        }
+        QCOMPARE(warnings, 2);
+        QCOMPARE(FileUtils::instance().readString(file).toUtf8(), content);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_support;
