@@ -150,6 +150,25 @@ private slots:
         QCOMPARE(certLine, setup == QLatin1String("rogue"));
     }
 
+    // A redirect is a failed call: the access token never reaches the new location.
+    void redirectIsABadResponse() {
+        TokenManager::instance().setAccessToken(QStringLiteral("tok-redirect"));
+        CloudService::Fault moved;
+        moved.redirectTo = (m_sim.baseUrl() + QStringLiteral("moved/elsewhere")).toUtf8();
+        m_sim.service().setFault(kCountries, moved);
+        Awaited<Result> r;
+        call(kCountries, r);
+        KDS_AWAIT(r);
+        QVERIFY(r.value->isError());
+        QCOMPARE(r.value->error().code, QStringLiteral("badResponse:302"));
+        QCOMPARE(r.value->error().message, QStringLiteral("Found"));
+        QCOMPARE(m_toasts.toasts, QStringList{"Found"});
+        // A followed redirect would have reached the service before the call ended.
+        QCOMPARE(m_sim.service().received().size(), 1);
+        QCOMPARE(m_sim.service().received().first().target, QByteArray("/shop/basedataManage/v1/listAvailableCountries"));
+        QCOMPARE(m_sim.service().count(QStringLiteral("moved/elsewhere")), 0);
+    }
+
     void sendTimeoutWhenPeerStopsReading() {
         m_sim.useForClient(HttpTimeouts{2000, 400, 400});
         m_sim.server().setConnectionMode(CloudServer::ConnectionMode::noRead);
