@@ -270,8 +270,33 @@ private slots:
         QVERIFY2(headers.contains(" errorLogUpload "), headers.constData());
         QVERIFY(headers.contains("Cc: <cc1@example.test>, <cc2@example.test>, <cc3@example.test>, <cc4@example.test>"));
         QCOMPARE(parts.size(), 2);
-        QCOMPARE(QString::fromUtf8(parts[0].body), LogUploader::mailBody(LogUploader::instance().facts()));
-        QVERIFY(QString::fromUtf8(parts[0].body).contains(QStringLiteral("shopName      |    A店-01 (北京)\n")));
+        // The fixture's store and device id; this test process has read no version, device facts or
+        // cashier id, so those rows are empty.
+        QCOMPARE(QString::fromUtf8(parts[0].body), QStringLiteral("---------------------------------\n"
+                                                                  "追加信息名称    |    详情描述\n"
+                                                                  "---------------------------------\n"
+                                                                  "netStatus     |    none\n"
+                                                                  "---------------------------------\n"
+                                                                  "shopName      |    A店-01 (北京)\n"
+                                                                  "---------------------------------\n"
+                                                                  "shopId        |    1001\n"
+                                                                  "---------------------------------\n"
+                                                                  "appName       |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "version       |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "buildNo       |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "branSn        |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "deviceSn      |    Windows_1001_abc\n"
+                                                                  "---------------------------------\n"
+                                                                  "cashierId    |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "---------------------------------\n"
+                                                                  "platformInfo  |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "附件信息如下：\n\n"));
         QVERIFY(parts[1].headers.contains(LogMailSender::encodeHeader(QStringLiteral("A店01北京.zip"))));
 
         QFile received(m_dir.filePath(QStringLiteral("received.zip")));
