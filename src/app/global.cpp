@@ -5,6 +5,7 @@
 #include "device/base_url_manager.h"
 #include "device/device_info_util.h"
 #include "device/log_work.h"
+#include "device/mail_address.h"
 #include "device/mobile_monitor.h"
 #include "device/package_info_util.h"
 #include "device/sp_util.h"
@@ -55,6 +56,8 @@ QList<InitStep> Global::initSteps() {
     steps << InitStep::sync(QStringLiteral("monitoring"), false, [] { MobileMonitor::initialize(); });
     steps << InitStep::sync(QStringLiteral("translations"), true, [] { LocalizationService::instance().init(); });
     steps << InitStep::sync(QStringLiteral("preferences"), true, [] { SpUtil::instance().init(); });
+    // The deployment file may be named by a preference; its clear mail password is sealed at once.
+    steps << InitStep::sync(QStringLiteral("mail account"), false, [] { MailAddress::loadAtStart(); });
     steps << InitStep::sync(QStringLiteral("package info"), true, [] { PackageInfoUtil::instance().init(); });
     // Needs the build number read just before.
     steps << InitStep::sync(QStringLiteral("base url"), false, [] { BaseUrlManager::instance().initBuild(); });

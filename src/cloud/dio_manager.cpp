@@ -47,7 +47,9 @@ DioManager::DioManager()
       m_clockMs([] { return QDateTime::currentMSecsSinceEpoch(); }) {
     m_cancelToken->setParent(this);
     m_tls = makeTls(QStringLiteral(KDS_CLOUD_CA_FILE));
-    m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect is an answer like any other non-2xx status: following it would carry the access
+    // token to another address (and turn the POST into a GET).
+    m_nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_interceptors.push_back(std::make_unique<LoadingInterceptor>());
     m_interceptors.push_back(std::make_unique<HeaderInterceptor>());
     m_interceptors.push_back(std::make_unique<ErrorInterceptor>());

@@ -38,6 +38,7 @@ void HttpCall::start(const RequestOptions &options, Done done) {
     for (const auto &[name, value] : options.headers) request.setRawHeader(name, value);
     request.setSslConfiguration(m_tls);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(0); // the phase timer below decides
     m_reply = m_nam.post(request, options.body);
     m_reply->setParent(this);

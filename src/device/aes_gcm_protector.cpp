@@ -1,9 +1,12 @@
 #include "device/aes_gcm_protector.h"
 
+#include "device/log_work.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <filesystem>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <memory>
@@ -13,6 +16,20 @@ namespace {
 constexpr int kKeySize = 32;
 constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
+constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther;
+
+// Windows keeps secrets with DPAPI; its permission bits here are emulated and say nothing.
+bool othersMayRead(const QFile &file) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(file);
+    return false;
+#else
+    return (file.permissions() & kOthers) != 0;
+#endif
+}
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -29,6 +46,14 @@ AesGcmProtector::KeyState AesGcmProtector::loadKey() {
     if (m_key.size() == kKeySize) return KeyState::ok;
     QFile file(m_keyFile);
     if (!file.exists()) return KeyState::missing;
+    if (othersMayRead(file)) {
+        // Another user may have copied it: it protects nothing any more, so a new key replaces it.
+        m_error = QStringLiteral("key file can be read by other users");
+        LogWork::instance().writeLog(QStringLiteral("secret key file can be read by other users, not used; a new key "
+                                                    "replaces it and secrets sealed with it read as empty: ") +
+                                     m_keyFile);
+        return KeyState::missing;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("cannot read key file: ") + file.errorString();
         return KeyState::unusable;
@@ -48,16 +73,28 @@ bool AesGcmProtector::createKey() {
         m_error = QStringLiteral("no random bytes for the key");
         return false;
     }
-    if (!QDir().mkpath(QFileInfo(m_keyFile).absolutePath())) {
+    const QString folder = QFileInfo(m_keyFile).absolutePath();
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, kOwnerOnlyFolder)) {
         m_error = QStringLiteral("cannot create the key folder");
         return false;
     }
-    QSaveFile file(m_keyFile);
-    // Owner-only before a single key byte is written.
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(key) != kKeySize ||
-        !file.commit()) {
-        m_error = QStringLiteral("cannot write key file: ") + file.errorString();
+    // Created owner-only by the open itself (never a moment readable by others), under a fresh name,
+    // then moved over the old key in one step.
+    const QString fresh = m_keyFile + QStringLiteral(".new-") + QString::number(QRandomGenerator::global()->generate(), 16);
+    QFile file(fresh);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnlyFile)) {
+        m_error = QStringLiteral("cannot create key file: ") + file.errorString();
+        return false;
+    }
+    if (m_createdObserver) m_createdObserver(fresh);
+    const bool written = file.write(key) == kKeySize && file.flush();
+    file.close();
+    std::error_code moved;
+    if (written) std::filesystem::rename(fresh.toStdString(), m_keyFile.toStdString(), moved);
+    if (!written || moved) {
+        m_error = QStringLiteral("cannot write key file: ") +
+                  (moved ? QString::fromStdString(moved.message()) : file.errorString());
+        QFile::remove(fresh);
         return false;
     }
     m_key = key;

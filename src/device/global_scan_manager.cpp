@@ -1,6 +1,7 @@
 #include "device/global_scan_manager.h"
 
 #include "device/log_work.h"
+#include "device/scan_result_summary.h"
 
 #include <exception>
 
@@ -57,7 +58,7 @@ void GlobalScanManager::unregisterCallback(QObject *owner) {
 }
 
 void GlobalScanManager::onResult(const QString &result) {
-    log(QStringLiteral("全局扫码管理器收到结果: ") + result);
+    log(QStringLiteral("全局扫码管理器收到结果: ") + ScanResultSummary::of(result));
     const QList<Entry> callbacks = m_callbacks; // as registered when the result arrived
     for (const Entry &entry : callbacks) {
         try {

@@ -1,5 +1,6 @@
 #include "device/mail_address.h"
 
+#include "device/log_work.h"
 #include "device/secret_box.h"
 #include "device/sp_util.h"
 
@@ -39,6 +40,26 @@ bool replacePasswordLine(const QString &file, const QString &sealed) {
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     out.write(lines.join(QLatin1Char('\n')).toUtf8());
     return out.commit();
+}
+
+void warnClear(const QString &file, const QString &why) {
+    LogWork::instance().writeLog(QStringLiteral("warning: the mail password in the deployment file stays in the clear (") +
+                                 why + QStringLiteral("); replace it by its protected form: ") + file);
+}
+
+// Replaces a clear password in the file by its protected form. A file its owner may not write is
+// a read-only deployment: it is left as the installer made it, and every start says so.
+void sealInFile(const QString &file, const QString &clear) {
+    if (!(QFileInfo(file).permissions() & QFileDevice::WriteOwner)) {
+        warnClear(file, QStringLiteral("the file is read-only"));
+        return;
+    }
+    const std::optional<QString> sealed = SecretBox::instance().encrypt(clear);
+    if (!sealed) {
+        warnClear(file, QStringLiteral("it cannot be encrypted: ") + SecretBox::instance().lastError());
+        return;
+    }
+    if (!replacePasswordLine(file, *sealed)) warnClear(file, QStringLiteral("the file cannot be rewritten"));
 }
 
 } // namespace
@@ -86,9 +107,7 @@ MailAddress MailAddress::load(const QString &file, QString *error) {
         mail.password = *plain;
     } else {
         mail.password = stored;
-        const std::optional<QString> sealed = stored.isEmpty() ? std::nullopt : SecretBox::instance().encrypt(stored);
-        // Not writable (a read-only deployment): the clear password stays where the installer put it.
-        if (sealed) replacePasswordLine(file, *sealed);
+        if (!stored.isEmpty()) sealInFile(file, stored);
     }
     if (error) error->clear();
     return mail;
@@ -98,5 +117,7 @@ const MailAddress &MailAddress::current() {
     if (!g_current) g_current = load(deploymentFile());
     return *g_current;
 }
+
+void MailAddress::loadAtStart() { current(); }
 
 void MailAddress::setCurrent(const MailAddress &address) { g_current = address; }

@@ -6,7 +6,8 @@
 // The support mail account: a deployment setting, never part of the program. It is read at start
 // from the deployment file (INI, section [mail]; see the README). A password found there in the
 // clear is replaced in the file by its protected form, which only this operating-system user can
-// open; the program keeps the plain password in memory only.
+// open; the program keeps the plain password in memory only. A read-only file keeps its clear
+// password, and a warning (without the password) is logged at every start.
 struct MailAddress {
     QString host;
     int port = 465;
@@ -28,5 +29,7 @@ struct MailAddress {
 
     // The process-wide account, loaded from deploymentFile() on first use; tests replace it.
     static const MailAddress &current();
+    // Start-up reads the account at once, so a clear password is sealed now and not at the first upload.
+    static void loadAtStart();
     static void setCurrent(const MailAddress &address);
 };

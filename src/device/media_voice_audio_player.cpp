@@ -5,11 +5,6 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 
-namespace {
-constexpr int kWatchdogMarginMs = 5000;
-constexpr int kUnknownLengthMs = 10000;
-} // namespace
-
 void MediaVoiceAudioPlayer::ensureMediaBackend() {
 #ifdef Q_OS_LINUX
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");

@@ -15,6 +15,10 @@ class QMediaPlayer;
 class MediaVoiceAudioPlayer : public QObject, public VoiceAudioPlayer {
     Q_OBJECT
 public:
+    // A playback may last its length plus this margin (a length not yet known counts as 10 s).
+    static constexpr int kWatchdogMarginMs = 5000;
+    static constexpr int kUnknownLengthMs = 10000;
+
     explicit MediaVoiceAudioPlayer(QObject *parent = nullptr);
     ~MediaVoiceAudioPlayer() override;
 

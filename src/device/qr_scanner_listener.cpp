@@ -1,10 +1,13 @@
 #include "device/qr_scanner_listener.h"
 
 #include "device/log_work.h"
+#include "device/scan_result_summary.h"
 
 #include <QCoreApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QWindow>
 #include <exception>
 
 namespace {
@@ -35,10 +38,21 @@ QMetaObject::Connection QrScannerListener::subscribe(const std::function<void(co
 bool QrScannerListener::eventFilter(QObject *watched, QEvent *event) {
     // A key press reaches its window first and is then passed on to controls inside it; counting it
     // only at the window sees each physical key once.
-    if (event->type() == QEvent::KeyPress && watched && watched->isWindowType()) {
+    if (event->type() == QEvent::KeyPress && watched && watched->isWindowType() &&
+        !goesToTextInput(*static_cast<QWindow *>(watched))) {
         handleKey(*static_cast<QKeyEvent *>(event));
     }
     return false; // never consumed
+}
+
+bool QrScannerListener::goesToTextInput(QWindow &window) {
+    // A control that takes typed text answers the input-method query; what is typed there (a
+    // password, an SMS code) is the person's, not the scanner's.
+    QObject *focus = window.focusObject();
+    if (!focus || focus == &window) return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focus, &query);
+    return query.value(Qt::ImEnabled).toBool();
 }
 
 std::optional<QString> QrScannerListener::keyLabel(const QKeyEvent &event) {
@@ -88,7 +102,7 @@ void QrScannerListener::completeScan() {
             log(QStringLiteral("扫码结果为空，忽略发送"));
             return;
         }
-        log(QStringLiteral("扫码完成: ") + text);
+        log(QStringLiteral("扫码完成: ") + ScanResultSummary::of(text));
         m_bus.emitScanResult(text);
     } catch (const std::exception &e) {
         m_buffer.clear();

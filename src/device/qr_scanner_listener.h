@@ -10,10 +10,12 @@
 #include <optional>
 
 class QKeyEvent;
+class QWindow;
 
 // Watches every key press of the program, whichever control has the focus, and turns a keyboard-
 // wedge scanner's burst of keys into one result: on Enter, or when no key follows within 100 ms.
-// It filters application-wide and never consumes a key, so the focused control still gets it.
+// It filters application-wide and never consumes a key, so the focused control still gets it. Keys
+// going to a focused text input are not the scanner's and are left alone.
 class QrScannerListener : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
     QString buffer() const { return m_buffer; }
     // The text a key-down event stands for; none for keys that type nothing the scanner uses.
     static std::optional<QString> keyLabel(const QKeyEvent &event);
+    // True when the window's focused control takes typed text.
+    static bool goesToTextInput(QWindow &window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -29,6 +29,8 @@ public:
     // Tests: another file for the store (empty restores the platform location), and dropping the
     // loaded handle so the next init reads the file again.
     void setFilePathOverride(const QString &path) { m_pathOverride = path; }
+    // How a value appears in the debug traces: a secret's value never does.
+    static QString traceValue(const QString &key, const QString &value);
     void unload() {
         m_settings.reset();
         m_failedPath.clear();
@@ -38,7 +40,6 @@ private:
     SpUtil() = default;
     bool sync();
     static bool isSecret(const QString &key);
-    static QString traceValue(const QString &key, const QString &value);
 
     std::unique_ptr<QSettings> m_settings;
     QString m_pathOverride;

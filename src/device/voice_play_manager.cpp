@@ -53,6 +53,7 @@ void VoicePlayManager::orderVoicePlay(VoicePlayOrderType type) {
 
 void VoicePlayManager::play(const QStringList &sounds, const VoicePlayTaskQueue::FinishCallback &finish) {
     m_finish = finish;
+    m_started = false;
     try {
         QList<QUrl> sources;
         for (const QString &sound : sounds) sources << QUrl::fromLocalFile(AssetPaths::path(soundAsset(sound)));
@@ -66,7 +67,9 @@ void VoicePlayManager::play(const QStringList &sounds, const VoicePlayTaskQueue:
         if (!playError.isEmpty()) {
             logFailure(QStringLiteral("语音播报,Error playing audio:") + playError);
             finishCurrent();
+            return;
         }
+        m_started = true;
     } catch (const std::exception &e) {
         logFailure(QStringLiteral("语音播报,voicePlay:") + QString::fromUtf8(e.what()));
         finishCurrent();
@@ -76,9 +79,10 @@ void VoicePlayManager::play(const QStringList &sounds, const VoicePlayTaskQueue:
 void VoicePlayManager::onState(VoiceAudioPlayer::ProcessingState state, bool playing) {
     if (state == VoiceAudioPlayer::ProcessingState::completed) {
         finishCurrent();
-    } else if (state == VoiceAudioPlayer::ProcessingState::ready && !playing && m_finish) {
+    } else if (state == VoiceAudioPlayer::ProcessingState::ready && !playing && m_finish && !m_started) {
         const QString playError = m_player->play();
         if (!playError.isEmpty()) logFailure(QStringLiteral("语音播报,Error playing audio:") + playError);
+        else m_started = true;
     }
 }
 
@@ -88,6 +92,7 @@ void VoicePlayManager::onError(const QString &error) {
 }
 
 void VoicePlayManager::finishCurrent() {
+    m_started = false;
     const auto finish = std::exchange(m_finish, {});
     if (finish) finish(true);
 }

@@ -26,4 +26,7 @@ private:
     std::unique_ptr<VoiceAudioPlayer> m_player;
     VoicePlayTaskQueue &m_queue;
     VoicePlayTaskQueue::FinishCallback m_finish;
+    // The task's playback has been started: "loaded, not playing" then means it is ending, not that it
+    // still waits to start (the backend reports "stopped" before "end of media").
+    bool m_started = false;
 };

@@ -3,6 +3,7 @@
 #include "device/asset_paths.h"
 #include "device/decoder_voice_sound_engine.h"
 #include "device/log_work.h"
+#include "device/media_voice_audio_player.h"
 #include "device/voice_play_manager.h"
 #include "device/voice_play_sound_convert.h"
 
@@ -17,6 +18,9 @@ VoicePlayWin7Manager &VoicePlayWin7Manager::instance() {
 
 VoicePlayWin7Manager::VoicePlayWin7Manager(std::unique_ptr<VoiceSoundEngine> engine, VoicePlayTaskQueue &queue)
     : m_engine(std::move(engine)), m_queue(queue) {
+    static_assert(kStartLimitMs == MediaVoiceAudioPlayer::kUnknownLengthMs + MediaVoiceAudioPlayer::kWatchdogMarginMs);
+    m_startWatchdog.setSingleShot(true);
+    connect(&m_startWatchdog, &QTimer::timeout, this, [this] { fail(m_run); });
     const QString error = m_engine->init();
     if (!error.isEmpty()) LogWork::instance().writeLog(QStringLiteral("语音播报,_internal:") + error, LogErrorType::exceptionError);
     // A desktop has no audio session to declare spoken audio on.
@@ -55,10 +59,13 @@ void VoicePlayWin7Manager::playFrom(const QStringList &sounds, int index, quint6
         finishRun(run);
         return;
     }
+    m_startWatchdog.start(m_startLimitMs);
     try {
         m_engine->loadAndPlay(
             AssetPaths::path(VoicePlayManager::soundAsset(sounds.at(index))),
             [this, sounds, index, run](qint64 durationMs) {
+                if (run != m_run) return; // reported after its time limit
+                m_startWatchdog.stop();
                 QTimer::singleShot(int(qMax<qint64>(durationMs, 0)), this,
                                    [this, sounds, index, run] { playFrom(sounds, index + 1, run); });
             },
@@ -76,6 +83,7 @@ void VoicePlayWin7Manager::fail(quint64 run) {
 
 void VoicePlayWin7Manager::finishRun(quint64 run) {
     if (run != m_run) return;
+    m_startWatchdog.stop();
     ++m_run;
     const auto finish = std::exchange(m_finish, {});
     if (finish) finish(true);

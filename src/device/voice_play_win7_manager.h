@@ -5,6 +5,7 @@
 #include "device/voice_sound_engine.h"
 
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 // The voice player for Windows 7/8 and unknown PCs (or when forced): a simple sound engine that
@@ -17,6 +18,10 @@ public:
 
     void orderVoicePlay(VoicePlayOrderType type) override;
 
+    // How long a sound may take to start: the standard player's limit for a sound of unknown length.
+    static constexpr int kStartLimitMs = 15000;
+    void setStartLimitMs(int ms) { m_startLimitMs = ms; }
+
 private:
     void play(const QStringList &sounds, const VoicePlayTaskQueue::FinishCallback &finish);
     void playFrom(const QStringList &sounds, int index, quint64 run);
@@ -27,4 +32,8 @@ private:
     VoicePlayTaskQueue &m_queue;
     VoicePlayTaskQueue::FinishCallback m_finish;
     quint64 m_run = 0; // the playback in progress; late steps of an older one stop quietly
+    // An engine that never reports would hold every later announcement: past the limit the sound
+    // counts as failed.
+    QTimer m_startWatchdog;
+    int m_startLimitMs = kStartLimitMs;
 };

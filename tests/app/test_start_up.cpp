@@ -1,6 +1,12 @@
 #include "app/app_shell.h"
 #include "app/global.h"
 
+#include "device/aes_gcm_protector.h"
+#include "device/mail_address.h"
+#include "device/secret_box.h"
+#include "device/sp_util.h"
+
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -59,10 +65,39 @@ private slots:
         // The base URL decision needs the build number, the language default the preferences; the
         // scanner comes after Global.init; the services are wired once the base URL is decided.
         QCOMPARE(order, (QStringList{QStringLiteral("monitoring"), QStringLiteral("translations (wait)"), QStringLiteral("preferences (wait)"),
-                                     QStringLiteral("package info (wait)"), QStringLiteral("base url"),
+                                     QStringLiteral("mail account"), QStringLiteral("package info (wait)"), QStringLiteral("base url"),
                                      QStringLiteral("device info (wait)"), QStringLiteral("language"),
                                      QStringLiteral("database (wait)"), QStringLiteral("scanner (wait)"),
                                      QStringLiteral("wiring (wait)")}));
+    }
+
+    // The program's own start-up seals a clear mail password in the deployment file it is given.
+    void startUpSealsTheMailPassword() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        SpUtil::instance().unload();
+        SpUtil::instance().setFilePathOverride(dir.filePath(QStringLiteral("config/preferences.ini")));
+        SecretBox::instance().setProtector(std::make_unique<AesGcmProtector>(dir.filePath(QStringLiteral("config/secret.key"))));
+        const QString file = dir.filePath(QStringLiteral("deployment.ini"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\npassword=pa55word\n"
+                "to=support@example.test\n");
+        f.close();
+        QVERIFY(SpUtil::instance().init());
+        QVERIFY(SpUtil::instance().putString(QStringLiteral("kdsDeploymentFile"), file));
+
+        const QList<InitStep> steps = AppShell::startUpSteps();
+        const auto mail = std::find_if(steps.begin(), steps.end(),
+                                       [](const InitStep &s) { return s.name == QStringLiteral("mail account"); });
+        QVERIFY(mail != steps.end());
+        mail->run([] {});
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray stored = f.readAll();
+        QVERIFY(!stored.contains("pa55word"));
+        QVERIFY(stored.contains("password=enc1:"));
+        QCOMPARE(MailAddress::current().password, QStringLiteral("pa55word"));
+        SpUtil::instance().unload();
     }
 
     void secondCopyEndsBeforeTheWindow_data() {

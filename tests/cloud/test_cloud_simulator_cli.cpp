@@ -5,9 +5,12 @@
 #include "cloud/network_repository.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 
 namespace {
+// A port for the cashier side, which the simulator insists on being told; the cloud side listens on
+// a port the system chooses and reports it.
 quint16 freePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -24,16 +27,18 @@ private slots:
         QSKIP("kds-sim is not built");
 #else
         QTemporaryDir tls;
-        const quint16 port = freePort();
         QProcess sim;
         sim.setProgram(QStringLiteral(KDS_SIM_EXE));
         sim.setArguments({QStringLiteral("--ws"), QStringLiteral("127.0.0.1:%1").arg(freePort()),
-                          QStringLiteral("--https"), QStringLiteral("127.0.0.1:%1").arg(port),
+                          QStringLiteral("--https"), QStringLiteral("127.0.0.1:0"),
                           QStringLiteral("--tls-dir"), tls.path(), QStringLiteral("--cloud-fail"),
                           QStringLiteral("/shop/busiConfig/v1/listStall=status:404")});
         sim.start();
         QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += sim.readAllStandardOutput()).contains("listening https://127.0.0.1:"), 15000);
+        const QRegularExpression listening(QStringLiteral("listening https://127\\.0\\.0\\.1:(\\d+)\\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(listening.match(QString::fromUtf8(out += sim.readAllStandardOutput())).hasMatch(), 15000);
+        const quint16 port = quint16(listening.match(QString::fromUtf8(out)).captured(1).toUInt());
+        QVERIFY(port != 0);
         QVERIFY(QFile::exists(tls.filePath(QStringLiteral("ca.pem"))));
 
         DioManager::instance().setBaseUrl(QStringLiteral("https://127.0.0.1:%1/").arg(port));

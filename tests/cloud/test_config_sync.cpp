@@ -144,11 +144,11 @@ private slots:
         if (modes) rig.baseSync.changeworkStyleList({KdsWorkModeType::cooking});
         if (stalls) rig.baseSync.changeSelectStallInfoList({stallWithId("S001")});
         if (sources) rig.baseSync.changeSelectSourceItemList(OrderSourceConfig::getSourceItemListByValues({"1"}));
-        const int before = m_sim.service().count(QString(NetworkRepository::setKdsBaseConfigPath));
+        const int before = DioManager::instance().sentCount();
         QCOMPARE(rig.baseSync.saveFromPage(), refusal);
         QCOMPARE(m_toasts.centre, QStringList{refusal});
-        QTest::qWait(20);
-        QCOMPARE(m_sim.service().count(QString(NetworkRepository::setKdsBaseConfigPath)), before);
+        // A call is counted the moment it is handed to the wire, so nothing can still be on its way.
+        QCOMPARE(DioManager::instance().sentCount(), before);
     }
 
     void changeChecksAndReset() {

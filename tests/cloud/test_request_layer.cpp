@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(r.value->error().message, message);
         QCOMPARE(m_toasts.toasts, QStringList{message});
         QCOMPARE(m_loading.dismissed, m_loading.shown);
-        // Sent once: no retry for any path of the catalogue, and never again without the check.
-        QTest::qWait(50);
+        // Sent once: no retry for any path of the catalogue, and never again without the check. A
+        // retry would come before the answer, so the count is final now.
         QCOMPARE(DioManager::instance().sentCount() - sentBefore, 1);
         if (setup == QLatin1String("silent") || setup.startsWith(QLatin1String("status")))
             QCOMPARE(m_sim.service().count(path), 1);
@@ -148,6 +148,25 @@ private slots:
         bool certLine = false;
         for (const auto &entry : logged) certLine |= entry.at(1).toString().contains(QStringLiteral("badCertificate 证书异常"));
         QCOMPARE(certLine, setup == QLatin1String("rogue"));
+    }
+
+    // A redirect is a failed call: the access token never reaches the new location.
+    void redirectIsABadResponse() {
+        TokenManager::instance().setAccessToken(QStringLiteral("tok-redirect"));
+        CloudService::Fault moved;
+        moved.redirectTo = (m_sim.baseUrl() + QStringLiteral("moved/elsewhere")).toUtf8();
+        m_sim.service().setFault(kCountries, moved);
+        Awaited<Result> r;
+        call(kCountries, r);
+        KDS_AWAIT(r);
+        QVERIFY(r.value->isError());
+        QCOMPARE(r.value->error().code, QStringLiteral("badResponse:302"));
+        QCOMPARE(r.value->error().message, QStringLiteral("Found"));
+        QCOMPARE(m_toasts.toasts, QStringList{"Found"});
+        // A followed redirect would have reached the service before the call ended.
+        QCOMPARE(m_sim.service().received().size(), 1);
+        QCOMPARE(m_sim.service().received().first().target, QByteArray("/shop/basedataManage/v1/listAvailableCountries"));
+        QCOMPARE(m_sim.service().count(QStringLiteral("moved/elsewhere")), 0);
     }
 
     void sendTimeoutWhenPeerStopsReading() {
@@ -200,11 +219,14 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("wrong kind") << QByteArray() << true << "10001" << "解析出错:" << QStringList{"解析出错:"};
+        // A parse failure toasts the failure text as received; the entity puts "解析出错:" before it.
+        QTest::newRow("wrong kind") << QByteArray() << true << "10001" << "解析出错:retMsg: expected text"
+                                    << QStringList{"retMsg: expected text"};
         QTest::newRow("nested wrong kind")
             << QByteArray(R"({"retCode":"00","countryVoList":[{"phoneNumLength":"11"}]})") << false << "10001"
-            << "解析出错:" << QStringList{"解析出错:"};
-        QTest::newRow("not json") << QByteArray("<html>") << false << "10001" << "解析出错:" << QStringList{"解析出错:"};
+            << "解析出错:phoneNumLength: expected whole number" << QStringList{"phoneNumLength: expected whole number"};
+        QTest::newRow("not json") << QByteArray("<html>") << false << "10001" << "解析出错:syntax error"
+                                  << QStringList{"syntax error"};
         QTest::newRow("no retCode") << QByteArray(R"({"retMsg":"x"})") << false << "--" << "x" << QStringList{"x"};
         QTest::newRow("filtered") << QByteArray(R"({"retCode":"EBO004","retMsg":"门店已打烊"})") << false
                                   << "EBO004" << "门店已打烊" << QStringList{};
@@ -229,14 +251,8 @@ private slots:
         KDS_AWAIT(r);
         QVERIFY(r.value->isError());
         QCOMPARE(r.value->error().code, code);
-        if (code == QLatin1String("10001")) {
-            QVERIFY2(r.value->error().message.startsWith(message), qPrintable(r.value->error().message));
-            QCOMPARE(m_toasts.toasts.size(), 1);
-            QVERIFY(m_toasts.toasts.first().startsWith(toasts.first()) == false); // the raw failure text
-        } else {
-            QCOMPARE(r.value->error().message, message);
-            QCOMPARE(m_toasts.toasts, toasts);
-        }
+        QCOMPARE(r.value->error().message, message);
+        QCOMPARE(m_toasts.toasts, toasts);
     }
 
     void rejectedTokenCancelsCallsInFlight_data() {

@@ -183,8 +183,10 @@ private slots:
         browser.open(std::nullopt);
         QTRY_VERIFY(browser.groups().has_value());
         m_sim.service().setFault(QString(NetworkRepository::listGoodsNewPath), CloudService::Fault::withStatus(500));
+        m_toasts.toasts.clear();
         browser.switchCatalogue(GoodsBrowser::Catalogue::eleme);
-        QTest::qWait(300);
+        // The failure's toast comes right before the answer is handed to the browser.
+        QTRY_COMPARE(m_toasts.toasts, QStringList{"500 Internal server error "});
         QCOMPARE(browser.groups()->size(), 3); // still the in-store groups
         browser.tapDish(browser.groups()->first().goodsLists->first());
         QCOMPARE(browser.selection(GoodsBrowser::Catalogue::eleme), QStringList{"G101"});

@@ -42,8 +42,7 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 
 QString todaysLog(const QString &type) {
     LogWork::instance().flush();
-    return FileUtils::instance().readString(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + type +
-                                            QStringLiteral(".log"));
+    return FileUtils::instance().readString(QStringLiteral("2024-05-01") + type + QStringLiteral(".log"));
 }
 
 } // namespace
@@ -52,6 +51,8 @@ class TestDeviceIdentity : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); }); }
+
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
@@ -174,9 +175,11 @@ private slots:
         auto util = make(windows10());
         QVERIFY(util->init());
         const QString sn = util->brandSn();
-        QVERIFY(sn.size() > 32);
-        QVERIFY(sn.left(32) == CryptUtils::generateMD5(util->deviceDetail()));
-        QVERIFY(sn.mid(32).toUInt() > 0);
+        QCOMPARE(util->deviceDetail(), QStringLiteral("Windows_numberOfCores:8\n_systemMemoryInMegabytes:16234\n"
+                                                      "_installDate:2023-01-02T03:04:05\n_productId:00330-80000-00000-AA123\n"
+                                                      "_productName:Windows 10 Pro\n_deviceId:{ABCD-1234}\nbranSn:"));
+        // MD5 of that detail, then its 32-bit FNV-1a hash in decimal.
+        QCOMPARE(sn, QStringLiteral("045e735d8273700e73a8a9f188814e9d376767649"));
         QCOMPARE(LocalRepository::instance().getSn(), sn);
         QVERIFY(todaysLog(QStringLiteral("sn")).contains(QStringLiteral("sn 获取失败, 使用设备信息生成sn:") + sn));
         QVERIFY(todaysLog(QStringLiteral("normal")).contains(QStringLiteral("getBrandSn error:")));

@@ -51,8 +51,7 @@ UserLoginRecord signInAnswer(const char *token = "tok-AAA") {
 
 QString todaysLog() {
     LogWork::instance().flush();
-    return FileUtils::instance().readString(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
-                                            QStringLiteral("sqlite.log"));
+    return FileUtils::instance().readString(QStringLiteral("2024-05-01sqlite.log"));
 }
 
 QVariant scalar(const QString &sql) {
@@ -66,6 +65,8 @@ class TestLocalDatabase : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); }); }
+
     void init() {
         LogWork::instance().flush(); // earlier entries go to the earlier test's folder
         m_dir = std::make_unique<QTemporaryDir>();
@@ -130,17 +131,16 @@ private slots:
     }
 
     void unopenableDatabaseFailsAndGuards_data() {
-        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<bool>("folderAsDatabase");
         QTest::newRow("a file where the folder should be") << false;
-        QTest::newRow("read-only folder") << true;
+        QTest::newRow("a folder where the database should be") << true;
     }
+    // Both block the superuser too, so the case runs wherever the suite runs.
     void unopenableDatabaseFailsAndGuards() {
-        QFETCH(bool, readOnlyFolder);
-        if (readOnlyFolder && ::geteuid() == 0) QSKIP("the superuser writes into read-only folders");
+        QFETCH(bool, folderAsDatabase);
         const QString blocked = m_dir->filePath(QStringLiteral("blocked"));
-        if (readOnlyFolder) {
-            QVERIFY(QDir().mkpath(blocked));
-            QVERIFY(QFile::setPermissions(blocked, QFile::ReadOwner | QFile::ExeOwner));
+        if (folderAsDatabase) {
+            QVERIFY(QDir().mkpath(blocked + QStringLiteral("/kitchen_kds_database.db")));
             FileUtils::instance().setSupportDirOverride(blocked);
         } else {
             QFile f(blocked);
@@ -156,7 +156,6 @@ private slots:
                            QStringLiteral("id = ?"), {1}),
                  -1);
         QVERIFY(!UserLoginService::instance().updateCurrentUser(signInAnswer()));
-        if (readOnlyFolder) QFile::setPermissions(blocked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         FileUtils::instance().setSupportDirOverride(m_support);
         const QString log = todaysLog();

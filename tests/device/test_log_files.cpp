@@ -48,6 +48,7 @@ private slots:
 
     void failedWriteBecomesAnErrEntry() {
         LogWork &work = LogWork::instance();
+        work.setClock([] { return QDateTime(QDate(2024, 5, 2), QTime(10, 0, 0)); });
         // A file where the support folder should be makes every write fail.
         const QString blocked = m_dir.path() + QStringLiteral("/blocked");
         QFile f(blocked);
@@ -55,14 +56,16 @@ private slots:
         f.close();
         FileUtils::instance().setSupportDirOverride(blocked + QStringLiteral("/sub"));
         work.writeLog(QStringLiteral("lost"), LogErrorType::normal);
-        QTRY_VERIFY(!work.isWriting());
-        QTest::qWait(20);
+        work.flush(); // the write fails now, not at some later turn of the loop
+        QVERIFY(!work.isWriting());
         QCOMPARE(work.queuedCount(), 1); // the err entry waits for the next writeLog
         FileUtils::instance().setSupportDirOverride(m_dir.path() + QStringLiteral("/support"));
         work.writeLog(QStringLiteral("after"), LogErrorType::normal);
         QTRY_COMPARE(work.queuedCount(), 0);
-        const QString err = FileUtils::instance().readString(QStringLiteral("2024-05-01err.log"));
+        const QString err = FileUtils::instance().readString(QStringLiteral("2024-05-02err.log"));
         QVERIFY2(err.contains(QStringLiteral("lost")), qPrintable(err));
+        QCOMPARE(FileUtils::instance().readString(QStringLiteral("2024-05-02normal.log")),
+                 QStringLiteral("10:00:00\uFF1Aafter\n\n"));
     }
 
     void fileHelpers() {

@@ -270,8 +270,33 @@ private slots:
         QVERIFY2(headers.contains(" errorLogUpload "), headers.constData());
         QVERIFY(headers.contains("Cc: <cc1@example.test>, <cc2@example.test>, <cc3@example.test>, <cc4@example.test>"));
         QCOMPARE(parts.size(), 2);
-        QCOMPARE(QString::fromUtf8(parts[0].body), LogUploader::mailBody(LogUploader::instance().facts()));
-        QVERIFY(QString::fromUtf8(parts[0].body).contains(QStringLiteral("shopName      |    A店-01 (北京)\n")));
+        // The fixture's store and device id; this test process has read no version, device facts or
+        // cashier id, so those rows are empty.
+        QCOMPARE(QString::fromUtf8(parts[0].body), QStringLiteral("---------------------------------\n"
+                                                                  "追加信息名称    |    详情描述\n"
+                                                                  "---------------------------------\n"
+                                                                  "netStatus     |    none\n"
+                                                                  "---------------------------------\n"
+                                                                  "shopName      |    A店-01 (北京)\n"
+                                                                  "---------------------------------\n"
+                                                                  "shopId        |    1001\n"
+                                                                  "---------------------------------\n"
+                                                                  "appName       |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "version       |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "buildNo       |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "branSn        |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "deviceSn      |    Windows_1001_abc\n"
+                                                                  "---------------------------------\n"
+                                                                  "cashierId    |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "---------------------------------\n"
+                                                                  "platformInfo  |    \n"
+                                                                  "---------------------------------\n"
+                                                                  "附件信息如下：\n\n"));
         QVERIFY(parts[1].headers.contains(LogMailSender::encodeHeader(QStringLiteral("A店01北京.zip"))));
 
         QFile received(m_dir.filePath(QStringLiteral("received.zip")));
@@ -336,6 +361,37 @@ private slots:
 
         MailAddress::load(m_dir.filePath(QStringLiteral("missing.ini")), &error);
         QVERIFY(!error.isEmpty());
+    }
+
+    // A read-only deployment file keeps its clear password; every start warns, never showing it.
+    void readOnlyDeploymentFileWarnsAtEveryStart() {
+        const QString file = m_dir.filePath(QStringLiteral("readonly.ini"));
+        const QByteArray content = "[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\n"
+                                   "password=pa55word\nto=support@example.test\n";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+        QSignalSpy logged(&LogWork::instance(), &LogWork::entryWritten);
+        for (int start = 0; start < 2; ++start) {
+            QString error;
+            QCOMPARE(MailAddress::load(file, &error).password, QStringLiteral("pa55word"));
+            QCOMPARE(error, QString());
+        }
+        LogWork::instance().flush();
+        int warnings = 0;
+        for (const QList<QVariant> &entry : std::as_const(logged)) {
+            const QString line = entry.at(1).toString();
+            QVERIFY2(!line.contains(QStringLiteral("pa55word")), qPrintable(line));
+            if (line.contains(QStringLiteral("warning: the mail password in the deployment file stays in the clear")) &&
+                line.contains(file))
+                ++warnings;
+        }
+        QCOMPARE(warnings, 2);
+        QCOMPARE(FileUtils::instance().readString(file).toUtf8(), content);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
 private:

@@ -10,11 +10,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
-
-QStringList g_messages;
-void captureMessages(QtMsgType, const QMessageLogContext &, const QString &msg) { g_messages << msg; }
 
 QByteArray readAll(const QString &path) {
     QFile f(path);
@@ -33,6 +31,8 @@ class TestPreferences : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); }); }
+
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
@@ -100,18 +100,16 @@ private slots:
     }
 
     void passwordIsStoredEncrypted() {
-        g_messages.clear();
-        const auto previous = qInstallMessageHandler(captureMessages);
         const QString password = QStringLiteral("s3cret-密码");
         QVERIFY(SpUtil::instance().putString(SpKeys::shopPassword, password));
         const QString readBack = SpUtil::instance().getString(SpKeys::shopPassword);
-        qInstallMessageHandler(previous);
 
         QCOMPARE(readBack, password);
         const QByteArray file = readAll(m_prefs);
         QVERIFY(!file.contains("s3cret"));
         QVERIFY(file.contains("enc1:"));
-        for (const QString &m : std::as_const(g_messages)) QVERIFY2(!m.contains(QStringLiteral("s3cret")), qPrintable(m));
+        LogWork::instance().flush();
+        QVERIFY(!FileUtils::instance().readString(QStringLiteral("2024-05-01normal.log")).contains(QStringLiteral("s3cret")));
 
         // The per-user key: 32 random bytes readable by the owner only.
         QFileInfo key(m_key);
@@ -126,6 +124,23 @@ private slots:
         QCOMPARE(SpUtil::instance().getString(SpKeys::shopPassword), QString());
         QVERIFY(SpUtil::instance().init());
         QCOMPARE(SpUtil::instance().getString(SpKeys::shopPassword), password);
+    }
+
+    // Debug builds trace every read and write; the password's value never appears in those traces.
+    void tracesMaskThePassword_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("traced");
+        QTest::newRow("password") << QString(SpKeys::shopPassword) << "s3cret-密码" << "******";
+        QTest::newRow("empty password") << QString(SpKeys::shopPassword) << "" << "******";
+        QTest::newRow("shop id") << QString(SpKeys::shopId) << "10001" << "10001";
+        QTest::newRow("phone") << QString(SpKeys::shopPhone) << "13800000000" << "13800000000";
+    }
+    void tracesMaskThePassword() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, traced);
+        QCOMPARE(SpUtil::traceValue(key, value), traced);
     }
 
     void undecryptablePasswordReadsEmpty_data() {
@@ -154,8 +169,7 @@ private slots:
         }
         QCOMPARE(sp.getString(SpKeys::shopPassword), QString());
         LogWork::instance().flush();
-        const QString log = FileUtils::instance().readString(
-            QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("normal.log"));
+        const QString log = FileUtils::instance().readString(QStringLiteral("2024-05-01normal.log"));
         QVERIFY2(log.contains(QStringLiteral("does not decrypt")), qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("hunter2")));
     }
@@ -181,6 +195,64 @@ private slots:
         box.setProtector(std::make_unique<AesGcmProtector>(m_key));
         QVERIFY(box.encrypt(QStringLiteral("x")).has_value());
         QCOMPARE(QFileInfo(m_key).size(), 32);
+    }
+
+    // The key is created owner-only from its first byte, even where the umask would let others read
+    // new files, in an owner-only folder.
+    void newKeyFileIsOwnerOnlyFromTheFirstByte() {
+        const mode_t previous = ::umask(0);
+        auto protector = std::make_unique<AesGcmProtector>(m_key);
+        std::optional<QFileDevice::Permissions> atCreation;
+        qint64 sizeAtCreation = -1;
+        protector->setCreatedObserver([&](const QString &path) {
+            const QFileInfo created(path);
+            atCreation = created.permissions();
+            sizeAtCreation = created.size();
+        });
+        const auto sealed = protector->protect("secret");
+        ::umask(previous);
+        QVERIFY(sealed.has_value());
+        const QFileDevice::Permissions ownerRw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                 QFileDevice::WriteUser;
+        QCOMPARE(QFileInfo(QFileInfo(m_key).absolutePath()).permissions(),
+                 ownerRw | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        QCOMPARE(QFileInfo(m_key).permissions(), ownerRw);
+        QCOMPARE(QFileInfo(m_key).size(), 32);
+        QCOMPARE(QDir(QFileInfo(m_key).absolutePath()).entryList(QDir::Files), QStringList{"secret.key"});
+        QVERIFY(atCreation.has_value());
+        QCOMPARE(sizeAtCreation, 0);
+        QCOMPARE(*atCreation, ownerRw);
+    }
+
+    // A key file others can read is refused (logged, secrets sealed with it read as empty) and replaced.
+    void keyFileReadableByOthersIsReplaced_data() {
+        QTest::addColumn<int>("others");
+        QTest::newRow("group may read") << int(QFileDevice::ReadGroup);
+        QTest::newRow("anyone may read") << int(QFileDevice::ReadOther);
+        QTest::newRow("group may write") << int(QFileDevice::WriteGroup);
+    }
+    void keyFileReadableByOthersIsReplaced() {
+        QFETCH(int, others);
+        SpUtil &sp = SpUtil::instance();
+        QVERIFY(sp.init());
+        QVERIFY(sp.putString(SpKeys::shopPassword, QStringLiteral("hunter2")));
+        const QByteArray oldKey = readAll(m_key);
+        QVERIFY(QFile::setPermissions(m_key, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::Permissions(others)));
+
+        SecretBox::instance().setProtector(std::make_unique<AesGcmProtector>(m_key)); // the next run
+        QCOMPARE(sp.getString(SpKeys::shopPassword), QString());
+        LogWork::instance().flush();
+        const QString log = FileUtils::instance().readString(QStringLiteral("2024-05-01normal.log"));
+        QVERIFY2(log.contains(QStringLiteral("secret key file can be read by other users")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("hunter2")));
+
+        QVERIFY(sp.putString(SpKeys::shopPassword, QStringLiteral("new-pass")));
+        QCOMPARE(QFileInfo(m_key).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                   QFileDevice::ReadOther | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        QVERIFY(readAll(m_key) != oldKey);
+        QCOMPARE(sp.getString(SpKeys::shopPassword), QStringLiteral("new-pass"));
     }
 
     void repositoryKeys() {

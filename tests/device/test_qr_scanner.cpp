@@ -3,8 +3,14 @@
 #include "device/log_work.h"
 #include "device/qr_scanner_listener.h"
 #include "device/scan_event_bus.h"
+#include "device/scan_result_summary.h"
 
+#include <QDirIterator>
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -45,6 +51,18 @@ protected:
 
 void typeText(QWindow *window, const QString &text) {
     for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+// Every log file the program wrote, whatever its type.
+QString allLogs(const QString &dir) {
+    LogWork::instance().flush();
+    QString all;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly)) all += QString::fromUtf8(f.readAll());
+    }
+    return all;
 }
 
 QString scanLog() {
@@ -90,8 +108,9 @@ private slots:
         QVERIFY(!m_timer->isActive());
         QCOMPARE(m_window.typed, QStringLiteral("123\r"));
         const QString log = scanLog();
-        QVERIFY(log.contains(QStringLiteral("扫码完成: 123")));
-        QVERIFY(log.contains(QStringLiteral("扫码结果已发送: 123")));
+        QVERIFY(log.contains(QStringLiteral("扫码完成: length 3, 1…3")));
+        QVERIFY(log.contains(QStringLiteral("扫码结果已发送: length 3, 1…3")));
+        QVERIFY(!log.contains(QStringLiteral("123")));
     }
 
     void gapEndsABurst() {
@@ -138,6 +157,65 @@ private slots:
         QCOMPARE(scanLog().count(QStringLiteral("扫码长度超限，忽略输入")), 200);
     }
 
+    void summaryShowsLengthAndEndsOnly_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one character") << "7" << "length 1";
+        QTest::newRow("two characters") << "ab" << "length 2";
+        QTest::newRow("three characters") << "abc" << "length 3, a…c";
+        QTest::newRow("barcode") << "6901234567892" << "length 13, 6…2";
+        QTest::newRow("CJK") << "扫码密码" << "length 4, 扫…码";
+    }
+    void summaryShowsLengthAndEndsOnly() {
+        QFETCH(QString, result);
+        QFETCH(QString, summary);
+        QCOMPARE(ScanResultSummary::of(result), summary);
+    }
+
+    // A password typed into a focused field of a real window reaches the field, never the scan
+    // results, and leaves no trace in any log file; a scan with no text input focused still works.
+    void typingIntoAFocusedPasswordFieldLeavesNoTrace() {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            Window {
+                width: 320; height: 200
+                TextInput { objectName: "password"; width: 300; height: 40; echoMode: TextInput.Password }
+                Item { objectName: "plain"; y: 60; width: 300; height: 40 }
+            })", QUrl());
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *password = window->findChild<QQuickItem *>(QStringLiteral("password"));
+        auto *plain = window->findChild<QQuickItem *>(QStringLiteral("plain"));
+        QVERIFY(password && plain);
+
+        password->forceActiveFocus();
+        QCOMPARE(window->focusObject(), password);
+        const QString secret = QStringLiteral("S3cr3t-pw-8264");
+        typeText(window.get(), secret);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        m_timer->elapse();
+        QCOMPARE(password->property("text").toString(), secret);
+        QVERIFY(m_results.isEmpty());
+        QCOMPARE(m_listener->buffer(), QString());
+
+        plain->forceActiveFocus();
+        typeText(window.get(), QStringLiteral("6901234567892"));
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QCOMPARE(m_results, QStringList{"6901234567892"});
+
+        const QString logs = allLogs(m_dir.path());
+        QVERIFY(logs.contains(QStringLiteral("扫码完成: length 13, 6…2")));
+        QVERIFY(!logs.contains(QStringLiteral("6901234567892")));
+        for (qsizetype i = 0; i + 3 <= secret.size(); ++i) {
+            const QString piece = secret.mid(i, 3); // no three typed characters in a row
+            QVERIFY2(!logs.contains(piece), qPrintable(piece));
+        }
+    }
+
     void realGapTimer() {
         ScanEventBus bus;
         QrScannerListener listener(bus);
@@ -182,9 +260,10 @@ private slots:
         QCOMPARE(calls.size(), 3);
 
         const QString log = scanLog();
+        QVERIFY(!log.contains(QStringLiteral("6901234567892")));
         for (const char *line : {"全局扫码管理器初始化成功", "全局扫码管理器已经初始化", "QrScannerListener初始化成功，扫描间隔: 100ms",
                                  "注册扫码回调，当前回调数量: 3", "取消注册扫码回调，当前回调数量: 1",
-                                 "全局扫码管理器收到结果: 6901234567892", "执行扫码回调时发生错误: screen closed"}) {
+                                 "全局扫码管理器收到结果: length 13, 6…2", "执行扫码回调时发生错误: screen closed"}) {
             QVERIFY2(log.contains(QString::fromUtf8(line)), line);
         }
     }

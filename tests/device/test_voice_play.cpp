@@ -52,6 +52,11 @@ public:
         isPlaying = false;
         listenerSet.error(error);
     }
+    void endNaturally() { // the backend reports "stopped" (loaded, not playing) before "end of media"
+        isPlaying = false;
+        listenerSet.state(ProcessingState::ready, false);
+        complete();
+    }
     void interrupt() { // the system stopped it: loaded, not playing, and no report
         state = ProcessingState::ready;
         isPlaying = false;
@@ -73,6 +78,10 @@ public:
     void loadAndPlay(const QString &file, std::function<void(qint64)> started,
                      std::function<void(const QString &)> failed) override {
         played << QFileInfo(file).fileName();
+        if (silentNext) { // a decoder that never reports
+            silentNext = false;
+            return;
+        }
         if (failNext) {
             failNext = false;
             QTimer::singleShot(0, [failed] { failed(QStringLiteral("no device")); });
@@ -82,6 +91,7 @@ public:
     }
     QStringList played;
     bool failNext = false;
+    bool silentNext = false;
 };
 
 class RecordingPlayer : public VoicePlayer {
@@ -220,6 +230,23 @@ private slots:
         QVERIFY(logOf(LogErrorType::exceptionError).contains(QStringLiteral("语音播报，播放失败,playerStateStream:audio device lost")));
     }
 
+    // At its natural end an announcement is not started again: each plays once.
+    void standardPlayerPlaysEachAnnouncementOnce() {
+        VoicePlayTaskQueue queue;
+        auto *player = new FakeAudioPlayer;
+        VoicePlayManager manager(std::unique_ptr<VoiceAudioPlayer>(player), queue);
+        manager.orderVoicePlay(VoicePlayOrderType::newOrder);
+        manager.orderVoicePlay(VoicePlayOrderType::timeOut);
+        QCOMPARE(player->plays, 1);
+        player->endNaturally();
+        QCOMPARE(player->playlists.size(), 2);
+        QCOMPARE(player->plays, 2);
+        player->endNaturally();
+        QCOMPARE(player->plays, 2);
+        QVERIFY(!queue.isRunning());
+        QVERIFY(queue.taskIds().isEmpty());
+    }
+
     void standardPlayerFailuresNeverStallTheQueue() {
         VoicePlayTaskQueue queue;
         auto *player = new FakeAudioPlayer;
@@ -263,6 +290,21 @@ private slots:
         manager.orderVoicePlay(VoicePlayOrderType::newOrder);
         QTRY_VERIFY(!queue.isRunning());
         QCOMPARE(engine->played, (QStringList{kNewOrderSound, kTimeoutSound, kNewOrderSound}));
+        QCOMPARE(logOf(LogErrorType::exceptionError).count(QStringLiteral("语音播报,订单播报：_voicePlay 语音播放失败")), 1);
+    }
+
+    // A sound that never reports is given up after the time limit; the next announcement plays.
+    void simplePlayerGivesUpOnASilentEngine() {
+        VoicePlayTaskQueue queue;
+        auto *engine = new FakeSoundEngine;
+        VoicePlayWin7Manager manager(std::unique_ptr<VoiceSoundEngine>(engine), queue);
+        manager.setStartLimitMs(50);
+        engine->silentNext = true;
+        manager.orderVoicePlay(VoicePlayOrderType::newOrder);
+        manager.orderVoicePlay(VoicePlayOrderType::timeOut);
+        QTRY_VERIFY(queue.taskIds().isEmpty());
+        QVERIFY(!queue.isRunning());
+        QCOMPARE(engine->played, (QStringList{kNewOrderSound, kTimeoutSound}));
         QCOMPARE(logOf(LogErrorType::exceptionError).count(QStringLiteral("语音播报,订单播报：_voicePlay 语音播放失败")), 1);
     }
 

@@ -203,19 +203,33 @@ private slots:
     }
 
     // A probe that never ends cannot hold the scan past its overall limit; later answers are ignored.
+    // The other probes answer at once (no real connections), so the limit alone decides when it ends.
     void overallLimitEndsTheScan() {
         auto s = scanner();
-        s->setScanTimeoutMs(300);
+        s->setScanTimeoutMs(1000);
         std::function<void(bool)> stuck;
         s->setProbe([&](const QString &ip, std::function<void(bool)> answered) {
-            if (ip == QLatin1String("127.0.0.77")) stuck = std::move(answered);
-            else s->checkTcpPort(ip, std::move(answered));
+            if (ip == QLatin1String("127.0.0.77")) {
+                stuck = std::move(answered);
+                return;
+            }
+            const bool open = ip == QLatin1String("127.0.0.30") || ip == QLatin1String("127.0.0.5");
+            QTimer::singleShot(0, s.get(), [answered, open] { answered(open); });
         });
-        const QStringList found = scanWith(*s);
+        int results = 0;
+        QStringList found;
+        s->scanLanIp([&](QStringList f) {
+            ++results;
+            found = f;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(results, 1, 15000);
         QCOMPARE(QSet<QString>(found.begin(), found.end()),
                  (QSet<QString>{QStringLiteral("127.0.0.30"), QStringLiteral("127.0.0.5")}));
         QVERIFY(stuck);
-        stuck(true); // too late: nothing happens
+        stuck(true); // too late: the scan has ended and reports nothing more
+        QCoreApplication::processEvents();
+        QCOMPARE(results, 1);
+        QVERIFY(!found.contains(QStringLiteral("127.0.0.77")));
     }
 
     void noOwnAddressScansNothing_data() {

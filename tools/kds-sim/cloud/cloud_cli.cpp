@@ -22,6 +22,7 @@ bool parseFault(const QString &spec, QString *path, CloudService::Fault *fault) 
     else if (kind == QLatin1String("jwt_ko")) fault->body = R"({"retCode":"JWT_KO","retMsg":"账号已在其他设备登录"})";
     else if (kind == QLatin1String("wrong-kind")) fault->wrongKind = true;
     else if (kind == QLatin1String("silent")) fault->silent = true;
+    else if (kind.startsWith(QLatin1String("redirect:")) && kind.size() > 9) fault->redirectTo = kind.mid(9).toUtf8();
     else return false;
     return fault->status >= 0;
 }
@@ -35,7 +36,8 @@ void CloudCli::addOptions(QCommandLineParser &parser) {
         {QStringLiteral("tls-dir"), QStringLiteral("Where to write ca.pem and the server certificate."),
          QStringLiteral("DIR")},
         {QStringLiteral("cloud-fail"),
-         QStringLiteral("Fault for a cloud path or *: status:NNN, jwt_to, jwt_ko, wrong-kind, silent (repeatable)."),
+         QStringLiteral("Fault for a cloud path or *: status:NNN, jwt_to, jwt_ko, wrong-kind, silent, redirect:URL "
+                        "(repeatable)."),
          QStringLiteral("PATH=FAULT")},
         {QStringLiteral("cloud-rogue-cert"), QStringLiteral("Present a certificate of an untrusted authority.")},
         {QStringLiteral("cloud-no-handshake"), QStringLiteral("Accept cloud connections but never start TLS.")},

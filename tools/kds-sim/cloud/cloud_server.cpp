@@ -10,6 +10,9 @@ namespace {
 QByteArray reasonFor(int status) {
     switch (status) {
     case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 307: return "Temporary Redirect";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
@@ -88,6 +91,7 @@ void CloudServer::readRequests(QSslSocket *socket) {
         QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonFor(reply.status) + "\r\n";
         out += "Content-Type: application/json; charset=utf-8\r\n";
         out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        if (!reply.location.isEmpty()) out += "Location: " + reply.location + "\r\n";
         out += "Connection: keep-alive\r\n\r\n";
         out += reply.body;
         socket->write(out);

@@ -24,6 +24,7 @@ struct SimReply {
     int status = 200;
     QByteArray body;
     bool silent = false; // never answer (the client's receive limit decides)
+    QByteArray location; // a "Location" header (redirects)
 };
 
 // Minimal HTTPS/1.1 server for POSTs with a body of known length, on keep-alive connections.

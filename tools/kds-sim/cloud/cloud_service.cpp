@@ -91,14 +91,15 @@ SimReply CloudService::handle(const SimRequest &request) {
     m_received.append(request);
     const QString path = normalizedPath(request.target);
     const Fault fault = m_faults.value(path, m_faults.value(QStringLiteral("*")));
-    if (fault.silent) return SimReply{200, {}, true};
-    if (fault.status) return SimReply{fault.status, {}, false};
-    if (fault.body) return SimReply{200, *fault.body, false};
+    if (fault.silent) return SimReply{200, {}, true, {}};
+    if (!fault.redirectTo.isEmpty()) return SimReply{302, {}, false, fault.redirectTo};
+    if (fault.status) return SimReply{fault.status, {}, false, {}};
+    if (fault.body) return SimReply{200, *fault.body, false, {}};
 
     bj::object body;
     boost::system::error_code ec;
     bj::value parsed = bj::parse(std::string_view(request.body.constData(), size_t(request.body.size())), ec);
-    if (ec || !parsed.is_object()) return SimReply{400, {}, false};
+    if (ec || !parsed.is_object()) return SimReply{400, {}, false, {}};
     body = parsed.as_object();
 
     bj::object answer;
@@ -108,9 +109,9 @@ SimReply CloudService::handle(const SimRequest &request) {
     } else {
         answer = dispatch(path, body, request);
     }
-    if (answer.empty()) return SimReply{404, {}, false};
+    if (answer.empty()) return SimReply{404, {}, false, {}};
     if (fault.wrongKind) answer["retMsg"] = 12345;
-    return SimReply{200, QByteArray::fromStdString(bj::serialize(answer)), false};
+    return SimReply{200, QByteArray::fromStdString(bj::serialize(answer)), false, {}};
 }
 
 bj::object CloudService::dispatch(const QString &path, const bj::object &body, const SimRequest &) {

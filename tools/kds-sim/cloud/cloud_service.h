@@ -28,6 +28,7 @@ public:
         std::optional<QByteArray> body;  // answer 200 with exactly this body
         bool wrongKind = false;          // the normal answer, with "retMsg" as a number
         bool silent = false;             // never answer
+        QByteArray redirectTo;           // answer 302 Found with this Location (and no body)
 
         static Fault withStatus(int status) {
             Fault f;
