@@ -69,12 +69,26 @@ class Paths:
         self.prefs = os.path.join(self.build_dir, "tools/kds-prefs/kds-prefs")
         self.artifacts = os.path.abspath(
             os.environ.get("KDS_E2E_ARTIFACTS") or os.path.join(self.build_dir, "tests/e2e/artifacts"))
-        self.ca_file = os.environ.get("KDS_E2E_CA_FILE", "")
+        self.ca_file = os.environ.get("KDS_E2E_CA_FILE")
+        if self.ca_file is None:
+            self.ca_file = _cache_value(os.path.join(self.build_dir, "CMakeCache.txt"), "KDS_CLOUD_CA_FILE")
 
     def check(self):
         missing = [p for p in (self.kds, self.sim, self.prefs) if not os.access(p, os.X_OK)]
         if missing:
             raise unittest.SkipTest("not built: " + ", ".join(missing) + " (set KDS_E2E_BUILD_DIR)")
+
+
+def _cache_value(path, name):
+    """A setting of a CMake build tree ("" when absent)."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith(name + ":"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    return ""
 
 
 def translation(key, language="zh_CN"):
@@ -152,12 +166,19 @@ def _alive(pid):
         return False
 
 
+HOME_PREFIX = "kds-e2e-"
+
+
 def _sweep_leftovers_of_dead_harnesses():
-    # A harness that was killed outright leaves marked processes behind; its mark names its PID.
-    def orphaned(value):
-        owner = value.split("-", 1)[0]
+    # A harness that was killed outright leaves marked processes and its HOME behind; both name its PID.
+    def orphaned(owner):
+        owner = owner.split("-", 1)[0]
         return owner.isdigit() and not _alive(int(owner))
     _kill_all(_marked_processes(orphaned))
+    temp = tempfile.gettempdir()
+    for name in os.listdir(temp):
+        if name.startswith(HOME_PREFIX) and orphaned(name[len(HOME_PREFIX):]):
+            shutil.rmtree(os.path.join(temp, name), ignore_errors=True)
 
 
 def _port_free(host, port):
@@ -197,7 +218,7 @@ class World:
         _sweep_leftovers_of_dead_harnesses()
         shutil.rmtree(self.artifacts, ignore_errors=True)
         os.makedirs(self.artifacts)
-        self.home = tempfile.mkdtemp(prefix="kds-e2e-")
+        self.home = tempfile.mkdtemp(prefix="%s%d-" % (HOME_PREFIX, os.getpid()))
         run_dir = os.path.join(self.home, "run")
         for sub in ("run", "tmp", ".config", ".local/share", ".cache"):
             os.makedirs(os.path.join(self.home, sub), mode=0o700, exist_ok=True)
@@ -311,6 +332,11 @@ class World:
                                   stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
             if done.returncode != 0:
                 raise StepFailed("kds-prefs %s: %s" % (" ".join(args), done.stderr.strip()))
+
+    def screen_size(self):
+        """Width and height of the display's screen."""
+        width, height = self.run(["xdotool", "getdisplaygeometry"]).split()
+        return int(width), int(height)
 
     def start_kds(self, name="kds"):
         """Starts one `kds` process; its output goes to <artifacts>/<name>.log."""
@@ -594,8 +620,11 @@ class E2ETestCase(unittest.TestCase):
 
     def _screenshot_on_failure(self):
         signal.alarm(0)
-        outcome = getattr(self, "_outcome", None)
-        if outcome is None or not getattr(outcome, "success", False):
+        # unittest has recorded the test's failure by now (each clean-up runs as a fresh "part", so the
+        # outcome's success flag says nothing here); without a result to ask, take the picture anyway.
+        result = getattr(getattr(self, "_outcome", None), "result", None)
+        failed = result is None or any(test is self for test, _ in result.failures + result.errors)
+        if failed:
             self.world.screenshot("failure")
 
 

@@ -25,7 +25,7 @@ class WindowTest(E2ETestCase):
         self.assertEqual(self.world.run(["xdotool", "getwindowname", focused]), APP_TITLE)
         ui.wait_until(lambda: ui.has_state(window, ui.pyatspi.STATE_ACTIVE), "the window to be active")
         # Maximised: without a window manager the window takes the whole screen itself.
-        self.assertEqual(ui.extents(window), (0, 0) + kds_e2e.SCREEN_SIZE)
+        self.assertEqual(ui.extents(window), (0, 0) + self.world.screen_size())
         self.assertIsNone(kds.poll())
 
     def test_second_start_brings_first_forward(self):
@@ -39,7 +39,7 @@ class WindowTest(E2ETestCase):
         # a window manager X refuses a later focus request stamped with an older time, which is what
         # Qt sends; a window manager activates the window instead.)
         self.world.start_x_client("other-window", ["xmessage", "-title", "kds-e2e-other", "-geometry",
-                                                    "%dx%d+0+0" % kds_e2e.SCREEN_SIZE, "another program"])
+                                                    "%dx%d+0+0" % self.world.screen_size(), "another program"])
         other = int(self.world.run(["xdotool", "search", "--sync", "--name", "^kds-e2e-other$"]).split()[0])
         ui.wait_until(lambda: self._top_window() == other, "the other window to cover the KDS")
 
