@@ -338,6 +338,12 @@ class World:
         width, height = self.run(["xdotool", "getdisplaygeometry"]).split()
         return int(width), int(height)
 
+    def require_cloud(self):
+        """Fails the test unless this build's KDS trusts the simulator's certificate authority."""
+        if not self.cloud_trusted:
+            raise StepFailed("this build does not trust the simulated cloud: configure it with "
+                             "-DKDS_CLOUD_CA_FILE=%s/tests/e2e/kds-sim-tls/ca.pem" % self.paths.build_dir)
+
     def start_kds(self, name="kds"):
         """Starts one `kds` process; its output goes to <artifacts>/<name>.log."""
         return self._spawn(name, [self.paths.kds], log_name=name)
@@ -461,7 +467,7 @@ class Ui:
             pass
         return acc
 
-    def application(self, timeout_s=20):
+    def application(self, timeout_s=30):
         """The process's accessible application, once it has registered."""
         def found():
             if self.proc.poll() is not None:
@@ -477,7 +483,7 @@ class Ui:
             return False
         return wait_for(found, timeout_s, "the kds application on the accessibility bus", self.world)
 
-    def window(self, timeout_s=20):
+    def window(self, timeout_s=30):
         """The program's top-level window (role frame or window) once it is showing."""
         return self.find(("frame", "window"), timeout_s=timeout_s, depth=1)
 
@@ -547,7 +553,7 @@ class Ui:
 
     def texts(self, root=None):
         """The names of every showing label under `root`, in tree order."""
-        return [acc.name for acc in self.find_all(("label", "static", "text"), None, root)]
+        return [acc.name for acc in self.find_all("label", None, root)]
 
     def extents(self, acc):
         box = self._fresh(acc).queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)

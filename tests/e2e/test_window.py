@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The program window: it appears with its title and fills the screen; a second start brings the
-first copy forward and ends."""
+"""The program window: it appears with its title, fills the screen and starts with the splash screen; a
+second start brings the first copy forward and ends."""
 
 import os
 import sys
@@ -12,6 +12,7 @@ from kds_e2e import E2ETestCase  # noqa: E402
 
 # What the first run shows: the first-run language is Chinese (China).
 APP_TITLE = kds_e2e.translation("kds_app_name_title", "zh_CN")
+SPLASH_TITLE = kds_e2e.translation("kds_start_page_title", "zh_CN")
 
 
 class WindowTest(E2ETestCase):
@@ -20,6 +21,9 @@ class WindowTest(E2ETestCase):
         ui = self.ui_for(kds)
         window = ui.window()
         self.assertEqual(window.name, APP_TITLE)
+        # The splash screen first; after its three seconds the sign-in route replaces it.
+        ui.find("label", SPLASH_TITLE, root=window, timeout_s=3)
+        ui.wait_until(lambda: SPLASH_TITLE not in ui.texts(window), "the splash screen to give way", timeout_s=15)
         # The X window carries the same title, and it has the keyboard focus.
         focused = self.world.run(["xdotool", "getwindowfocus"])
         self.assertEqual(self.world.run(["xdotool", "getwindowname", focused]), APP_TITLE)
