@@ -395,10 +395,10 @@ class World:
             if proc.poll() is None:
                 proc.terminate()
                 try:
-                    proc.wait(5)
+                    proc.wait(3)
                 except subprocess.TimeoutExpired:
                     proc.kill()
-                    proc.wait(5)
+                    proc.wait(3)
         # Whatever a bus started on demand (the registry daemon) or anything that escaped.
         _kill_all(_marked_processes(lambda value: value == self.mark))
         for log in self._logs:
