@@ -6,6 +6,7 @@
 #include "device/log_work.h"
 #include "device/ui_seams.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -123,6 +124,36 @@ private slots:
         QTRY_COMPARE(confirmed, 1);
         QCOMPARE(cancelled, 0);
         QTRY_VERIFY(!item(QStringLiteral("dialogConfirm")));
+        QCOMPARE(ScreenBridge::instance().openDialogs(), 0);
+    }
+
+    // Screen readers and the end-to-end tests find the dialog's buttons by role and visible text, and
+    // press them through the accessibility action.
+    void dialogButtonsAreAccessibleButtons() {
+        int cancelled = 0;
+        AlertDialogRequest request;
+        request.title = QStringLiteral("kds_login_tip_title");
+        request.content = QStringLiteral("kds_logout_tips_title");
+        request.confirmText = QStringLiteral("kds_set_confirm_title");
+        request.cancelText = QStringLiteral("kds_set_cancel_title");
+        request.onCancel = [&] { ++cancelled; };
+        DialogUtils::showAlertDialog(request);
+        QTRY_VERIFY(item(QStringLiteral("dialogCancel")));
+        for (const QString &name : {QStringLiteral("dialogConfirm"), QStringLiteral("dialogCancel")}) {
+            QQuickItem *button = item(name);
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY2(accessible, qPrintable(name));
+            QCOMPARE(accessible->role(), QAccessible::Button);
+            QVERIFY(!button->property("label").toString().isEmpty());
+            QCOMPARE(accessible->text(QAccessible::Name), button->property("label").toString());
+            QVERIFY(accessible->actionInterface());
+            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        QAccessible::queryAccessibleInterface(item(QStringLiteral("dialogCancel")))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(cancelled, 1);
+        QTRY_VERIFY(!item(QStringLiteral("dialogCancel")));
         QCOMPARE(ScreenBridge::instance().openDialogs(), 0);
     }
 

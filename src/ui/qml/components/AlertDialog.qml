@@ -34,6 +34,9 @@ Popup {
 
     contentItem: Column {
         spacing: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.titleText.length > 0 ? dialog.titleText : dialog.contentText
+        Accessible.description: dialog.contentText
         Spacer { gapHeight: 24 }
         KdsText {
             width: parent.width

@@ -39,6 +39,7 @@ Popup {
         interactive: false
         implicitHeight: contentHeight
         model: dropDown.model
+        Accessible.role: Accessible.List
         delegate: Rectangle {
             required property int index
             required property var modelData
@@ -46,6 +47,14 @@ Popup {
             height: dropDown.itemHeight
             color: index === dropDown.currentIndex ? Theme.primaryPale : "transparent"
             radius: Theme.r(6)
+            Accessible.role: Accessible.ListItem
+            Accessible.name: String(modelData)
+            Accessible.selectable: true
+            Accessible.selected: index === dropDown.currentIndex
+            Accessible.onPressAction: {
+                dropDown.picked(index)
+                dropDown.close()
+            }
             KdsText {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left

@@ -7,6 +7,10 @@ Item {
     property string label
     property color labelColor: Theme.primary
     signal tapped()
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Accessible.focusable: true
+    Accessible.onPressAction: button.tapped()
     KdsText {
         anchors.centerIn: parent
         text: button.label

@@ -8,4 +8,7 @@ Text {
     font.pixelSize: Theme.sp(fontSize)
     color: Theme.textPrimary
     elide: Text.ElideRight
+    // The whole text, also when it is elided on the screen.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -11,6 +11,7 @@ Item {
     readonly property real size: Theme.windowWidth > 1024 ? 120 : 50
     implicitWidth: size
     implicitHeight: size
+    Accessible.role: Accessible.Animation
 
     NumberAnimation on phase {
         from: 0

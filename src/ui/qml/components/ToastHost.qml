@@ -39,6 +39,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: host.center ? (host.height - height) / 2 : host.height - height - Theme.h(20)
         Behavior on opacity { NumberAnimation { duration: 200 } }
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: host.message
 
         KdsText {
             id: label
