@@ -38,18 +38,9 @@ QList<InitStep> AppShell::startUpSteps() {
 }
 
 void AppShell::registerQmlTypes(QQmlEngine &engine) {
-    // The module's files live under qrc:/Kds; Qt 6.4 does not search the resource root by itself.
+    // The module "Kds" registers its own types (singletons included) when a file imports it; its files
+    // live under qrc:/Kds, which Qt 6.4 does not search by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    const char *uri = "Kds";
-    auto keep = [](QObject *object) {
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-        return object;
-    };
-    qmlRegisterSingletonInstance(uri, 1, 0, "Navigator", static_cast<AppNavigator *>(keep(&AppNavigator::instance())));
-    qmlRegisterSingletonInstance(uri, 1, 0, "ScreenBridge", static_cast<ScreenBridge *>(keep(&ScreenBridge::instance())));
-    qmlRegisterSingletonInstance(uri, 1, 0, "CurrentLanguageNotifier",
-                                 static_cast<CurrentLanguageNotifier *>(keep(&CurrentLanguageNotifier::instance())));
-    qmlRegisterSingletonInstance(uri, 1, 0, "WindowControl", static_cast<WindowControl *>(keep(&WindowControl::instance())));
 }
 
 void AppShell::installScreenSinks() {
