@@ -1,7 +1,6 @@
 #include "app_shell.h"
 
 #include "app/app_navigator.h"
-#include "app/current_language_notifier.h"
 #include "app/localization_service.h"
 #include "app/screen_bridge.h"
 #include "app/single_instance_guard.h"
