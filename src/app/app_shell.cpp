@@ -2,7 +2,6 @@
 
 #include "app/app_navigator.h"
 #include "app/app_wiring.h"
-#include "app/current_language_notifier.h"
 #include "app/localization_service.h"
 #include "app/screen_bridge.h"
 #include "app/single_instance_guard.h"
@@ -40,18 +39,9 @@ QList<InitStep> AppShell::startUpSteps() {
 }
 
 void AppShell::registerQmlTypes(QQmlEngine &engine) {
-    // The module's files live under qrc:/Kds; Qt 6.4 does not search the resource root by itself.
+    // The module "Kds" registers its own types (singletons included) when a file imports it; its files
+    // live under qrc:/Kds, which Qt 6.4 does not search by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    const char *uri = "Kds";
-    auto keep = [](QObject *object) {
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-        return object;
-    };
-    qmlRegisterSingletonInstance(uri, 1, 0, "Navigator", static_cast<AppNavigator *>(keep(&AppNavigator::instance())));
-    qmlRegisterSingletonInstance(uri, 1, 0, "ScreenBridge", static_cast<ScreenBridge *>(keep(&ScreenBridge::instance())));
-    qmlRegisterSingletonInstance(uri, 1, 0, "CurrentLanguageNotifier",
-                                 static_cast<CurrentLanguageNotifier *>(keep(&CurrentLanguageNotifier::instance())));
-    qmlRegisterSingletonInstance(uri, 1, 0, "WindowControl", static_cast<WindowControl *>(keep(&WindowControl::instance())));
 }
 
 void AppShell::installScreenSinks() {

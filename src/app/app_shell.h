@@ -35,7 +35,7 @@ public:
 
     // Every step of start-up before the window, in its order.
     static QList<InitStep> startUpSteps();
-    // Makes the C++ singletons known to QML under the module "Kds".
+    // Lets the engine find the QML module "Kds", whose C++ types register themselves.
     static void registerQmlTypes(QQmlEngine &engine);
     // Installs the one screen implementation of the toast, spinner, dialog and navigation seams.
     static void installScreenSinks();

@@ -1,6 +1,7 @@
 #include "kitchen/card_count_down_timer_model.h"
 
 #include "device/json_fields.h"
+#include "kitchen/card_formatter.h"
 #include "kitchen/push_dto_list.h"
 
 #include <QSet>
@@ -65,24 +66,17 @@ void CardCountDownTimerModel::undo() {
 
 QString CardCountDownTimerModel::tableText() const {
     QStringList texts;
-    for (const PushDTOList &line : m_content.pushDTOList().value_or(QList<PushDTOList>())) {
-        const QString t = line.tableDesc().value_or(QString());
-        if (!t.isEmpty() && !texts.contains(t)) texts << t;
-    }
-    return texts.isEmpty() ? m_content.tableDesc().value_or(QString()) : texts.join(QLatin1Char('+'));
+    for (const PushDTOList &line : m_content.pushDTOList().value_or(QList<PushDTOList>()))
+        texts << CardFormatter::lineTableText(line.orderSource().value_or(QString()), line.tableDesc().value_or(QString()),
+                                              line.pickupNum().value_or(QString()));
+    return CardFormatter::joinTableTexts(texts);
 }
 
 QString CardCountDownTimerModel::dishText() const {
     const double total = m_content.totalNum().value_or(1);
     const auto &lines = m_content.pushDTOList();
     const bool singlePiece = lines && !lines->isEmpty() && lines->first().itemGoodsType() == QStringLiteral("2");
-    QString number;
-    if (singlePiece) {
-        number = QString::number(total);
-        if (std::isfinite(total) && total == std::trunc(total)) number += QStringLiteral(".0");
-    } else {
-        number = QString::number(qint64(std::trunc(total)));
-    }
+    const QString number = singlePiece ? CardFormatter::decimalText(total) : QString::number(qint64(std::trunc(total)));
     return m_content.spuName().value_or(QString()) + QStringLiteral(" x") + number;
 }
 

@@ -24,7 +24,7 @@ public:
     bool isClosed() const { return m_closed; }
     const MqttKdsContent &content() const { return m_content; }
 
-    // The pushed lines' distinct table texts joined with "+" (the content's own when they have none).
+    // The pushed lines' distinct table texts (by order source) joined with "+"; "" leaves the cell out.
     QString tableText() const;
     // spuName + " x" + totalNum: a decimal for single-piece lines, else the whole part; 1 when absent.
     QString dishText() const;

@@ -76,10 +76,10 @@ template <typename E> QList<E> allMembers(int count) {
 } // namespace
 
 #define KDS_ENUM_LABELS(E, TABLE)                                                                            \
-    QString value(E e) {                                                                                     \
+    QString KitchenEnums::value(E e) {                                                                                     \
         return str(labelsOf(TABLE, e).value);                                                                \
     }                                                                                                        \
-    QString desc(E e) {                                                                                      \
+    QString KitchenEnums::desc(E e) {                                                                                      \
         return str(labelsOf(TABLE, e).desc);                                                                 \
     }                                                                                                        \
     template <> const QList<E> &values<E>() {                                                                \
@@ -87,7 +87,7 @@ template <typename E> QList<E> allMembers(int count) {
         return all;                                                                                          \
     }
 #define KDS_ENUM_TITLE(E, TABLE)                                                                             \
-    QString title(E e) {                                                                                     \
+    QString KitchenEnums::title(E e) {                                                                                     \
         return str(labelsOf(TABLE, e).title);                                                                \
     }
 
@@ -107,13 +107,13 @@ KDS_ENUM_LABELS(KdsCardTapAreaType, kTapArea)
 KDS_ENUM_LABELS(KdsWorkModeFinishedType, kFinished)
 KDS_ENUM_LABELS(KdsDishStatusTransType, kTrans)
 
-int hours(KdsOrderDisplayRangeType e) {
+int KitchenEnums::hours(KdsOrderDisplayRangeType e) {
     return int(e) + 2;
 }
-QString title(KdsOrderDisplayRangeType) {
+QString KitchenEnums::title(KdsOrderDisplayRangeType) {
     return QStringLiteral("kds_order_display_range_title");
 }
-QString desc(KdsOrderDisplayRangeType e) {
+QString KitchenEnums::desc(KdsOrderDisplayRangeType e) {
     return QString::number(hours(e)) + QStringLiteral("小时");
 }
 template <> const QList<KdsOrderDisplayRangeType> &values<KdsOrderDisplayRangeType>() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -9,6 +10,11 @@
 // (value), a text key of the user interface (title) and a fixed Chinese description (desc) where the
 // enumeration has them. The accessors are free functions overloaded per enumeration:
 //   value(KdsWorkModeType::cooking) == "2", title(...), desc(...), values<KdsGoodsStatusType>().
+
+// The enumerations live in one meta-object namespace so that QML sees them as typed enums; the names stay
+// usable unqualified everywhere else.
+namespace KitchenEnums {
+Q_NAMESPACE
 
 enum class KdsWorkModeType { sideIngredients, cooking, foodDelivery, done };
 enum class KdsWorkModeSideIngredientsType { unFinish, finished };
@@ -33,6 +39,32 @@ enum class KdsDishStatusTransType {
     recoverToDelivery
 };
 
+Q_ENUM_NS(KdsWorkModeType)
+Q_ENUM_NS(KdsWorkModeSideIngredientsType)
+Q_ENUM_NS(KdsWorkModeCookingType)
+Q_ENUM_NS(KdsGoodsSourceType)
+Q_ENUM_NS(KdsGoodsStatusType)
+Q_ENUM_NS(KdsOrderDisplayRangeType)
+Q_ENUM_NS(KdsCardDisplayTemplateType)
+Q_ENUM_NS(KdsBatchDishTransType)
+Q_ENUM_NS(KdsCardTapAreaType)
+Q_ENUM_NS(KdsWorkModeFinishedType)
+Q_ENUM_NS(KdsDishStatusTransType)
+} // namespace KitchenEnums
+
+using KitchenEnums::KdsBatchDishTransType;
+using KitchenEnums::KdsCardDisplayTemplateType;
+using KitchenEnums::KdsCardTapAreaType;
+using KitchenEnums::KdsDishStatusTransType;
+using KitchenEnums::KdsGoodsSourceType;
+using KitchenEnums::KdsGoodsStatusType;
+using KitchenEnums::KdsOrderDisplayRangeType;
+using KitchenEnums::KdsWorkModeCookingType;
+using KitchenEnums::KdsWorkModeFinishedType;
+using KitchenEnums::KdsWorkModeSideIngredientsType;
+using KitchenEnums::KdsWorkModeType;
+
+namespace KitchenEnums {
 QString value(KdsWorkModeType e);
 QString title(KdsWorkModeType e);
 QString desc(KdsWorkModeType e);
@@ -67,6 +99,11 @@ QString value(KdsWorkModeFinishedType e);
 QString desc(KdsWorkModeFinishedType e);
 QString value(KdsDishStatusTransType e);
 QString desc(KdsDishStatusTransType e);
+} // namespace KitchenEnums
+using KitchenEnums::desc;
+using KitchenEnums::hours;
+using KitchenEnums::title;
+using KitchenEnums::value;
 
 // Every member in declaration order.
 template <typename E> const QList<E> &values();

@@ -30,8 +30,9 @@ MqttKdsContent content(const QString &optType, const QString &json) {
 }
 
 const QString kTwoLines = QStringLiteral(
-    R"([{"itemId":"5","optNum":1.0,"lifeCycle":"[]","version":3,"tableDesc":"A1"},)"
-    R"({"itemId":"5","optNum":9.0,"version":9,"tableDesc":"A1"},{"itemId":"6","optNum":2,"version":1,"tableDesc":"B2"}])");
+    R"([{"itemId":"5","optNum":1.0,"lifeCycle":"[]","version":3,"tableDesc":"A1","orderSource":"1"},)"
+    R"({"itemId":"5","optNum":9.0,"version":9,"tableDesc":"A1","orderSource":"1"},)"
+    R"({"itemId":"6","optNum":2,"version":1,"tableDesc":"B2","orderSource":"2"}])");
 
 } // namespace
 
@@ -117,6 +118,18 @@ private slots:
         QCOMPARE(link.sent.first().first,
                  QStringLiteral(R"([{"itemId":"5","optNum":1E0,"lifeCycle":"[]","version":3},)"
                                 R"({"itemId":"6","optNum":2E0,"lifeCycle":null,"version":1}])"));
+    }
+
+    void undoNoticeNamesTakeAwayLinesByChannel() {
+        FakeLink link;
+        const QString lines = QStringLiteral(
+            R"([{"itemId":"1","tableDesc":"A1","orderSource":"1"},{"itemId":"2","pickupNum":"12","orderSource":"6"},)"
+            R"({"itemId":"3","tableDesc":"A1","orderSource":"3"},{"itemId":"4","tableDesc":"T9","orderSource":"x"}])");
+        QCOMPARE(CardCountDownTimerModel(content("1", lines), &link, 60000).tableText(),
+                 QStringLiteral("A1+美团外卖#12"));
+        // No line with a table text: the cell is left out (the content's own tableDesc does not stand in).
+        const QString takeAway = QStringLiteral(R"([{"itemId":"1","tableDesc":"A1","orderSource":"a"}])");
+        QCOMPARE(CardCountDownTimerModel(content("1", takeAway), &link, 60000).tableText(), QString());
     }
 
     void singlePieceQuantityIsDecimal() {

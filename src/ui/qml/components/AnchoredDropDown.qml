@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kds
@@ -17,7 +18,7 @@ Popup {
     modal: false
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     width: anchorItem ? Math.max(anchorItem.width, Theme.w(100)) : Theme.w(120)
-    height: list.contentHeight
+    height: contentItem.implicitHeight
 
     function place() {
         if (!anchorItem) return
@@ -34,7 +35,6 @@ Popup {
     }
 
     contentItem: ListView {
-        id: list
         clip: true
         interactive: false
         implicitHeight: contentHeight

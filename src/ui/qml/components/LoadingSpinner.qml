@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kds
 
@@ -6,7 +7,7 @@ Item {
     id: spinner
     property color dotColor: Theme.primary
     property int dots: 12
-    property real phase: 0
+    property real phase
     property bool running: visible
     readonly property real size: Theme.windowWidth > 1024 ? 120 : 50
     implicitWidth: size

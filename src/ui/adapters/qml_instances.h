@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QQmlEngine>
+
+class AppNavigator;
+class CurrentLanguageNotifier;
+class ProviderContainer;
+class ScreenBridge;
+class WindowControl;
+
+// Where the QML surface finds the program's process-wide objects: the one place to point elsewhere.
+namespace QmlInstances {
+
+ProviderContainer &container();
+AppNavigator &navigator();
+ScreenBridge &screenBridge();
+CurrentLanguageNotifier &language();
+WindowControl &windowControl();
+
+// Hands a C++-owned object to an engine, which must never delete it.
+template <typename T> T *keep(T &object) {
+    QQmlEngine::setObjectOwnership(&object, QQmlEngine::CppOwnership);
+    return &object;
+}
+
+} // namespace QmlInstances

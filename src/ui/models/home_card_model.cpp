@@ -1,0 +1,202 @@
+#include "ui/models/home_card_model.h"
+
+#include "state/provider_container.h"
+
+#include <QColor>
+#include <QSet>
+
+namespace {
+
+QVariantList tagList(const QList<CardTag> &tags) {
+    QVariantList out;
+    for (const CardTag &t : tags)
+        out << QVariantMap{{QStringLiteral("key"), t.key}, {QStringLiteral("color"), QColor::fromRgba(t.color)}};
+    return out;
+}
+
+} // namespace
+
+HomeCardModel::HomeCardModel(ProviderContainer *container, QObject *parent)
+    : QAbstractListModel(parent), m_container(container) {
+    connect(container->homeCardData(), &HomeCardDataProviders::cardDataProviderChanged, this, &HomeCardModel::sync);
+    connect(container, &ProviderContainer::isEveryWorkModeFinishStatusProviderChanged, this, &HomeCardModel::sync);
+    connect(container, &ProviderContainer::kdsCardDisplayTemplateProviderChanged, this, &HomeCardModel::sync);
+    sync();
+}
+
+int HomeCardModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant HomeCardModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const Row &r = m_rows.at(index.row());
+    const CardFace &f = r.face;
+    switch (Role(role)) {
+    case KeyRole: return r.key;
+    case TableTextRole: return f.tableText;
+    case DishNameRole: return f.dishName;
+    case TagsRole: return tagList(f.tags);
+    case RemarkRole: return f.remark;
+    case LevelRole: return f.level;
+    case OpacityRole: return f.opacity;
+    case ElapsedHoursRole: return f.elapsedHours;
+    case ElapsedMinutesRole: return f.elapsedMinutes;
+    case TimeKeyRole: return f.timeKey;
+    case TimeArgsRole: return f.timeArgs;
+    case ShownQuantityRole: return f.shownQuantity;
+    case TotalRole: return f.total;
+    case UnitRole: return f.unit;
+    case QuantityBoxRole: return f.quantityBox;
+    case QuantityPrefixRole: return f.quantityPrefix;
+    case QuantityTextRole: return f.quantityText;
+    case DetailsForLinesRole: return f.detailsForLines;
+    case TextLinesRole: return f.textLines;
+    case HeaderColorRole: return QColor::fromRgba(f.headerColor);
+    case TitleColorRole: return QColor::fromRgba(f.titleColor);
+    case DetailsColorRole: return QColor::fromRgba(f.detailsColor);
+    case TimeColorRole: return QColor::fromRgba(f.timeColor);
+    case QuantityColorRole: return QColor::fromRgba(f.quantityColor);
+    case PendingCallRole: return f.pendingCall;
+    case LineCountRole: return int(r.card.size());
+    }
+    return {};
+}
+
+QHash<int, QByteArray> HomeCardModel::roleNames() const {
+    return {{KeyRole, "cardKey"},
+            {TableTextRole, "tableText"},
+            {DishNameRole, "dishName"},
+            {TagsRole, "tags"},
+            {RemarkRole, "remark"},
+            {LevelRole, "level"},
+            {OpacityRole, "cardOpacity"},
+            {ElapsedHoursRole, "elapsedHours"},
+            {ElapsedMinutesRole, "elapsedMinutes"},
+            {TimeKeyRole, "timeKey"},
+            {TimeArgsRole, "timeArgs"},
+            {ShownQuantityRole, "shownQuantity"},
+            {TotalRole, "total"},
+            {UnitRole, "unit"},
+            {QuantityBoxRole, "quantityBox"},
+            {QuantityPrefixRole, "quantityPrefix"},
+            {QuantityTextRole, "quantityText"},
+            {DetailsForLinesRole, "detailsForLines"},
+            {TextLinesRole, "textLines"},
+            {HeaderColorRole, "headerColor"},
+            {TitleColorRole, "titleColor"},
+            {DetailsColorRole, "detailsColor"},
+            {TimeColorRole, "timeColor"},
+            {QuantityColorRole, "quantityColor"},
+            {PendingCallRole, "pendingCall"},
+            {LineCountRole, "lineCount"}};
+}
+
+KdsCard HomeCardModel::card(int row) const {
+    return row >= 0 && row < count() ? m_rows.at(row).card : KdsCard();
+}
+
+QString HomeCardModel::key(int row) const {
+    return row >= 0 && row < count() ? m_rows.at(row).key : QString();
+}
+
+QStringList HomeCardModel::keysOf(const KdsCardList &cards) {
+    QStringList keys;
+    QHash<QString, int> seen;
+    for (const KdsCard &card : cards) {
+        const QString id = card.isEmpty() ? QString() : card.first().itemId().value_or(QString());
+        keys << id + QLatin1Char('#') + QString::number(seen[id]++);
+    }
+    return keys;
+}
+
+void HomeCardModel::sync() {
+    const SharedCardList cards = m_container->homeCardData()->cardDataProvider();
+    const bool finished = m_container->isEveryWorkModeFinishStatusProvider();
+    const KdsCardDisplayTemplateType cardTemplate = m_container->kdsCardDisplayTemplateProvider();
+    QList<Row> next;
+    QSet<QString> nextKeys;
+    if (cards) {
+        const QStringList keys = keysOf(*cards);
+        next.reserve(cards->size());
+        for (qsizetype i = 0; i < cards->size(); ++i) {
+            next.append({keys.at(i), cards->at(i), CardFormatter::format(cards->at(i), finished, cardTemplate)});
+            nextKeys.insert(keys.at(i));
+        }
+    }
+    const int before = count();
+    removeGone(nextKeys);
+    placeAndInsert(next);
+    emitChanges(next);
+    if (count() != before) emit countChanged();
+}
+
+// Removes the rows whose key is not in `keep`, a run of neighbours at a time.
+void HomeCardModel::removeGone(const QSet<QString> &keep) {
+    int last = count() - 1;
+    while (last >= 0) {
+        if (keep.contains(m_rows.at(last).key)) {
+            --last;
+            continue;
+        }
+        int first = last;
+        while (first > 0 && !keep.contains(m_rows.at(first - 1).key))
+            --first;
+        beginRemoveRows({}, first, last);
+        m_rows.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first - 1;
+    }
+}
+
+// Every remaining row is in `next`: walks `next` in order, moving each kept row to its place and inserting
+// each run of new rows at once.
+void HomeCardModel::placeAndInsert(const QList<Row> &next) {
+    QSet<QString> present;
+    for (const Row &r : std::as_const(m_rows))
+        present.insert(r.key);
+    int i = 0;
+    while (i < next.size()) {
+        if (i < count() && m_rows.at(i).key == next.at(i).key) {
+            ++i;
+            continue;
+        }
+        if (present.contains(next.at(i).key)) {
+            int from = i + 1;
+            while (m_rows.at(from).key != next.at(i).key)
+                ++from;
+            beginMoveRows({}, from, from, {}, i);
+            m_rows.move(from, i);
+            endMoveRows();
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < next.size() && !present.contains(next.at(end).key))
+            ++end;
+        beginInsertRows({}, i, end - 1);
+        for (int k = i; k < end; ++k)
+            m_rows.insert(k, next.at(k));
+        endInsertRows();
+        i = end;
+    }
+}
+
+// Rows in place now carry the same keys as `next`: takes the new lines and tells of changed faces.
+void HomeCardModel::emitChanges(const QList<Row> &next) {
+    int runStart = -1;
+    auto flush = [&](int end) {
+        if (runStart < 0) return;
+        emit dataChanged(index(runStart), index(end - 1));
+        runStart = -1;
+    };
+    for (int i = 0; i < count(); ++i) {
+        Row &row = m_rows[i];
+        const bool changed = !(row.face == next.at(i).face);
+        row.card = next.at(i).card;
+        row.face = next.at(i).face;
+        if (changed && runStart < 0) runStart = i;
+        if (!changed) flush(i);
+    }
+    flush(count());
+}

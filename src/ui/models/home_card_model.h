@@ -1,0 +1,80 @@
+#pragma once
+
+#include "kitchen/card_formatter.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+class ProviderContainer;
+
+// The cards of the current work mode and sub-view, one row per card, with every shown value computed in
+// C++. A new card list is applied by difference, keyed by each card's stable key, so that the grid keeps
+// its scroll position and the delegates of the cards that stay.
+class HomeCardModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read HomeState.cards")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role {
+        KeyRole = Qt::UserRole + 1,
+        TableTextRole,
+        DishNameRole,
+        TagsRole,
+        RemarkRole,
+        LevelRole,
+        OpacityRole,
+        ElapsedHoursRole,
+        ElapsedMinutesRole,
+        TimeKeyRole,
+        TimeArgsRole,
+        ShownQuantityRole,
+        TotalRole,
+        UnitRole,
+        QuantityBoxRole,
+        QuantityPrefixRole,
+        QuantityTextRole,
+        DetailsForLinesRole,
+        TextLinesRole,
+        HeaderColorRole,
+        TitleColorRole,
+        DetailsColorRole,
+        TimeColorRole,
+        QuantityColorRole,
+        PendingCallRole,
+        LineCountRole,
+    };
+    Q_ENUM(Role)
+
+    explicit HomeCardModel(ProviderContainer *container, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(m_rows.size()); }
+    // The card's lines, for the tap operations.
+    KdsCard card(int row) const;
+    QString key(int row) const;
+
+    // A card's key: its first line's itemId, with the number of earlier cards of the same first line
+    // (units of one line are cards of their own).
+    static QStringList keysOf(const KdsCardList &cards);
+
+signals:
+    void countChanged();
+
+private:
+    struct Row {
+        QString key;
+        KdsCard card;
+        CardFace face;
+    };
+    void sync();
+    void removeGone(const QSet<QString> &keep);
+    void placeAndInsert(const QList<Row> &next);
+    void emitChanges(const QList<Row> &next);
+
+    ProviderContainer *m_container;
+    QList<Row> m_rows;
+};

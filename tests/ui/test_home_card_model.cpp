@@ -1,0 +1,182 @@
+#include "app/app_shell.h"
+#include "app/current_language_notifier.h"
+#include "state/provider_container.h"
+#include "ui/adapters/home_state.h"
+#include "ui/models/home_card_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(KdsPlugin)
+
+namespace {
+
+constexpr qint64 kNow = 1'700'000'000'000;
+constexpr qint64 kMin = 60'000;
+
+ItemList line(const ItemList::Changes &c) {
+    return ItemList().copyWith(c);
+}
+
+QStringList keys(const HomeCardModel &model) {
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << model.key(row);
+    return out;
+}
+
+QString text(const HomeCardModel &model, int row, HomeCardModel::Role role) {
+    return model.data(model.index(row), role).toString();
+}
+
+// Every structural signal of a model, counted.
+struct ModelSignals {
+    explicit ModelSignals(QAbstractItemModel *m)
+        : inserted(m, &QAbstractItemModel::rowsInserted), removed(m, &QAbstractItemModel::rowsRemoved),
+          moved(m, &QAbstractItemModel::rowsMoved), changed(m, &QAbstractItemModel::dataChanged),
+          reset(m, &QAbstractItemModel::modelReset), layout(m, &QAbstractItemModel::layoutChanged) {}
+    void clear() {
+        for (QSignalSpy *s : {&inserted, &removed, &moved, &changed, &reset, &layout})
+            s->clear();
+    }
+    QSignalSpy inserted, removed, moved, changed, reset, layout;
+};
+
+} // namespace
+
+class TestHomeCardModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Load, change a line, add a line, finish a card: each push becomes row changes, never a reset, and
+    // the rows that stay keep their identity.
+    void pushesArriveAsRowChanges() {
+        ProviderContainer c;
+        c.homeCardData()->setClock([] { return kNow; });
+        HomeCardModel model(&c);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        ModelSignals s(&model);
+        QCOMPARE(model.count(), 0);
+
+        c.homeCardSourceData()->setState(KdsCardItemList(
+            "D1", QList<ItemList>{line({.itemId = "1", .goodsNum = 2.0, .spuName = "鱼香肉丝", .preparingNum = 2.0,
+                                        .tableDesc = "A1", .orderSource = "1", .createTime = kNow - 3 * kMin, .version = 1}),
+                                  line({.itemId = "2", .spuName = "宫保鸡丁", .preparingNum = 1.0, .pickupNum = "12",
+                                        .orderSource = "6", .createTime = kNow - 2 * kMin, .version = 1}),
+                                  line({.itemId = "3", .spuName = "米饭", .preparingNum = 1.0, .orderSource = "1",
+                                        .createTime = kNow - kMin, .version = 1})}));
+        QCOMPARE(keys(model), (QStringList{"1#0", "1#1", "2#0", "3#0"}));
+        QCOMPARE(s.inserted.count(), 1); // the whole list in one insertion
+        QCOMPARE(text(model, 0, HomeCardModel::TableTextRole), QStringLiteral("A1"));
+        QCOMPARE(text(model, 2, HomeCardModel::TableTextRole), QStringLiteral("美团外卖#12"));
+        QCOMPARE(text(model, 2, HomeCardModel::DishNameRole), QStringLiteral("宫保鸡丁"));
+        QCOMPARE(model.data(model.index(0), HomeCardModel::TimeArgsRole).toStringList(), QStringList{"3"});
+        const QPersistentModelIndex chicken = model.index(2);
+        const QPersistentModelIndex rice = model.index(3);
+        s.clear();
+
+        // A push that changes line 2 (hurried): only its row changes.
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"0","pushDTOList":[{"itemId":"2","urgentFlag":"1","version":2}]})"));
+        QCOMPARE(keys(model), (QStringList{"1#0", "1#1", "2#0", "3#0"}));
+        QCOMPARE(s.inserted.count() + s.removed.count() + s.reset.count() + s.layout.count(), 0);
+        QCOMPARE(s.changed.count(), 1);
+        QCOMPARE(s.changed.first().at(0).toModelIndex().row(), 2);
+        QCOMPARE(s.changed.first().at(1).toModelIndex().row(), 2);
+        QCOMPARE(model.data(chicken, HomeCardModel::HeaderColorRole).value<QColor>(), QColor(0xFE, 0x75, 0x41));
+        s.clear();
+
+        // A push that adds a line: one row comes in, the others stay where they are.
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"0","pushDTOList":[{"itemId":"4","spuName":"酸辣汤","preparingNum":1,"orderSource":"2",)"
+            R"("tableDesc":"B2","createTime":1699999999000,"version":1}]})"));
+        QCOMPARE(keys(model), (QStringList{"1#0", "1#1", "2#0", "3#0", "4#0"}));
+        QCOMPARE(s.inserted.count(), 1);
+        QCOMPARE(s.reset.count() + s.removed.count(), 0);
+        QCOMPARE(text(model, 4, HomeCardModel::TableTextRole), QStringLiteral("B2"));
+        s.clear();
+
+        // A push that moves rice on to cooking: its card leaves this view.
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"1","pushDTOList":[{"itemId":"3","preparingNum":0,"cookingNum":1,"version":2}]})"));
+        QCOMPARE(keys(model), (QStringList{"1#0", "1#1", "2#0", "4#0"}));
+        QCOMPARE(s.removed.count(), 1);
+        QCOMPARE(s.reset.count() + s.inserted.count(), 0);
+        QVERIFY(!rice.isValid());
+        QCOMPARE(chicken.row(), 2);
+        QCOMPARE(model.key(chicken.row()), QStringLiteral("2#0"));
+        QCOMPARE(model.card(2).first().itemId(), QStringLiteral("2"));
+
+        // Another view: different rows, still by difference.
+        s.clear();
+        c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::cooking);
+        QCOMPARE(keys(model), (QStringList{"3#0"}));
+        QCOMPARE(s.reset.count(), 0);
+    }
+
+    void reorderedCardsMove() {
+        ProviderContainer c;
+        c.homeCardData()->setClock([] { return kNow; });
+        auto state = [&](const QStringList &order) {
+            QList<ItemList> lines;
+            for (const QString &id : order)
+                lines << line({.itemId = id, .preparingNum = 1.0, .createTime = kNow - kMin, .version = 1});
+            c.homeCardSourceData()->setState(KdsCardItemList("D1", lines));
+        };
+        state({"1", "2", "3"});
+        HomeCardModel model(&c);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(keys(model), (QStringList{"1#0", "2#0", "3#0"}));
+        ModelSignals s(&model);
+        // A card that turns into a pending call goes last: its row moves, it is not removed and inserted.
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"0","pushDTOList":[{"itemId":"1","waitFlag":"1","version":2}]})"));
+        QCOMPARE(keys(model), (QStringList{"2#0", "3#0", "1#0"}));
+        QVERIFY(s.moved.count() >= 1);
+        QCOMPARE(s.reset.count() + s.inserted.count() + s.removed.count(), 0);
+        QCOMPARE(model.data(model.index(2), HomeCardModel::PendingCallRole).toBool(), true);
+    }
+
+    void keysNumberUnitsOfOneLine() {
+        const ItemList a = line({.itemId = "7"});
+        const ItemList b = line({.itemId = "8"});
+        QCOMPARE(HomeCardModel::keysOf({{a}, {b}, {a, b}, {a}}), (QStringList{"7#0", "8#0", "7#1", "7#2"}));
+    }
+
+    // QML sees the typed surface: the singletons, the enums and the card model.
+    void qmlSeesTheTypedSurface() {
+        QQmlEngine engine;
+        AppShell::registerQmlTypes(engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Kds\nQtObject {\n"
+                          "property int cards: HomeState.cards.count\n"
+                          "property bool cooking: HomeState.currentWorkMode === Kitchen.KdsWorkModeType.cooking\n"
+                          "property int badge: HomeState.cookingBadge\n"
+                          "property string language: Language.currentLanguage\n"
+                          "property string route: Navigator.currentRoute\n"
+                          "property string firstSource: HomeState.goodsSourceTitles[0]\n"
+                          "function pickCooking() { HomeState.currentWorkMode = Kitchen.KdsWorkModeType.cooking }\n"
+                          "}",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        ProviderContainer &c = ProviderContainer::instance();
+        QCOMPARE(root->property("cards").toInt(), 0);
+        QCOMPARE(root->property("cooking").toBool(), false);
+        QCOMPARE(root->property("language").toString(), CurrentLanguageNotifier::instance().currentLanguage());
+        QCOMPARE(root->property("firstSource").toString(), QStringLiteral("kds_all"));
+        QMetaObject::invokeMethod(root.get(), "pickCooking");
+        QCOMPARE(c.currentWorkModeProvider(), KdsWorkModeType::cooking);
+        QCOMPARE(root->property("cooking").toBool(), true);
+        QCOMPARE(root->property("badge").toInt(), c.homeCardData()->cookingRedDotCountProvider().value_or(-1));
+        c.setKdsWorkModeCookingTypeNotifierProvider(KdsWorkModeCookingType::finished);
+        QCOMPARE(root->property("badge").toInt(), -1); // absent in the finished sub-view
+    }
+};
+
+QTEST_MAIN(TestHomeCardModel)
+#include "test_home_card_model.moc"
