@@ -214,7 +214,7 @@ bj::object CloudService::sendSmsCode(const bj::object &body) {
 bj::object CloudService::addDevice(const bj::object &body) {
     const QString sn = QString::fromStdString(str(body, "deviceSn"));
     if (sn.isEmpty()) return fail("EBO201", "设备序列号不能为空");
-    if (!d->deviceIds.contains(sn)) d->deviceIds.insert(sn, QString::number(1001 + d->deviceIds.size()));
+    if (!d->deviceIds.contains(sn)) d->deviceIds.insert(sn, QStringLiteral("KDS%1").arg(d->deviceIds.size() + 1, 4, 10, QChar(u'0')));
     const std::string deviceId = d->deviceIds.value(sn).toStdString();
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     bj::object a = ok();
