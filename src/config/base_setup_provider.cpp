@@ -48,10 +48,9 @@ BaseSetUpModel BaseSetupProvider::modelFromBaseConfig(const std::optional<KdsBas
     m.timeoutReminders = on(c.timeoutReminders);
     m.newOrderReminders = on(c.newOrderReminders);
     m.voiceReminders = on(c.voiceReminders);
-    const auto minutes = [](const std::optional<qint64> &v) { return v ? std::optional<int>(int(*v)) : std::nullopt; };
-    m.firstLevelTimeout = minutes(c.firstLevelTimeout);
-    m.secondLevelTimeout = minutes(c.secondLevelTimeout);
-    m.orderDisplayRange = minutes(c.orderDisplayRange);
+    m.firstLevelTimeout = c.firstLevelTimeout;
+    m.secondLevelTimeout = c.secondLevelTimeout;
+    m.orderDisplayRange = c.orderDisplayRange;
     return m;
 }
 

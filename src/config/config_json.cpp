@@ -1,6 +1,15 @@
 #include "config/config_json.h"
 
+#include <limits>
+
 namespace config_json {
+
+void read(const bj::object &o, std::string_view key, Int32 &out) {
+    const Int value = json_fields::whole(o, key);
+    if (value && (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()))
+        json_fields::throwKind(key, "whole number within 32 bits");
+    out = value ? std::optional<int>(int(*value)) : std::nullopt;
+}
 
 void read(const bj::object &o, std::string_view key, TextList &out) {
     const bj::array *a = json_fields::array(o, key);
@@ -27,6 +36,7 @@ bj::value write(const TextList &v) {
 
 QString describe(const Text &v) { return v ? *v : QStringLiteral("null"); }
 QString describe(const Int &v) { return v ? QString::number(*v) : QStringLiteral("null"); }
+QString describe(const Int32 &v) { return v ? QString::number(*v) : QStringLiteral("null"); }
 QString describe(const TextList &v) {
     return v ? QStringLiteral("[") + v->join(QLatin1Char(',')) + QLatin1Char(']') : QStringLiteral("null");
 }

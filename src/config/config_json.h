@@ -13,19 +13,25 @@ namespace bj = boost::json;
 
 using Text = std::optional<QString>;
 using Int = std::optional<qint64>;
+// A whole number the models keep as int (minutes, hours): a value beyond int is refused like a value
+// of the wrong kind, never narrowed into some other number.
+using Int32 = std::optional<int>;
 using TextList = std::optional<QStringList>;
 
 inline void read(const bj::object &o, std::string_view key, Text &out) { out = json_fields::text(o, key); }
 inline void read(const bj::object &o, std::string_view key, Int &out) { out = json_fields::whole(o, key); }
+void read(const bj::object &o, std::string_view key, Int32 &out);
 // A JSON array of strings only; any other element kind fails the record.
 void read(const bj::object &o, std::string_view key, TextList &out);
 
 inline bj::value write(const Text &v) { return json_fields::toValue(v); }
 inline bj::value write(const Int &v) { return json_fields::toValue(v); }
+inline bj::value write(const Int32 &v) { return v ? bj::value(std::int64_t(*v)) : bj::value(nullptr); }
 bj::value write(const TextList &v);
 
 QString describe(const Text &v);
 QString describe(const Int &v);
+QString describe(const Int32 &v);
 QString describe(const TextList &v);
 
 // Lists of nested records (any type with fromJson/toJson/toString).

@@ -10,14 +10,14 @@
     X(Text, deviceId)                                                                                        \
     X(Text, dishReturnNotify)                                                                                \
     X(Text, firstLevelColor)                                                                                 \
-    X(Int, firstLevelTimeout)                                                                                \
+    X(Int32, firstLevelTimeout)                                                                              \
     X(Text, kdsName)                                                                                         \
     X(Text, merchId)                                                                                         \
     X(Text, newOrderReminders)                                                                               \
-    X(Int, orderDisplayRange)                                                                                \
+    X(Int32, orderDisplayRange)                                                                              \
     X(TextList, orderSourceList)                                                                             \
     X(Text, secondLevelColor)                                                                                \
-    X(Int, secondLevelTimeout)                                                                               \
+    X(Int32, secondLevelTimeout)                                                                             \
     X(Text, shopId)                                                                                          \
     X(TextList, stallIdList)                                                                                 \
     X(Text, timeoutReminders)                                                                                \

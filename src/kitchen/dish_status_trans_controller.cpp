@@ -3,6 +3,7 @@
 #include "device/json_fields.h"
 #include "device/log_work.h"
 #include "device/ui_seams.h"
+#include "kitchen/life_cycle_stages.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -54,16 +55,7 @@ int DishStatusTransController::cardUnitCount(const QList<ItemList> &card) {
 }
 
 QStringList DishStatusTransController::decodeStages(const std::optional<QString> &lifeCycle) {
-    QStringList stages;
-    const std::string text = lifeCycle.value_or(QString()).toStdString();
-    boost::system::error_code ec;
-    const bj::value v = bj::parse(text, ec);
-    if (ec || !v.is_array()) return stages;
-    for (const bj::value &s : v.get_array()) {
-        if (s.is_string()) stages << json_fields::toQString(s.get_string());
-        else if (s.is_int64()) stages << QString::number(s.get_int64());
-    }
-    return stages;
+    return decodeLifeCycleStages(lifeCycle).value_or(QStringList{});
 }
 
 bj::array DishStatusTransController::requestItems(const QList<ItemList> &entries) {

@@ -52,6 +52,7 @@ public:
     // Card facts.
     static bool isSinglePiece(const ItemList &entry); // itemGoodsType "2": one entry stands for the line
     static int cardUnitCount(const QList<ItemList> &card);
+    // The card's stages (decodeLifeCycleStages); an undecodable text gives no stages.
     static QStringList decodeStages(const std::optional<QString> &lifeCycle);
     // One request item per line, in the order the lines first appear: itemId, optNum (real), lifeCycle,
     // version.

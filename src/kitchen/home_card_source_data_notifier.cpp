@@ -4,6 +4,8 @@
 #include "device/log_work.h"
 #include "kitchen/card_source_pull_link.h"
 #include "kitchen/integer_text.h"
+#include "kitchen/life_cycle_stages.h"
+#include "kitchen/unit_counts.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -40,24 +42,13 @@ std::optional<QList<AnsweredItem>> readItems(const boost::json::array &items, QS
             const boost::json::object &o = items[i].get_object();
             out.append({json_fields::text(o, "itemId").value_or(QString()), json_fields::real(o, "optNum"),
                         json_fields::text(o, "lifeCycle"), json_fields::whole(o, "version")});
+            checkUnitCount("optNum", out.last().optNum);
         }
     } catch (const json_fields::JsonKindError &e) {
         *error = QString::fromStdString(e.what());
         return std::nullopt;
     }
     return out;
-}
-
-// The stage codes of a lifeCycle text; none when it is not a non-empty JSON array.
-std::optional<QStringList> decodeStages(const std::optional<QString> &lifeCycle) {
-    if (!lifeCycle || lifeCycle->isEmpty()) return std::nullopt;
-    boost::system::error_code ec;
-    const boost::json::value v = boost::json::parse(lifeCycle->toStdString(), ec);
-    if (ec || !v.is_array() || v.get_array().empty()) return std::nullopt;
-    QStringList stages;
-    for (const boost::json::value &e : v.get_array())
-        if (e.is_string()) stages << json_fields::toQString(e.get_string());
-    return stages;
 }
 
 struct Counts {
@@ -212,7 +203,7 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
             continue;
         }
         const double n = item.optNum.value_or(0.0);
-        const std::optional<QStringList> stages = decodeStages(item.lifeCycle);
+        const std::optional<QStringList> stages = decodeLifeCycleStages(item.lifeCycle);
         if (!stages) {
             // Stop applying this answer here: earlier lines keep their update, later ones stay as they are.
             logData(QStringLiteral("划菜/恢复操作的lifeCycle无法解析，停止更新：") + orNull(item.lifeCycle));

@@ -2,6 +2,7 @@
 
 #include "device/json_fields.h"
 #include "kitchen/item_list.h"
+#include "kitchen/unit_counts.h"
 
 namespace {
 const std::shared_ptr<const PushDTOList::Data> &emptyData() {
@@ -20,6 +21,13 @@ std::optional<PushDTOList> PushDTOList::fromJson(const boost::json::object &o, Q
 #define KDS_READ(type, name, kind) data.name = json_fields::kind(o, #name);
         KDS_PUSH_DTO_LIST_FIELDS(KDS_READ)
 #undef KDS_READ
+        checkUnitCount("goodsNum", data.goodsNum);
+        checkUnitCount("preparingNum", data.preparingNum);
+        checkUnitCount("cookingNum", data.cookingNum);
+        checkUnitCount("deliveringNum", data.deliveringNum);
+        checkUnitCount("completedNum", data.completedNum);
+        checkUnitCount("refundNum", data.refundNum);
+        checkUnitCount("optNum", data.optNum);
         return PushDTOList(std::move(data));
     } catch (const json_fields::JsonKindError &e) {
         if (error) *error = QStringLiteral("PushDTOList.") + QString::fromStdString(e.what());

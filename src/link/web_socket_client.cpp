@@ -92,7 +92,7 @@ void WebSocketClient::connect(bool autoConnect, std::function<void(bool)> done) 
         return;
     }
     auto *channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    channel->setMaxAllowedIncomingMessageSize(quint64(m_maxFrameBytes) * 4);
+    applyFrameLimit(channel);
     m_channel = channel;
     const quint64 serial = ++m_attemptSerial;
     m_openDone = std::move(done);
@@ -110,6 +110,18 @@ void WebSocketClient::connect(bool autoConnect, std::function<void(bool)> done) 
     channel->open(QUrl(QStringLiteral("ws://%1:%2").arg(*m_host).arg(*m_port)));
 }
 
+void WebSocketClient::setMaxFrameBytes(qsizetype bytes) {
+    m_maxFrameBytes = bytes;
+    if (m_channel) applyFrameLimit(m_channel);
+}
+
+// The socket itself refuses larger frames and messages before assembling them (and closes the link),
+// so one message never costs more memory than the limit.
+void WebSocketClient::applyFrameLimit(QWebSocket *channel) const {
+    channel->setMaxAllowedIncomingFrameSize(quint64(m_maxFrameBytes));
+    channel->setMaxAllowedIncomingMessageSize(quint64(m_maxFrameBytes));
+}
+
 void WebSocketClient::finishOpen() {
     if (!m_openDone) return;
     auto done = std::move(m_openDone);
@@ -122,7 +134,11 @@ void WebSocketClient::onOpened(bool autoConnect) {
     setStatus(SocketStatus::connected);
     listen();
     if (autoConnect && m_authenticator) {
-        m_authenticator([this](const QString &reason) { showDisconnectedDialog(reason); }, [] {});
+        QPointer<WebSocketClient> self(this);
+        m_authenticator([this](const QString &reason) { showDisconnectedDialog(reason); },
+                        [self] {
+                            if (self) emit self->autoConnectAuthenticated();
+                        });
     }
     startHeartbeat();
 }
@@ -147,18 +163,16 @@ void WebSocketClient::listen() {
                          if (error == QAbstractSocket::RemoteHostClosedError) return;
                          handleError(channel->errorString());
                      });
-    QObject::connect(channel, &QWebSocket::disconnected, this,
-                     [this] { handleError(QStringLiteral("socket连接已关闭")); });
+    QObject::connect(channel, &QWebSocket::disconnected, this, [this, channel] {
+        if (channel->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+            log(QStringLiteral("Error decoding message: a message above the limit of %1 bytes was refused")
+                    .arg(m_maxFrameBytes));
+        handleError(QStringLiteral("socket连接已关闭"));
+    });
 }
 
 void WebSocketClient::handleFrame(const QString &text) {
     const QByteArray utf8 = text.trimmed().toUtf8();
-    if (utf8.size() > m_maxFrameBytes) {
-        log(QStringLiteral("Error decoding message: frame of %1 bytes exceeds the limit of %2")
-                .arg(utf8.size())
-                .arg(m_maxFrameBytes));
-        return;
-    }
     try {
         QString error;
         std::optional<bj::object> message =
@@ -236,6 +250,7 @@ void WebSocketClient::stopHeartbeat() {
         timer->deleteLater();
     }
     m_answerTimers.clear();
+    m_latestAnswer = nullptr;
 }
 
 void WebSocketClient::heartbeatTick() {
@@ -258,18 +273,22 @@ void WebSocketClient::sendPing() {
     answer->setSingleShot(true);
     QObject::connect(answer, &QTimer::timeout, this, [this, answer] {
         m_answerTimers.removeOne(answer);
+        if (m_latestAnswer == answer) m_latestAnswer = nullptr;
         answer->deleteLater();
         log(QStringLiteral("client heartbeat timeout, disconnecting"));
         disconnect(true);
     });
     m_answerTimers.append(answer);
+    m_latestAnswer = answer;
     answer->start(m_timing.heartbeatAnswerMs);
 }
 
 void WebSocketClient::onPong() {
-    // Only the latest ping counts as answered; an older unanswered ping keeps its timer.
-    if (!m_answerTimers.isEmpty()) {
-        QTimer *latest = m_answerTimers.takeLast();
+    // Only the latest ping counts as answered. A second pong for it, or a pong after its timer expired,
+    // must not stand in for an older ping: that one keeps its timer and may still end the link.
+    if (QTimer *latest = m_latestAnswer) {
+        m_latestAnswer = nullptr;
+        m_answerTimers.removeOne(latest);
         latest->stop();
         latest->deleteLater();
     }

@@ -58,8 +58,8 @@ public:
     void setTiming(const Timing &timing) { m_timing = timing; }
     Timing timing() const { return m_timing; }
     void setAuthenticator(Authenticator authenticator) { m_authenticator = std::move(authenticator); }
-    // Larger incoming texts are logged and dropped without closing the link.
-    void setMaxFrameBytes(qsizetype bytes) { m_maxFrameBytes = bytes; }
+    // Larger incoming frames and messages are refused by the socket, which closes the link (logged).
+    void setMaxFrameBytes(qsizetype bytes);
 
     // Reconnect delay of attempt n (from 1); below 1 gives 0.
     static int reconnectDelayUnits(int attempt);
@@ -73,6 +73,9 @@ signals:
     void messageReceived(const boost::json::object &message);
     // Every sixth heartbeat tick: time for the card store to recompute timeout levels.
     void timeoutLevelRefreshDue();
+    // An automatic (re)connect has been authenticated: whatever was pushed while the link was down is
+    // lost, so the card list must be fetched again.
+    void autoConnectAuthenticated();
 
 private:
     void setStatus(SocketStatus status);
@@ -90,6 +93,7 @@ private:
     void showDisconnectedDialog(const QString &message);
     void closeChannel();
     void finishOpen();
+    void applyFrameLimit(QWebSocket *channel) const;
     void log(const QString &text) const;
 
     Timing m_timing;
@@ -102,7 +106,8 @@ private:
     QWebSocket *m_channel = nullptr;
     QTimer *m_heartbeat = nullptr;
     QTimer *m_reconnectTimer = nullptr;
-    QList<QTimer *> m_answerTimers; // one per unanswered ping, the latest last
+    QList<QTimer *> m_answerTimers; // one per unanswered ping
+    QPointer<QTimer> m_latestAnswer; // the timer of the most recent ping; null once answered or expired
     Authenticator m_authenticator;
     qsizetype m_maxFrameBytes = defaultMaxFrameBytes;
     std::function<void(bool)> m_openDone;

@@ -50,6 +50,7 @@ WebSocketHandle::WebSocketHandle(WebSocketClient *client, CashierLinkEnvironment
     QObject::connect(m_client, &WebSocketClient::timeoutLevelRefreshDue, this, [this] {
         if (m_environment) m_environment->fireTimeoutLevelRefresh();
     });
+    QObject::connect(m_client, &WebSocketClient::autoConnectAuthenticated, this, [this] { pullKdsCardData(false); });
     m_client->setAuthenticator([this](WebSocketClient::AuthFailure failure, WebSocketClient::AuthSuccess success) {
         authenticate(std::move(failure), std::move(success));
     });
@@ -202,29 +203,55 @@ void WebSocketHandle::handleSocketError(const bj::object &data) {
 }
 
 void WebSocketHandle::handleResponse(const bj::object &data) {
-    // Everything is read first: a message with a field of the wrong kind is dropped whole.
-    const QString api = jf::text(data, "api").value_or(QString());
-    const std::optional<QString> retCode = jf::text(data, "retCode");
-    const QString retMsg = jf::text(data, "retMsg").value_or(QString());
-    std::optional<KdsCardItemList> cardList;
-    if (api == pullApi && retCode == QStringLiteral("00")) {
-        const bj::value *message = data.if_contains("message");
-        if (message && message->is_object()) {
-            QString error;
-            cardList = KdsCardItemList::fromJson(message->get_object(), &error);
-            if (!cardList) throw jf::JsonKindError(("pull answer: " + error).toStdString());
-        }
-    }
-    if (api == optApi) {
-        readAnsweredItems(jf::array(data, "optKdsItemDTOList"));
-        jf::text(data, "optType");
-    }
-
+    // The answer ends its request before anything else is read: an answer that cannot be read must not
+    // leave the display busy, refusing every dish operation, until the request expires and pulls again.
+    const bj::value *apiValue = data.if_contains("api");
+    const QString api = apiValue && apiValue->is_string() ? jf::toQString(apiValue->get_string()) : QString();
     m_busy = false;
     m_requestTimer->stop();
     std::optional<Pending> pending = std::move(m_pending);
     m_pending.reset();
     progress(false, api == pullApi);
+
+    QString error;
+    const bool readable = applyResponse(data, api, &error);
+    if (!readable) {
+        const QString label = api == pullApi  ? QStringLiteral("pullKDSItemList: ")
+                              : api == optApi ? QStringLiteral("optKdsItem:")
+                                              : QStringLiteral("response: ");
+        logLink(label + jf::serialize(data), LogErrorType::kdsData);
+        logLink(QStringLiteral("unreadable answer, nothing applied: ") + error, LogErrorType::kdsData);
+    }
+    if (pending) {
+        progress(false, pending->refresh);
+        if (pending->done) pending->done(readable);
+    }
+}
+
+// Reads the whole answer first (a field of the wrong kind drops it whole), then applies it.
+bool WebSocketHandle::applyResponse(const bj::object &data, const QString &api, QString *error) {
+    std::optional<KdsCardItemList> cardList;
+    std::optional<QString> retCode;
+    QString retMsg;
+    try {
+        if (data.contains("api")) jf::text(data, "api");
+        retCode = jf::text(data, "retCode");
+        retMsg = jf::text(data, "retMsg").value_or(QString());
+        if (api == pullApi && retCode == QStringLiteral("00")) {
+            const bj::value *message = data.if_contains("message");
+            if (message && message->is_object()) {
+                cardList = KdsCardItemList::fromJson(message->get_object(), error);
+                if (!cardList) return false;
+            }
+        }
+        if (api == optApi) {
+            readAnsweredItems(jf::array(data, "optKdsItemDTOList"));
+            jf::text(data, "optType");
+        }
+    } catch (const std::exception &e) {
+        *error = QString::fromUtf8(e.what());
+        return false;
+    }
 
     if (api == pullApi) {
         if (retCode == QStringLiteral("00")) {
@@ -236,11 +263,7 @@ void WebSocketHandle::handleResponse(const bj::object &data) {
     } else if (api == optApi) {
         handleOptAnswer(data);
     }
-
-    if (pending) {
-        progress(false, pending->refresh);
-        if (pending->done) pending->done(true);
-    }
+    return true;
 }
 
 void WebSocketHandle::handleOptAnswer(const bj::object &data) {
@@ -290,15 +313,22 @@ void WebSocketHandle::handleOptAnswer(const bj::object &data) {
 }
 
 void WebSocketHandle::handlePush(const bj::object &data) {
-    const std::optional<QString> retCode = jf::text(data, "retCode");
     std::optional<MqttKdsContent> content;
-    if (retCode == QStringLiteral("00")) {
-        const bj::value *message = data.if_contains("message");
-        if (message && message->is_object()) {
-            QString error;
-            content = MqttKdsContent::fromJson(message->get_object(), &error);
-            if (!content) throw jf::JsonKindError(("push: " + error).toStdString());
+    QString error;
+    try {
+        if (jf::text(data, "retCode") == QStringLiteral("00")) {
+            const bj::value *message = data.if_contains("message");
+            if (message && message->is_object()) {
+                content = MqttKdsContent::fromJson(message->get_object(), &error);
+                if (!content) throw jf::JsonKindError(error.toStdString());
+            }
         }
+    } catch (const std::exception &e) {
+        // Logged like every push, then dropped whole.
+        logLink(QStringLiteral("mqttResponse:") + jf::serialize(data), LogErrorType::kdsData);
+        logLink(QStringLiteral("unreadable push, nothing applied: ") + QString::fromUtf8(e.what()),
+                LogErrorType::kdsData);
+        return;
     }
     if (content && m_environment) {
         m_environment->applyPush(*content);

@@ -60,6 +60,8 @@ private:
     void handleAuth(const boost::json::object &data);
     void handleSocketError(const boost::json::object &data);
     void handleResponse(const boost::json::object &data);
+    // False (with the reason) when the answer cannot be read; then nothing is applied.
+    bool applyResponse(const boost::json::object &data, const QString &api, QString *error);
     void handleOptAnswer(const boost::json::object &data);
     void handlePush(const boost::json::object &data);
     void completePending(bool result);

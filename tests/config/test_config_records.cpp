@@ -58,6 +58,11 @@ private slots:
         QTest::newRow("row not an object") << R"({"rows":["x"]})";
         QTest::newRow("base config not an object") << R"({"rows":[{"kdsBaseConfig":[]}]})";
         QTest::newRow("exempt dishes not objects") << R"({"rows":[{"kdsSpecialConfigList":[{"nonMergeSpuList":["g"]}]}]})";
+        // Minutes and hours are int in the models: a larger number is refused, never narrowed (4294967306
+        // would become 10).
+        QTest::newRow("timeout beyond 32 bits") << R"({"rows":[{"kdsBaseConfig":{"firstLevelTimeout":4294967306}}]})";
+        QTest::newRow("timeout just beyond int") << R"({"rows":[{"kdsBaseConfig":{"secondLevelTimeout":2147483648}}]})";
+        QTest::newRow("range below int") << R"({"rows":[{"kdsBaseConfig":{"orderDisplayRange":-2147483649}}]})";
         QTest::newRow("exempt dish ids") << R"({"rows":[{"kdsSpecialConfigList":[{"nonMergeSpuList":[{"spuIdList":[1]}]}]}]})";
     }
     void wrongKindFailsTheWholeAnswer() {
@@ -65,6 +70,15 @@ private slots:
         QString error;
         QVERIFY(!ListKdsAllConfigEntity::parse(*json_fields::parseObject(json.toStdString()), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    void intFieldsKeepTheirWholeRange() {
+        const auto entity = ListKdsAllConfigEntity::parse(*json_fields::parseObject(
+            R"({"rows":[{"kdsBaseConfig":{"firstLevelTimeout":2147483647,"orderDisplayRange":-2147483648}}]})"));
+        QVERIFY(entity);
+        const KdsBaseConfig &base = *entity->rows->first().kdsBaseConfig;
+        QCOMPARE(base.firstLevelTimeout, std::optional<int>(2147483647));
+        QCOMPARE(base.orderDisplayRange, std::optional<int>(-2147483648));
     }
 
     void writesKeysInFieldOrder() {

@@ -1,4 +1,5 @@
 #include "kitchen/card_source_pull_link.h"
+#include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/home_card_source_data_notifier.h"
 #include "log_capture.h"
 
@@ -231,6 +232,54 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // An answered quantity outside 0 to 100000 units moves nothing and is logged.
+    void answeredQuantityOutOfRangeIsRefused_data() {
+        QTest::addColumn<double>("optNum");
+        QTest::newRow("negative") << -2.0;
+        QTest::newRow("above the ceiling") << 5e7;
+        QTest::newRow("not finite") << std::numeric_limits<double>::infinity();
+    }
+    void answeredQuantityOutOfRangeIsRefused() {
+        QFETCH(double, optNum);
+        HomeCardSourceDataNotifier store;
+        store.setState(cardList({line("1", 1, 3)}));
+        LogCapture logs;
+        QSignalSpy changed(&store, &HomeCardSourceDataNotifier::stateChanged);
+        store.dishStatusTransUpdateLocalSourceData(answered("1", optNum, kLife123, 1), QStringLiteral("1"));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(counts(store.state()->itemList()->at(0)), QStringLiteral("3/0/0/0"));
+        const QStringList lines = logs.take();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains(QStringLiteral("optNum: count out of range")), qPrintable(lines[0]));
+    }
+
+    // The store and the gestures read a dish's stages with one decoder: where the gestures see a stage,
+    // an answered side-ingredients finish moves the unit to it; where they see none, nothing moves.
+    void storeAndGesturesAgreeOnStages_data() {
+        QTest::addColumn<QString>("lifeCycle");
+        QTest::newRow("codes as text") << R"(["1","2","3"])";
+        QTest::newRow("codes as integers") << "[1,2,3]";
+        QTest::newRow("mixed, no cooking") << R"(["1",3])";
+        QTest::newRow("side ingredients only") << "[1]";
+        QTest::newRow("a fraction") << "[1,2.5]";
+        QTest::newRow("a null") << R"(["1",null,"2"])";
+        QTest::newRow("empty array") << "[]";
+        QTest::newRow("not JSON") << "1,2";
+    }
+    void storeAndGesturesAgreeOnStages() {
+        QFETCH(QString, lifeCycle);
+        const QStringList stages = DishStatusTransController::decodeStages(lifeCycle);
+        const QString expected = stages.isEmpty()                          ? QStringLiteral("1/0/0/0")
+                                 : stages.contains(QStringLiteral("2")) ? QStringLiteral("0/1/0/0")
+                                 : stages.contains(QStringLiteral("3")) ? QStringLiteral("0/0/1/0")
+                                                                        : QStringLiteral("0/0/0/1");
+        HomeCardSourceDataNotifier store;
+        store.setState(cardList({line("1", 1, 1)}));
+        LogCapture logs;
+        store.dishStatusTransUpdateLocalSourceData(answered("1", 1, lifeCycle, 1), QStringLiteral("1"));
+        QCOMPARE(counts(store.state()->itemList()->at(0)), expected);
+    }
+
     void refreshClearsAnnotationsAndAlwaysNotifies() {
         HomeCardSourceDataNotifier store;
         store.refreshCardItemListTimeoutLevel();
@@ -258,6 +307,17 @@ private slots:
                                        << "";
         QTest::newRow("push wrong kind") << true << R"({"pushDTOList":[{"itemId":"1","optNum":"1"}]})"
                                          << "optNum";
+        // Counts become one entry per unit on screen: a line outside 0 to 100000 units is refused.
+        QTest::newRow("negative count") << false << R"({"itemList":[{"itemId":"1","preparingNum":-1}]})"
+                                        << "preparingNum: count out of range";
+        QTest::newRow("count above the ceiling") << false << R"({"itemList":[{"itemId":"1","cookingNum":50000000}]})"
+                                                 << "cookingNum: count out of range";
+        QTest::newRow("count not finite") << false << R"({"itemList":[{"itemId":"1","refundNum":1e999}]})"
+                                          << "refundNum: count out of range";
+        QTest::newRow("quantity beyond 2^31") << true << R"({"pushDTOList":[{"itemId":"1","goodsNum":2147483648}]})"
+                                              << "goodsNum: count out of range";
+        QTest::newRow("pushed count above the ceiling") << true << R"({"pushDTOList":[{"itemId":"1","deliveringNum":100001}]})"
+                                                        << "deliveringNum: count out of range";
     }
     void unreadableInputLeavesTheStoreAsItWas() {
         QFETCH(bool, isPush);

@@ -27,6 +27,7 @@ class TestCashierSimulator : public QObject {
 
         explicit Kds(const QString &kdsId) {
             environment.kdsIdSource = [kdsId] { return kdsId; };
+            environment.userNameSource = [] { return QStringLiteral("13800000000"); }; // the cashier wants an operator
             subscription = bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
         }
         ItemList line(const QString &id) const {

@@ -128,7 +128,6 @@ private slots:
         QTest::newRow("data not object") << R"({"type":"response","data":"A"})" << "Error decoding message: ";
         QTest::newRow("clientId not text") << R"({"type":"response","data":{"clientId":7}})"
                                            << "Error decoding message: ";
-        QTest::newRow("huge") << QString(5000, QLatin1Char('x')) << "Error decoding message: frame of 5000 bytes";
     }
     void badFramesAreDropped() {
         QFETCH(QString, text);
@@ -138,7 +137,6 @@ private slots:
         QVERIFY(cashier.listen());
         auto client = connectedClient(cashier);
         QVERIFY(client);
-        client->setMaxFrameBytes(4096);
         QSignalSpy messages(client.get(), &WebSocketClient::messageReceived);
         cashier.sendToAll(text);
         cashier.sendToAll(authFrame(QStringLiteral("A")));
@@ -147,6 +145,40 @@ private slots:
         const QStringList lines = logs.lines();
         QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(logStart); }),
                  qPrintable(lines.join(QLatin1Char('|'))));
+    }
+
+    // The socket refuses a message above the limit before assembling it, whether it comes as one frame
+    // or in fragments, and closes the link; the message never reaches the stream.
+    void oversizedMessageIsRefusedAtTheSocket_data() {
+        QTest::addColumn<int>("fragmentBytes");
+        QTest::newRow("one frame") << 0;
+        QTest::newRow("fragments below the limit") << 1000;
+    }
+    void oversizedMessageIsRefusedAtTheSocket() {
+        QFETCH(int, fragmentBytes);
+        LogCapture logs;
+        TestCashier cashier;
+        QVERIFY(cashier.listen());
+        auto client = connectedClient(cashier);
+        QVERIFY(client);
+        client->setMaxFrameBytes(4096);
+        QSignalSpy messages(client.get(), &WebSocketClient::messageReceived);
+        QTRY_VERIFY(cashier.last());
+        if (fragmentBytes > 0) cashier.last()->setOutgoingFrameSize(quint64(fragmentBytes));
+        cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QStringLiteral("A"),
+                                             QStringLiteral("\"pad\":\"%1\"").arg(QString(5000, QLatin1Char('x')))));
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().value<bj::object>().at("type").as_string(), "socketError");
+        QVERIFY(logs.contains(QStringLiteral("Error decoding message: a message above the limit of 4096 bytes was refused")));
+        // A message within the limit still passes on the next link.
+        client->dispose();
+        bool up = false;
+        client->connect(false, [&](bool ok) { up = ok; });
+        QTRY_VERIFY(up);
+        cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QStringLiteral("A"),
+                                             QStringLiteral("\"pad\":\"%1\"").arg(QString(3000, QLatin1Char('x')))));
+        QTRY_COMPARE(messages.size(), 2);
+        QCOMPARE(messages.last().first().value<bj::object>().at("type").as_string(), "response");
     }
 
     void sendingNeedsAnOpenLink() {
@@ -212,6 +244,29 @@ private slots:
         QVERIFY(client);
         QTRY_VERIFY(logs.contains(QStringLiteral("client heartbeat timeout, disconnecting")));
         QVERIFY(logs.lines().contains(QStringLiteral("Received pong from server")));
+    }
+
+    // A pong answers the latest ping and nothing else: a peer that skipped one ping and answers the next
+    // one twice still loses the link when the skipped ping's time is up.
+    void secondPongDoesNotAnswerAnOlderPing() {
+        LogCapture logs;
+        TestCashier cashier;
+        cashier.pingsToIgnore = 1;
+        QVERIFY(cashier.listen());
+        auto client = connectedClient(cashier);
+        QVERIFY(client);
+        WebSocketClient::Timing t = fast();
+        t.heartbeatAnswerMs = 400; // ample time for the later pings' double answers
+        client->setTiming(t);
+        QTRY_VERIFY(cashier.last());
+        int pings = 0;
+        connect(cashier.last(), &QWebSocket::textMessageReceived, this, [&](const QString &text) {
+            if (!text.contains(QStringLiteral("\"type\":\"ping\"")) || ++pings < 2) return;
+            cashier.sendToAll(TestCashier::frame(QStringLiteral("pong"), cashier.clientId));
+        });
+        QTRY_VERIFY(logs.contains(QStringLiteral("client heartbeat timeout, disconnecting")));
+        QVERIFY(pings >= 2);
+        QVERIFY(logs.lines().count(QStringLiteral("Received pong from server")) >= 2);
     }
 
     // The peer goes away for good: a socketError message, three retries 1, 3 and 5 units apart, then the

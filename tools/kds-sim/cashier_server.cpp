@@ -159,10 +159,13 @@ void CashierServer::onFrame(QWebSocket *socket, const QString &text) {
         return;
     }
     const bj::object &envelope = frame.as_object();
+    if (const QString problem = envelopeProblem(text, *link, envelope); !problem.isEmpty()) {
+        log(QStringLiteral("   envelope refused: ") + problem);
+        return;
+    }
     const QString type = textOf(envelope, "type");
-    const bj::value *data = envelope.if_contains("data");
     const bj::object empty;
-    const bj::object &dataObject = data && data->is_object() ? data->as_object() : empty;
+    const bj::object &dataObject = envelope.at("data").as_object();
     if (type == QLatin1String("ping")) {
         send(socket, QStringLiteral("pong"), {}, link->clientId);
     } else if (type == QLatin1String("auth")) {
@@ -178,6 +181,35 @@ void CashierServer::onFrame(QWebSocket *socket, const QString &text) {
     } else {
         log(QStringLiteral("   unknown type ignored"));
     }
+}
+
+// What a KDS frame must look like: one JSON object text ending in a line feed, "type" (text) then "data"
+// (an object with "message" then "clientId"); the client id is null until the link is authenticated and
+// the link's own id after that (an "auth" may come again with either). Empty when the envelope is right.
+QString CashierServer::envelopeProblem(const QString &text, const Link &link, const bj::object &envelope) {
+    if (!text.endsWith(QLatin1Char('\n'))) return QStringLiteral("no line feed at the end");
+    QStringList keys;
+    for (const auto &member : envelope) keys << QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+    if (keys != QStringList{QStringLiteral("type"), QStringLiteral("data")})
+        return QStringLiteral("members are not \"type\", \"data\": ") + keys.join(QLatin1Char(','));
+    if (!envelope.at("type").is_string()) return QStringLiteral("\"type\" is not text");
+    const bj::object *data = envelope.at("data").if_object();
+    if (!data) return QStringLiteral("\"data\" is not an object");
+    keys.clear();
+    for (const auto &member : *data) keys << QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+    if (keys != QStringList{QStringLiteral("message"), QStringLiteral("clientId")})
+        return QStringLiteral("data members are not \"message\", \"clientId\": ") + keys.join(QLatin1Char(','));
+    const bj::value &clientId = data->at("clientId");
+    const bool isAuth = textOf(envelope, "type") == QLatin1String("auth");
+    if (clientId.is_null()) {
+        if (link.clientId.isEmpty() || isAuth) return {};
+        return QStringLiteral("no clientId on an authenticated link");
+    }
+    if (!clientId.is_string()) return QStringLiteral("\"clientId\" is neither text nor null");
+    const QString id = textOf(*data, "clientId");
+    if (link.clientId.isEmpty()) return QStringLiteral("clientId \"%1\" before authentication").arg(id);
+    if (id != link.clientId) return QStringLiteral("clientId \"%1\" is not this link's \"%2\"").arg(id, link.clientId);
+    return {};
 }
 
 void CashierServer::handleAuth(Link &link, const bj::object &message) {
@@ -221,8 +253,10 @@ void CashierServer::handleRequest(Link &link, const bj::object &message) {
     QPointer<QWebSocket> socket(link.socket);
     const QString clientId = link.clientId;
     auto answer = [this, socket, clientId, data = std::move(data), push = std::move(push)]() mutable {
+        // With pushFirst the asking KDS sees the new version before its answer, as a busy cashier may send it.
+        if (m_options.pushFirst && !push.empty()) pushToAll(push);
         if (socket) send(socket, QStringLiteral("response"), std::move(data), clientId);
-        if (!push.empty()) pushToAll(std::move(push));
+        if (!m_options.pushFirst && !push.empty()) pushToAll(std::move(push));
     };
     if (m_options.delayAnswersSeconds > 0) QTimer::singleShot(m_options.delayAnswersSeconds * 1000, this, answer);
     else answer();
@@ -245,6 +279,12 @@ bj::object CashierServer::operate(const Link &link, const bj::object &message) {
     refusal["retCode"] = "01";
     if (!itemsValue || !itemsValue->is_array() || itemsValue->as_array().empty() || !moveFor({}, optType).target) {
         refusal["retMsg"] = "请求参数错误";
+        return refusal;
+    }
+    const QString user = textOf(message, "optKdsUser");
+    if (user.isEmpty()) {
+        log(QStringLiteral("   optKdsItem refused: no optKdsUser"));
+        refusal["retMsg"] = "操作人不能为空";
         return refusal;
     }
     const bj::array &items = itemsValue->as_array();
@@ -411,13 +451,19 @@ void CashierServer::sendMalformed() {
     for (const Link &link : m_links) {
         if (link.clientId.isEmpty()) continue;
         const QString id = link.clientId;
-        switch (turn % 3) {
+        switch (turn % 4) {
         case 0: link.socket->sendTextMessage(QStringLiteral("{\"type\":\"mqttResponse\",\"data\":")); break;
         case 1: link.socket->sendTextMessage(QStringLiteral("{\"type\":5,\"data\":{\"clientId\":\"%1\"}}").arg(id)); break;
-        default:
+        case 2:
             link.socket->sendTextMessage(QStringLiteral("{\"type\":\"mqttResponse\",\"data\":{\"clientId\":\"%1\","
                                                         "\"retCode\":\"00\",\"message\":{\"pushDTOList\":\"x\"}}}")
                                              .arg(id));
+            break;
+        default: // an answer to the card list with a line of the wrong kind
+            link.socket->sendTextMessage(
+                QStringLiteral("{\"type\":\"response\",\"data\":{\"clientId\":\"%1\",\"api\":\"%2\",\"retCode\":\"00\","
+                               "\"message\":{\"deviceId\":\"sim-cashier-01\",\"itemList\":[{\"itemId\":101}]}}}")
+                    .arg(id, QLatin1String(kPullApi)));
         }
     }
     ++turn;

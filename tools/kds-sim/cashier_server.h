@@ -28,6 +28,7 @@ public:
         int dropAfterSeconds = 0;      // > 0: every link is cut this long after it opened
         int delayAnswersSeconds = 0;   // > 0: answers to requests wait this long
         int malformedEverySeconds = 0; // > 0: a broken frame goes to every link this often
+        bool pushFirst = false;        // the push of an operation goes out before its answer
         quint32 seed = 20261215;
     };
 
@@ -57,6 +58,7 @@ private:
     boost::json::object pullAnswer() const;
     boost::json::object operate(const Link &link, const boost::json::object &message);
     void pushToAll(boost::json::object content);
+    static QString envelopeProblem(const QString &text, const Link &link, const boost::json::object &envelope);
     void send(QWebSocket *socket, const QString &type, boost::json::object data, const QString &clientId);
     void sendMalformed();
     Link *findLink(QWebSocket *socket);

@@ -57,6 +57,7 @@ int main(int argc, char *argv[]) {
          QStringLiteral("SECONDS")},
         {QStringLiteral("malformed-every"), QStringLiteral("Send a broken frame to every link this often."),
          QStringLiteral("SECONDS")},
+        {QStringLiteral("push-first"), QStringLiteral("Push an operation's result before answering it.")},
     });
     CloudCli::addOptions(parser);
     parser.process(app);
@@ -72,6 +73,7 @@ int main(int argc, char *argv[]) {
     options.refundsPerMinute = nonNegative(parser, QStringLiteral("refunds-per-minute"), options.refundsPerMinute, &ok);
     options.initialLines = nonNegative(parser, QStringLiteral("lines"), options.initialLines, &ok);
     options.silent = parser.isSet(QStringLiteral("silent"));
+    options.pushFirst = parser.isSet(QStringLiteral("push-first"));
     options.dropAfterSeconds = nonNegative(parser, QStringLiteral("drop-after"), 0, &ok);
     options.delayAnswersSeconds = nonNegative(parser, QStringLiteral("delay-answers"), 0, &ok);
     options.malformedEverySeconds = nonNegative(parser, QStringLiteral("malformed-every"), 0, &ok);

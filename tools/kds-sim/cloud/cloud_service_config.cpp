@@ -50,7 +50,6 @@ bj::object CloudService::initKdsAllConfig(const bj::object &body) {
     const std::string deviceId = str(body, "deviceId");
     if (deviceId.empty()) return fail("EBO301", "设备未绑定");
     DeviceConfig &config = d->configs[QString::fromStdString(deviceId)];
-    if (config.number == 0) config.number = d->nextDeviceNumber++;
     const bj::array modes = stringsOf(body, "workModeList");
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     // A new device has no name until its settings are saved.
@@ -81,7 +80,7 @@ bj::object CloudService::setKdsBaseConfig(const bj::object &body) {
         if (const bj::value *v = body.if_contains(key)) base[key] = *v;
     }
     const std::string name = str(body, "kdsName");
-    if (!name.empty()) base["kdsName"] = name + "(" + std::to_string(it->number) + ")";
+    if (!name.empty()) base["kdsName"] = name + "(" + deviceId + ")";
     base["updateTime"] = QDateTime::currentMSecsSinceEpoch();
     return ok();
 }

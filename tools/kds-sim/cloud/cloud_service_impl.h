@@ -26,7 +26,6 @@ struct OneTimeKey {
 };
 
 struct DeviceConfig {
-    int number = 0;
     boost::json::object base;
     boost::json::array specials;
 };
@@ -34,11 +33,12 @@ struct DeviceConfig {
 struct CloudService::Impl {
     QList<OneTimeKey> keys; // newest last; a few outstanding at most
     QSet<QString> tokens;
-    QHash<QString, QString> deviceIds; // deviceSn -> deviceId
+    // deviceSn -> deviceId. The id is the one device identity of both simulators: the cashier id the KDS
+    // authenticates with, and the number in its kdsName that it compares with a push's optKdsDeviceId.
+    QHash<QString, QString> deviceIds;
     QHash<QString, DeviceConfig> configs;
     QHash<QString, bool> takeout{{QStringLiteral("shop/shopManage/v1/queryThirdTakeOut"), true},
                                  {QStringLiteral("shop/shopManage/v1/queryElemeTakeOut"), true},
                                  {QStringLiteral("shop/shopManage/v1/queryJDTakeOut"), false}};
     QSet<QString> smsSentTo;
-    int nextDeviceNumber = 1;
 };
