@@ -3,6 +3,7 @@
 
 #include "app/app_shell.h"
 #include "app/app_wiring.h"
+#include "app/card_dialog_bridge.h"
 #include "app/global.h"
 #include "cloud/base_setup_sync.h"
 #include "cloud/dio_manager.h"
@@ -12,6 +13,7 @@
 #include "config/order_source_config.h"
 #include "device/aes_gcm_protector.h"
 #include "device/file_utils.h"
+#include "device/local_repository.h"
 #include "device/log_uploader.h"
 #include "device/secret_box.h"
 #include "device/sp_keys.h"
@@ -150,6 +152,7 @@ private slots:
         const QList<KdsWorkModeType> modes{KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery};
         QVERIFY(!wiring.providers().kdsWorkMode()->workModes().contains(KdsWorkModeType::foodDelivery));
         base.changeworkStyleList(modes);
+        base.changeKdsName(QStringLiteral("配菜间"));
         base.changeSelectStallInfoList({wiring.providers().getListStallProvider().value(0)});
         base.changeSelectSourceItemList(OrderSourceConfig::getSourceItemListByValues({QStringLiteral("1")}));
         const qsizetype pullsBefore = simOutput().count("pullKDSItemList");
@@ -157,6 +160,8 @@ private slots:
         QCOMPARE(base.saveFromPage([&] { saved = true; }), QString());
         QTRY_VERIFY_WITH_TIMEOUT(saved, 15000);
         QCOMPARE(wiring.providers().kdsWorkMode()->workModes(), modes + QList{KdsWorkModeType::done});
+        // The cloud names the device with the id the cashier knows it by.
+        QCOMPARE(wiring.providers().kdsIdProvider(), LocalRepository::instance().getCashierId());
         QTRY_VERIFY_WITH_TIMEOUT(simOutput().count("pullKDSItemList") > pullsBefore, 10000);
     }
 
@@ -173,6 +178,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains(QStringLiteral("\"optKdsUser\":\"%1\"").arg(user).toUtf8()),
                                  10000);
         QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains(QStringLiteral("by KDS0001 (%1)").arg(user).toUtf8()), 10000);
+        // The cashier's push names this device, so the own finish opens the undo notice.
+        QTRY_VERIFY_WITH_TIMEOUT(AppWiring::instance().cardDialogs().countDownNotice(), 10000);
     }
 
     void theMinuteRefreshAdvancesLateLevels() {
