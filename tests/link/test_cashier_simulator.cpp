@@ -79,7 +79,11 @@ private slots:
         LogCapture logs;
         Kds kds(QStringLiteral("7"));
         const QString reason = link(kds, QStringLiteral("7"));
+        // The cashier's own refusal, not this helper's "no link" / "no answer".
         QVERIFY(!reason.isEmpty());
+        QCOMPARE_NE(reason, QStringLiteral("no link"));
+        QCOMPARE_NE(reason, QStringLiteral("no answer"));
+        QTRY_VERIFY(m_sim.output().contains("auth of cashierId \"7\" refused"));
         QCOMPARE(kds.client.status(), SocketStatus::disconnected);
     }
 
@@ -114,7 +118,12 @@ private slots:
         // The operating KDS hears of its finish twice (its answer and its own push); the other not at all.
         QTRY_COMPARE(a.cardEvents.size(), 2);
         QCOMPARE(a.cardEvents.last().optKdsDeviceId(), std::optional<QString>(QStringLiteral("42")));
-        QTest::qWait(50);
+        // b has applied the push (its version rose above); its bus has delivered whatever that fired.
+        bool drained = false;
+        const EventBusSubscription sentinel =
+            b.bus.listen<CardSourceDataTimeoutLevelRefreshEvent>([&](const auto &) { drained = true; });
+        b.bus.refreshCardSourceDataTimeoutLevelEvent();
+        QTRY_VERIFY(drained);
         QVERIFY(b.cardEvents.isEmpty());
 
         // The same operation again carries a stale version: refused with the cashier's reason.

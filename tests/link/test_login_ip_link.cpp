@@ -1,4 +1,5 @@
 #include "device/local_repository.h"
+#include "device/sp_keys.h"
 #include "device/sp_util.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
@@ -169,14 +170,19 @@ private slots:
             ++probes;
             answered(false);
         });
-        m_handle->saveIpAndPort(QStringLiteral("127.0.0.9"));
-        // The saved port is always the cashier's 9999; this test's cashier listens there on 127.0.0.9.
+        // A port the system gives (the saved address is {"ip", "port"} in the preferences); nothing
+        // listens there until the cashier "comes back" below.
         TestCashier saved;
+        QVERIFY(saved.listen(0, QStringLiteral("127.0.0.9")));
+        const quint16 port = saved.port();
+        saved.close();
+        QVERIFY(SpUtil::instance().putString(SpKeys::kdsIpPort,
+                                             QStringLiteral(R"({"ip":"127.0.0.9","port":%1})").arg(port)));
         m_controller->start();
         QTRY_VERIFY(m_logs->lines().filter(QStringLiteral("Connection error")).size() >= 2);
         QCOMPARE(m_screens->dialogs.size(), 1);
         QCOMPARE(m_screens->dialogs.first().content, QStringLiteral("kds_main_cashier_login_tips"));
-        if (!saved.listen(9999, QStringLiteral("127.0.0.9"))) QSKIP("127.0.0.9:9999 is taken");
+        QVERIFY(saved.listen(port, QStringLiteral("127.0.0.9")));
         QTRY_COMPARE(m_screens->routes, QStringList{QStringLiteral("/home")});
         QCOMPARE(m_ports->closedFailureDialogs, 1);
         QCOMPARE(probes, 0);

@@ -10,11 +10,12 @@ namespace bj = boost::json;
 class TestWebSocketClient : public QObject {
     Q_OBJECT
 
-    // Milliseconds instead of seconds; the ratios between the intervals stay as in production.
+    // Milliseconds instead of seconds for the ticks and retries; the answer limit stays generous, so a
+    // pong delayed by a busy machine never ends a link that the test expects to keep.
     static WebSocketClient::Timing fast() {
         WebSocketClient::Timing t;
         t.heartbeatMs = 40;
-        t.heartbeatAnswerMs = 150;
+        t.heartbeatAnswerMs = 2000;
         t.reconnectUnitMs = 30;
         return t;
     }
@@ -97,9 +98,10 @@ private slots:
         cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QStringLiteral("B")));
         cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QStringLiteral("A")));
         cashier.sendToAll(TestCashier::frame(QStringLiteral("pong"), QStringLiteral("A"))); // not passed on
-        QTRY_COMPARE(messages.size(), 2);
-        QTest::qWait(50);
-        QCOMPARE(messages.size(), 2);
+        // Frames arrive in order: once this last one is through, every frame above has been handled.
+        cashier.sendToAll(TestCashier::frame(QStringLiteral("request"), QStringLiteral("A")));
+        QTRY_COMPARE(messages.size(), 3);
+        messages.removeLast();
         QCOMPARE(messages.at(0).at(0).value<bj::object>().at("type").as_string(), "auth");
         QCOMPARE(messages.at(1).at(0).value<bj::object>().at("type").as_string(), "response");
         QCOMPARE(client->clientId(), std::optional<QString>(QStringLiteral("A")));
@@ -256,7 +258,7 @@ private slots:
         auto client = connectedClient(cashier);
         QVERIFY(client);
         WebSocketClient::Timing t = fast();
-        t.heartbeatAnswerMs = 400; // ample time for the later pings' double answers
+        t.heartbeatAnswerMs = 1000; // ample time for the later pings' double answers
         client->setTiming(t);
         QTRY_VERIFY(cashier.last());
         int pings = 0;

@@ -52,7 +52,8 @@ class TestWebSocketHandle : public QObject {
             t.heartbeatMs = 60000; // no pings in these tests
             t.reconnectUnitMs = 20;
             client.setTiming(t);
-            handle.setRequestTimeoutMs(150);
+            // Generous: an answer delayed by a busy machine must not expire; expiry tests wait it out.
+            handle.setRequestTimeoutMs(2000);
             environment.kdsIdSource = [this] { return kdsId; };
             environment.newOrderRemindersSource = [this] { return reminders; };
             environment.userNameSource = [] { return QStringLiteral("张师傅"); };
@@ -60,6 +61,15 @@ class TestWebSocketHandle : public QObject {
             subscription = bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
         }
     };
+
+    // The bus delivers in firing order: once a sentinel event is through, every earlier one is.
+    void drainBus() {
+        bool drained = false;
+        const EventBusSubscription sentinel =
+            m_kds->bus.listen<CardSourceDataTimeoutLevelRefreshEvent>([&](const auto &) { drained = true; });
+        m_kds->bus.refreshCardSourceDataTimeoutLevelEvent();
+        QTRY_VERIFY(drained);
+    }
 
     std::unique_ptr<TestCashier> m_cashier;
     std::unique_ptr<Kds> m_kds;
@@ -213,10 +223,11 @@ private slots:
         m_kds->handle.pullKdsCardData(false, [&](bool ok) { first = ok; });
         m_kds->handle.pullKdsCardData(false, [&](bool ok) { second = ok; });
         QCOMPARE(second, std::optional<bool>(false));
-        QTest::qWait(30);
-        QCOMPARE(m_cashier->countReceived(QStringLiteral("request")), 1);
-        QTRY_VERIFY(first.has_value()); // unanswered: it expires
+        QTRY_COMPARE(m_cashier->countReceived(QStringLiteral("request")), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 10000); // unanswered: it expires
         QCOMPARE(*first, false);
+        // The refused second request was never sent (only the fresh pull after the expiry follows).
+        QVERIFY(m_cashier->countReceived(QStringLiteral("request")) <= 2);
     }
 
     // An unanswered request ends with false and the card list is pulled afresh; the fresh pull is a
@@ -284,7 +295,7 @@ private slots:
             "\"retCode\":\"00\",\"optType\":\"5\",\"optKdsItemDTOList\":[{\"itemId\":\"200\",\"optNum\":1,\"lifeCycle\":\"[\\\"2\\\"]\",\"version\":2}]"));
         QTRY_COMPARE(m_screens->centerToasts, QStringList{QStringLiteral("取消划菜成功")});
         QCOMPARE(line("200").cookingNum().value_or(-1), 2.0); // back to cooking
-        QTest::qWait(20);
+        drainBus();
         QVERIFY(m_kds->cardEvents.isEmpty());
     }
 
@@ -315,7 +326,7 @@ private slots:
         QTRY_COMPARE(line("100").version(), std::optional<qint64>(6));
         QCOMPARE(line("100").cookingNum(), std::optional<double>(3));
         QCOMPARE(line("100").spuName(), std::optional<QString>(QStringLiteral("宫保鸡丁"))); // kept
-        QTest::qWait(20);
+        drainBus();
         QCOMPARE(m_kds->cardEvents.size(), event ? 1 : 0);
         QCOMPARE(m_voice.size(), voice ? 1 : 0);
         QVERIFY(m_logs->lines(QStringLiteral("kdsData")).last().startsWith(QStringLiteral("mqttResponse:")));
