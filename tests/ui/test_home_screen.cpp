@@ -209,12 +209,17 @@ private slots:
     }
 
     void aPendingCallCardSendsNothing() {
+        // The pending-call card is the last one.
+        QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("cardGrid")), "positionViewAtEnd"));
+        QTRY_VERIFY(card(QStringLiteral("酸辣汤")));
         QQuickItem *soup = card(QStringLiteral("酸辣汤"));
-        QVERIFY(soup);
+        QVERIFY(soup->mapToScene(QPointF(0, soup->height())).y() <= m_window->height());
         QCOMPARE(soup->property("cardOpacity").toReal(), 0.5);
         click(part(soup, QStringLiteral("cardMiddle")));
-        QTest::qWait(100);
+        QTRY_COMPARE(named(QStringLiteral("toastText")) ? named(QStringLiteral("toastText"))->property("text").toString() : QString(),
+                     qtTrId("kds_wait_dish_cannot_operate_tips"));
         QVERIFY(m_link.sent.isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("cardGrid")), "positionViewAtBeginning"));
     }
 
     void aBottomTapAsksHowManyAndTwoMovesTwo() {

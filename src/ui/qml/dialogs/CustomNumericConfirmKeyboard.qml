@@ -9,9 +9,11 @@ Item {
     required property KdsNumKeypadModel entry
     signal confirmRequested()
 
-    readonly property real keyWidth: Theme.w(98)
+    // The dialog's width decides the keys' width (98 units in a 394-unit dialog less its padding).
+    property real availableWidth: Theme.w(394)
+    readonly property real gap: Theme.w(4)
+    readonly property real keyWidth: Math.min(Theme.w(98), (availableWidth - 3 * gap) / 4)
     readonly property real keyHeight: Theme.h(68)
-    readonly property real gap: Theme.w(6)
     implicitWidth: 4 * keyWidth + 3 * gap
     implicitHeight: 4 * keyHeight + 3 * gap
 

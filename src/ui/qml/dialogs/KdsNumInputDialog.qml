@@ -22,7 +22,7 @@ Popup {
     anchors.centerIn: parent
     modal: true
     width: Theme.w(394)
-    padding: Theme.w(14)
+    padding: Theme.w(8)
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: Theme.dialogBarrier }
     background: Rectangle { color: "white"; radius: Theme.r(10) }
@@ -105,6 +105,7 @@ Popup {
         CustomNumericConfirmKeyboard {
             id: keypad
             entry: entry
+            availableWidth: dialog.availableWidth
             onConfirmRequested: dialog.confirm()
         }
     }
