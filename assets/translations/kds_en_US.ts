@@ -1008,5 +1008,21 @@
         <source>登录失败!加解密失败</source>
         <translation>Sign-in failed: encryption failed</translation>
     </message>
+    <message id="kds_page_up_title">
+        <source>kds_page_up_title</source>
+        <translation>Page up</translation>
+    </message>
+    <message id="kds_page_down_title">
+        <source>kds_page_down_title</source>
+        <translation>Page down</translation>
+    </message>
+    <message id="kds_close_title">
+        <source>kds_close_title</source>
+        <translation>Close</translation>
+    </message>
+    <message id="kds_num_button_delete_title">
+        <source>kds_num_button_delete_title</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 </TS>

@@ -1008,5 +1008,21 @@
         <source>登录失败!加解密失败</source>
         <translation>登录失败!加解密失败</translation>
     </message>
+    <message id="kds_page_up_title">
+        <source>kds_page_up_title</source>
+        <translation>上一页</translation>
+    </message>
+    <message id="kds_page_down_title">
+        <source>kds_page_down_title</source>
+        <translation>下一页</translation>
+    </message>
+    <message id="kds_close_title">
+        <source>kds_close_title</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="kds_num_button_delete_title">
+        <source>kds_num_button_delete_title</source>
+        <translation>删除</translation>
+    </message>
 </context>
 </TS>

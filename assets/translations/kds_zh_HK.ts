@@ -1008,5 +1008,21 @@
         <source>登录失败!加解密失败</source>
         <translation>登入失敗!加解密失敗</translation>
     </message>
+    <message id="kds_page_up_title">
+        <source>kds_page_up_title</source>
+        <translation>上一頁</translation>
+    </message>
+    <message id="kds_page_down_title">
+        <source>kds_page_down_title</source>
+        <translation>下一頁</translation>
+    </message>
+    <message id="kds_close_title">
+        <source>kds_close_title</source>
+        <translation>關閉</translation>
+    </message>
+    <message id="kds_num_button_delete_title">
+        <source>kds_num_button_delete_title</source>
+        <translation>刪除</translation>
+    </message>
 </context>
 </TS>

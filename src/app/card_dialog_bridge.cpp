@@ -1,6 +1,9 @@
 #include "app/card_dialog_bridge.h"
 
 #include "kitchen/card_count_down_timer_model.h"
+#include "kitchen/card_formatter.h"
+
+#include <cmath>
 
 CardDialogBridge::CardDialogBridge(QObject *parent) : QObject(parent) {}
 
@@ -60,11 +63,29 @@ void CardDialogBridge::showCountDownTimerDialog(CardCountDownTimerModel *notice)
     emit countDownNoticeChanged();
 }
 
+QString CardDialogBridge::refundTableText(const MqttKdsContent &content) {
+    QStringList texts;
+    for (const PushDTOList &line : content.pushDTOList().value_or(QList<PushDTOList>{}))
+        texts << CardFormatter::lineTableText(line.orderSource().value_or(QString()), line.tableDesc().value_or(QString()),
+                                              line.pickupNum().value_or(QString()));
+    return CardFormatter::joinTableTexts(texts);
+}
+
+QString CardDialogBridge::refundRowText(const PushDTOList &line) {
+    QString text = line.spuName().value_or(QString());
+    const QString property = line.propertyValue().value_or(QString());
+    if (!property.isEmpty()) text += QLatin1Char('(') + property + QLatin1Char(')');
+    const double num = line.optNum().value_or(0);
+    const bool singlePiece = line.itemGoodsType() == QStringLiteral("2");
+    text += QStringLiteral(" x") + (singlePiece ? CardFormatter::decimalText(num) : QString::number(qint64(std::trunc(num))));
+    return text + line.unitName().value_or(QString());
+}
+
 void CardDialogBridge::showRefundDialog(const MqttKdsContent &content) {
-    QStringList dishes;
+    QStringList rows;
     for (const auto &line : content.pushDTOList().value_or(QList<PushDTOList>{}))
-        dishes << line.spuName().value_or(QString());
-    emit refundRequested(content.tableDesc().value_or(QString()), dishes);
+        rows << refundRowText(line);
+    emit refundRequested(refundTableText(content), rows);
 }
 
 void CardDialogBridge::answerNumber(int requestId, int number) {

@@ -27,6 +27,12 @@ public:
     void showCountDownTimerDialog(CardCountDownTimerModel *notice) override;
     void showRefundDialog(const MqttKdsContent &content) override;
 
+    // The refund notice's title argument (the pushed lines' table texts) and one row per pushed line:
+    // spuName, "(" propertyValue ")" when there is one, " x", optNum (a decimal for single-piece lines),
+    // unitName.
+    static QString refundTableText(const MqttKdsContent &content);
+    static QString refundRowText(const PushDTOList &line);
+
     CardCountDownTimerModel *countDownNotice() const { return m_notice; }
     int pendingRequests() const { return int(m_pending.size()); }
 
@@ -41,7 +47,7 @@ signals:
     void recoverRequested(int requestId, const QString &messageKey, const QStringList &messageArgs);
     void detailRequested(int requestId, int lineCount, bool operable);
     void mergeDetailRequested(int requestId, int displayTemplate, int lineCount);
-    void refundRequested(const QString &tableText, const QStringList &dishTexts);
+    void refundRequested(const QString &tableText, const QStringList &rows);
     void countDownNoticeChanged();
 
 private:

@@ -1,6 +1,8 @@
 #include "ui/adapters/home_state.h"
 
+#include "kitchen/event_bus_util.h"
 #include "state/provider_container.h"
+#include "ui/adapters/home_texts.h"
 #include "ui/adapters/qml_instances.h"
 
 HomeState::HomeState(ProviderContainer *container, QObject *parent)
@@ -9,7 +11,11 @@ HomeState::HomeState(ProviderContainer *container, QObject *parent)
 }
 
 HomeState *HomeState::create(QQmlEngine *, QJSEngine *) {
-    static HomeState *state = new HomeState(&QmlInstances::container()); // lives for the whole run
+    static HomeState *state = [] {
+        auto *s = new HomeState(&QmlInstances::container()); // lives for the whole run
+        s->m_cards->setEventBus(&EventBusUtil::instance());
+        return s;
+    }();
     return QmlInstances::keep(*state);
 }
 
@@ -38,6 +44,8 @@ void HomeState::forwardSignals() {
     connect(h, &H::sideIngredientsRedDotCountProviderChanged, this, &HomeState::sideIngredientsBadgeChanged);
     connect(h, &H::cookingRedDotCountProviderChanged, this, &HomeState::cookingBadgeChanged);
     connect(h, &H::foodDeliveringRedDotCountProviderChanged, this, &HomeState::foodDeliveryBadgeChanged);
+    connect(m_c, &C::kdsWorkModeSideIngredientsTypeProviderChanged, this, &HomeState::sideIngredientsBadgeChanged);
+    connect(m_c, &C::kdsWorkModeCookingTypeProviderChanged, this, &HomeState::cookingBadgeChanged);
     connect(h, &H::allTimeoutAddRedDotCountListProviderChanged, this, &HomeState::statusChipCountsChanged);
 }
 
@@ -122,6 +130,23 @@ int HomeState::foodDeliveryBadge() const {
 QList<int> HomeState::statusChipCounts() const {
     return m_c->homeCardData()->allTimeoutAddRedDotCountListProvider();
 }
+QString HomeState::sideIngredientsBadgeText() const {
+    if (sideIngredientsView() != KdsWorkModeSideIngredientsType::unFinish) return {};
+    return HomeTexts::badgeText(sideIngredientsBadge());
+}
+QString HomeState::cookingBadgeText() const {
+    if (cookingView() != KdsWorkModeCookingType::unFinish) return {};
+    return HomeTexts::badgeText(cookingBadge());
+}
+QString HomeState::foodDeliveryBadgeText() const {
+    return HomeTexts::badgeText(foodDeliveryBadge());
+}
+QStringList HomeState::statusChipBadgeTexts() const {
+    QStringList texts;
+    for (int count : statusChipCounts())
+        texts << HomeTexts::badgeText(count);
+    return texts;
+}
 bool HomeState::refundNotice() const {
     return m_c->dishReturnNotifyProvider();
 }
@@ -143,6 +168,20 @@ QStringList HomeState::goodsStatusTitles() {
     QStringList keys;
     for (KdsGoodsStatusType s : values<KdsGoodsStatusType>())
         keys << title(s);
+    return keys;
+}
+
+QStringList HomeState::sideIngredientsViewTitles() {
+    QStringList keys;
+    for (KdsWorkModeSideIngredientsType v : values<KdsWorkModeSideIngredientsType>())
+        keys << title(v);
+    return keys;
+}
+
+QStringList HomeState::cookingViewTitles() {
+    QStringList keys;
+    for (KdsWorkModeCookingType v : values<KdsWorkModeCookingType>())
+        keys << title(v);
     return keys;
 }
 

@@ -38,12 +38,22 @@ class HomeState : public QObject {
     Q_PROPERTY(int foodDeliveryBadge READ foodDeliveryBadge NOTIFY foodDeliveryBadgeChanged)
     // The five status chips' counts in chip order; empty in the done mode.
     Q_PROPERTY(QList<int> statusChipCounts READ statusChipCounts NOTIFY statusChipCountsChanged)
+    // The tabs' badge texts ("" hides the badge): side ingredients and cooking only in their unfinished
+    // sub-views.
+    Q_PROPERTY(QString sideIngredientsBadgeText READ sideIngredientsBadgeText NOTIFY sideIngredientsBadgeChanged)
+    Q_PROPERTY(QString cookingBadgeText READ cookingBadgeText NOTIFY cookingBadgeChanged)
+    Q_PROPERTY(QString foodDeliveryBadgeText READ foodDeliveryBadgeText NOTIFY foodDeliveryBadgeChanged)
+    // The status chips' badge texts in chip order ("" hides a badge).
+    Q_PROPERTY(QStringList statusChipBadgeTexts READ statusChipBadgeTexts NOTIFY statusChipCountsChanged)
     Q_PROPERTY(bool refundNotice READ refundNotice NOTIFY refundNoticeChanged)
     Q_PROPERTY(QString deviceName READ deviceName NOTIFY deviceNameChanged)
     Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
     // Text keys of the chips, in chip order.
     Q_PROPERTY(QStringList goodsSourceTitles READ goodsSourceTitles CONSTANT)
     Q_PROPERTY(QStringList goodsStatusTitles READ goodsStatusTitles CONSTANT)
+    // Text keys of the sub-views (unFinish, finished) of side ingredients and of cooking.
+    Q_PROPERTY(QStringList sideIngredientsViewTitles READ sideIngredientsViewTitles CONSTANT)
+    Q_PROPERTY(QStringList cookingViewTitles READ cookingViewTitles CONSTANT)
 
 public:
     explicit HomeState(ProviderContainer *container, QObject *parent = nullptr);
@@ -77,11 +87,17 @@ public:
     int cookingBadge() const;
     int foodDeliveryBadge() const;
     QList<int> statusChipCounts() const;
+    QString sideIngredientsBadgeText() const;
+    QString cookingBadgeText() const;
+    QString foodDeliveryBadgeText() const;
+    QStringList statusChipBadgeTexts() const;
     bool refundNotice() const;
     QString deviceName() const;
     QString deviceId() const;
     static QStringList goodsSourceTitles();
     static QStringList goodsStatusTitles();
+    static QStringList sideIngredientsViewTitles();
+    static QStringList cookingViewTitles();
 
     // The home screen built from scratch: its cells start again from their initial values.
     Q_INVOKABLE void resetScreenState();

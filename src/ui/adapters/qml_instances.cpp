@@ -1,12 +1,20 @@
 #include "ui/adapters/qml_instances.h"
 
 #include "app/app_navigator.h"
+#include "app/app_wiring.h"
+#include "app/card_dialog_bridge.h"
+#include "link/web_socket_handle.h"
 #include "app/current_language_notifier.h"
 #include "app/screen_bridge.h"
 #include "app/window_control.h"
 #include "state/provider_container.h"
 
 namespace QmlInstances {
+
+namespace {
+DishStatusTransController *g_gestures = nullptr;
+CardDialogBridge *g_dialogs = nullptr;
+} // namespace
 
 // The composition root (AppWiring) connects this same process-wide container at start-up.
 ProviderContainer &container() {
@@ -23,6 +31,20 @@ CurrentLanguageNotifier &language() {
 }
 WindowControl &windowControl() {
     return WindowControl::instance();
+}
+
+DishStatusTransController &dishStatusTrans() {
+    return g_gestures ? *g_gestures : AppWiring::instance().dishStatusTrans();
+}
+CardDialogBridge &cardDialogs() {
+    return g_dialogs ? *g_dialogs : AppWiring::instance().cardDialogs();
+}
+WebSocketHandle &cashier() {
+    return WebSocketHandle::instance();
+}
+void useCardScreenParts(DishStatusTransController *gestures, CardDialogBridge *dialogs) {
+    g_gestures = gestures;
+    g_dialogs = dialogs;
 }
 
 } // namespace QmlInstances

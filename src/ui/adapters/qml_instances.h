@@ -3,6 +3,9 @@
 #include <QQmlEngine>
 
 class AppNavigator;
+class CardDialogBridge;
+class DishStatusTransController;
+class WebSocketHandle;
 class CurrentLanguageNotifier;
 class ProviderContainer;
 class ScreenBridge;
@@ -16,6 +19,12 @@ AppNavigator &navigator();
 ScreenBridge &screenBridge();
 CurrentLanguageNotifier &language();
 WindowControl &windowControl();
+// The card gestures, the card dialogs and the cashier link of the composition root; a test may put its
+// own in their place before the screens load (nullptr goes back to the composition root's).
+DishStatusTransController &dishStatusTrans();
+CardDialogBridge &cardDialogs();
+WebSocketHandle &cashier();
+void useCardScreenParts(DishStatusTransController *gestures, CardDialogBridge *dialogs);
 
 // Hands a C++-owned object to an engine, which must never delete it.
 template <typename T> T *keep(T &object) {

@@ -1,5 +1,6 @@
 #include "ui/models/home_card_model.h"
 
+#include "kitchen/event_bus_util.h"
 #include "state/provider_container.h"
 
 #include <QColor>
@@ -96,6 +97,10 @@ KdsCard HomeCardModel::card(int row) const {
     return row >= 0 && row < count() ? m_rows.at(row).card : KdsCard();
 }
 
+int HomeCardModel::total(int row) const {
+    return row >= 0 && row < count() ? m_rows.at(row).face.total : 0;
+}
+
 QString HomeCardModel::key(int row) const {
     return row >= 0 && row < count() ? m_rows.at(row).key : QString();
 }
@@ -114,6 +119,8 @@ void HomeCardModel::sync() {
     const SharedCardList cards = m_container->homeCardData()->cardDataProvider();
     const bool finished = m_container->isEveryWorkModeFinishStatusProvider();
     const KdsCardDisplayTemplateType cardTemplate = m_container->kdsCardDisplayTemplateProvider();
+    m_finished = finished;
+    if (m_bus) m_bus->refreshCardSourceDataEvent(cards ? *cards : KdsCardList());
     QList<Row> next;
     QSet<QString> nextKeys;
     if (cards) {

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
+class EventBusUtil;
 class ProviderContainer;
 
 // The cards of the current work mode and sub-view, one row per card, with every shown value computed in
@@ -56,6 +57,12 @@ public:
     // The card's lines, for the tap operations.
     KdsCard card(int row) const;
     QString key(int row) const;
+    // The card's total goods count (the number dialog's title shows it).
+    int total(int row) const;
+    // Whether the cards are those of a finished view.
+    bool finishedView() const { return m_finished; }
+    // Every new card list is published on the bus, so that an open merge detail dialog finds its card.
+    void setEventBus(EventBusUtil *bus) { m_bus = bus; }
 
     // A card's key: its first line's itemId, with the number of earlier cards of the same first line
     // (units of one line are cards of their own).
@@ -77,4 +84,6 @@ private:
 
     ProviderContainer *m_container;
     QList<Row> m_rows;
+    bool m_finished = false;
+    EventBusUtil *m_bus = nullptr;
 };

@@ -34,5 +34,17 @@ QtObject {
     readonly property color barrier: "#8A000000"
     readonly property color danger: "#F54A45"
 
+    // The home screen: its bars, the grid behind the cards, the chips and badges.
+    readonly property color homeBackground: "#161B24"
+    readonly property color homeBar: "#232B38"
+    readonly property color homeTabIdle: "#8A93A3"
+    readonly property color chipSelected: "#1677FF"
+    readonly property color chipIdle: "#2F3847"
+    readonly property color badgeRed: "#FF3B3B"
+    readonly property color badgeGrey: "#8C8C8C"
+    readonly property color cardBottom: "#F5F5F5"
+    readonly property color quantityPrefix: "#666666"
+    readonly property color dialogBarrier: "#A8000000"
+
     readonly property int themeAnimationMs: 200
 }

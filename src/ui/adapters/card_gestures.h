@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/models/home_card_model.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The three tap areas of a card, for QML: each hands the card's lines, as the model holds them at the
+// moment of the tap, to the dish gesture controller. The card's row in its model identifies it.
+class CardGestures : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    static CardGestures *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE void tapMiddle(HomeCardModel *cards, int row);
+    Q_INVOKABLE void tapBottom(HomeCardModel *cards, int row);
+    Q_INVOKABLE void tapDetails(HomeCardModel *cards, int row);
+
+private:
+    void tapArea(HomeCardModel *cards, int row, KdsCardTapAreaType area);
+};

@@ -1,0 +1,77 @@
+#include "ui/adapters/home_actions.h"
+
+#include "app/app_navigator.h"
+#include "cloud/user_info_manager.h"
+#include "device/log_work.h"
+#include "device/package_info_util.h"
+#include "device/sp_keys.h"
+#include "device/sp_util.h"
+#include "link/device_ip_util.h"
+#include "link/web_socket_handle.h"
+#include "state/provider_container.h"
+#include "ui/adapters/home_texts.h"
+#include "ui/adapters/qml_instances.h"
+
+#include <QPointer>
+
+HomeActions *HomeActions::create(QQmlEngine *, QJSEngine *) {
+    static HomeActions *actions = new HomeActions; // lives for the whole run
+    return QmlInstances::keep(*actions);
+}
+
+QString HomeActions::softwareVersion() const {
+    return PackageInfoUtil::instance().version();
+}
+
+void HomeActions::setProgress(bool busy, bool refresh) {
+    if (m_busy == busy && m_refreshing == refresh) return;
+    m_busy = busy;
+    m_refreshing = refresh;
+    emit progressChanged();
+}
+
+void HomeActions::takeProgress(const QString &owner) {
+    m_progressOwner = owner;
+    QPointer<HomeActions> self(this);
+    QmlInstances::cashier().setProgressListener([self, owner](bool busy, bool refresh) {
+        // A notification for a screen that no longer holds the slot is dropped.
+        if (self && self->m_progressOwner == owner) self->setProgress(busy, refresh);
+    });
+    setProgress(false, false);
+}
+
+void HomeActions::releaseProgress(const QString &owner) {
+    if (m_progressOwner != owner) return;
+    m_progressOwner.clear();
+    QmlInstances::cashier().setProgressListener({});
+    setProgress(false, false);
+}
+
+void HomeActions::loadCards() {
+    QmlInstances::container().homeCardSourceData()->getKdsCardItemList();
+}
+
+void HomeActions::refresh() {
+    QmlInstances::cashier().pullKdsCardData(true);
+}
+
+void HomeActions::logout() {
+    QmlInstances::cashier().disconnect();
+    QmlInstances::navigator().replaceRoute(QStringLiteral("/login"));
+}
+
+void HomeActions::uploadLog() {
+    LogWork::instance().upLoadedLog(); // the uploader shows its own success or failure toast
+}
+
+void HomeActions::loadAccount() {
+    const auto &user = UserInfoManager::instance().user();
+    m_userName = user ? user->userName.value_or(QString()) : QString();
+    m_shopId = user ? user->shopId.value_or(QString()) : QString();
+    m_shopName = user ? user->shopName.value_or(QString()) : QString();
+    const QString country = SpUtil::instance().getString(SpKeys::selectCountry);
+    const QString phone = SpUtil::instance().getString(SpKeys::shopPhone);
+    m_phoneText = QStringLiteral("+") + country + QLatin1Char(' ') + HomeTexts::maskPhone(phone);
+    m_deviceIp = DeviceIpUtil::getConnectedIp().value_or(QString());
+    emit accountChanged();
+}

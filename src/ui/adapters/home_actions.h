@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The home screen's commands and the facts of its personal-centre drawer, for QML: the refresh, the
+// cashier link's progress (the loading overlay), logout and the log upload.
+class HomeActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The last values of the cashier link's progress listener while a screen holds it.
+    Q_PROPERTY(bool busy READ busy NOTIFY progressChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY progressChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
+    // "+" country code, a blank and the masked phone number.
+    Q_PROPERTY(QString phoneText READ phoneText NOTIFY accountChanged)
+    Q_PROPERTY(QString shopId READ shopId NOTIFY accountChanged)
+    Q_PROPERTY(QString shopName READ shopName NOTIFY accountChanged)
+    Q_PROPERTY(QString deviceIp READ deviceIp NOTIFY accountChanged)
+    Q_PROPERTY(QString softwareVersion READ softwareVersion CONSTANT)
+public:
+    using QObject::QObject;
+    static HomeActions *create(QQmlEngine *, QJSEngine *);
+
+    bool busy() const { return m_busy; }
+    bool refreshing() const { return m_refreshing; }
+    QString userName() const { return m_userName; }
+    QString phoneText() const { return m_phoneText; }
+    QString shopId() const { return m_shopId; }
+    QString shopName() const { return m_shopName; }
+    QString deviceIp() const { return m_deviceIp; }
+    QString softwareVersion() const;
+
+    // The screen that shows the overlay takes the link's single progress slot; `owner` names it, so that
+    // a screen that closes hands it back only when it still holds it.
+    Q_INVOKABLE void takeProgress(const QString &owner);
+    Q_INVOKABLE void releaseProgress(const QString &owner);
+    // The home screen's first card list: the card source asks the main cashier for it.
+    Q_INVOKABLE void loadCards();
+    Q_INVOKABLE void refresh();
+    // Disconnects from the main cashier and replaces the route by "/login".
+    Q_INVOKABLE void logout();
+    Q_INVOKABLE void uploadLog();
+    // Reads the account block's facts (the drawer does it when it is first built).
+    Q_INVOKABLE void loadAccount();
+
+    // Where the progress listener comes in; public so that tests can drive the overlay.
+    void setProgress(bool busy, bool refresh);
+
+signals:
+    void progressChanged();
+    void accountChanged();
+
+private:
+    bool m_busy = false;
+    bool m_refreshing = false;
+    QString m_progressOwner;
+    QString m_userName, m_phoneText, m_shopId, m_shopName, m_deviceIp;
+};

@@ -1,0 +1,34 @@
+import QtQuick
+import Kds
+
+// A button with a white outline (the undo panel's) or a filled one (`filled`), its text as its name.
+Rectangle {
+    id: button
+    property string label
+    property bool filled: false
+    property color fillColor: Theme.chipSelected
+    property color labelColor: "white"
+    signal tapped()
+    implicitWidth: Math.max(Theme.w(100), labelText.implicitWidth + Theme.w(20))
+    implicitHeight: Theme.h(32)
+    radius: Theme.r(4)
+    color: filled ? fillColor : "transparent"
+    border.width: filled ? 0 : 1
+    border.color: "white"
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Accessible.focusable: true
+    Accessible.onPressAction: button.tapped()
+    KdsText {
+        id: labelText
+        anchors.centerIn: parent
+        text: button.label
+        color: button.labelColor
+        fontSize: 14
+        Accessible.ignored: true
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.tapped()
+    }
+}
