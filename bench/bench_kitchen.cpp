@@ -221,15 +221,26 @@ struct LoadedContainer {
 void BM_RecomputeHome(benchmark::State &state) {
     LoadedContainer loaded(int(state.range(0)));
     int cards = loaded.readHome();
+    int recomputed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        loaded.providers.homeCardSourceData()->optKdsItem(loaded.source.nextPush());
+        // The value of the previous iteration's read (nothing changed since, so nothing recomputes here).
+        const SharedKdsCardItemList before =
+            loaded.providers.homeCardData()->kdsCardItemListFilterByTimeAndTimeoutProvider();
+        const MqttKdsContent push = loaded.source.nextPush();
         loaded.now += 1000;
         state.ResumeTiming();
+        // The push is timed with the reads: the container may recompute as soon as the store changes.
+        loaded.providers.homeCardSourceData()->optKdsItem(push);
         cards = loaded.readHome();
         LogWork::instance().flush(); // the log lines are written as in production
+        state.PauseTiming();
+        recomputed += loaded.providers.homeCardData()->kdsCardItemListFilterByTimeAndTimeoutProvider() != before;
+        state.ResumeTiming();
     }
     state.counters["cards"] = cards;
+    // Every iteration must have recomputed from the pushed store (a check on the benchmark itself).
+    state.counters["recomputed"] = benchmark::Counter(recomputed, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
