@@ -5,10 +5,7 @@ namespace {
 const QString kOn = QStringLiteral("1");
 const QString kOff = QStringLiteral("0");
 
-void take(OptText &field, const OptText &change) {
-    if (change) field = change;
-}
-void take(OptSpuLists &field, const OptSpuLists &change) {
+template <typename T> void take(std::optional<T> &field, const std::optional<T> &change) {
     if (change) field = change;
 }
 void take(NoField &, const NoField &) {}

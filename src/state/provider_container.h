@@ -15,7 +15,8 @@
 // The one owner of the screen-facing state: every notifier, and each state cell and derived value under
 // its own name as a bindable property, so QML and C++ read the same values. Derived values are bindings
 // over the notifiers' cells (and the kitchen's pure functions); they are recomputed lazily whenever an
-// input changes. Keyed values are invokable functions that read the current cells.
+// input changes. Keyed values are invokable functions that read the current cells. Each work mode's own
+// settings and their derived values live once, in that mode's SpecialSetUp (specialSetUp(mode)).
 //
 // One process-wide instance (instance()); tests construct their own.
 class ProviderContainer : public QObject {
