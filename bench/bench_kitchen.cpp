@@ -182,15 +182,15 @@ struct LoadedContainer {
             .timeoutReminders = c.timeoutReminders,
             .orderDisplayRange = c.orderDisplayRangeHours});
         const auto code = [](bool on) { return std::optional<QString>(on ? "1" : "0"); };
-        providers.useSideGoodsSetUp()->setState(SideGoogsModel{
+        providers.sideGoodsSetUp()->setApplied(SideGoogsModel{
             .mergeSameInOrder = code(c.sideGoods.sameInOrder),
             .mergeSameAcrossOrders = code(c.sideGoods.acrossOrders),
             .mergeComboItems = code(c.sideGoods.comboItems),
             .nonMergeSpuList = NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), c.sideGoods.nonMergeSpuIds.values())}});
-        providers.useMakeSetUp()->setState(MakeSetUpModel{.mergeSameInOrder = code(c.make.sameInOrder),
-                                                          .mergeSameAcrossOrders = code(c.make.acrossOrders),
-                                                          .mergeComboItems = code(c.make.comboItems)});
-        providers.usePassGoodsSetUp()->setState(PassGoodsSetUpModel{
+        providers.makeSetup()->setApplied(MakeSetUpModel{.mergeSameInOrder = code(c.make.sameInOrder),
+                                                        .mergeSameAcrossOrders = code(c.make.acrossOrders),
+                                                        .mergeComboItems = code(c.make.comboItems)});
+        providers.passGoodsSetUp()->setApplied(PassGoodsSetUpModel{
             .mergeSameInOrder = code(c.passGoods.sameInOrder),
             .mergeSameAcrossOrders = code(c.passGoods.acrossOrders),
             .mergeComboItems = code(c.passGoods.comboItems)});

@@ -94,9 +94,13 @@ SetupTargets AppWiring::setupTargets() const { return m->targets; }
 void AppWiring::wireConfiguration() {
     ProviderContainer &c = *m->providers;
     SetupTargets &t = m->targets;
-    t = SetupTargets{c.baseSetup(),         c.sideGoodsSetUp(),    c.makeSetup(),    c.passGoodsSetUp(),
-                     c.useBaseSetupModel(), c.useSideGoodsSetUp(), c.useMakeSetUp(), c.usePassGoodsSetUp(),
-                     c.listStall(),         c.setUpMain(),         {},               {}};
+    t = SetupTargets{.base = c.baseSetup(),
+                     .useBase = c.useBaseSetupModel(),
+                     .side = c.sideGoodsSetUp(),
+                     .make = c.makeSetup(),
+                     .pass = c.passGoodsSetUp(),
+                     .stalls = c.listStall(),
+                     .setUpMain = c.setUpMain()};
     QPointer<KdsWorkModeNotifier> workMode(c.kdsWorkMode());
     t.changeWorkMode = [workMode](const QList<KdsWorkModeType> &modes) {
         if (workMode) workMode->changeWorkMode(modes);

@@ -38,16 +38,10 @@ void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
             for (const QString &code : codes) modes << BaseSetupProvider::kdsWorkModeTypeFromValue(code);
             if (m_t.changeWorkMode) m_t.changeWorkMode(modes);
             for (const KdsSpecialConfigList &special : row.kdsSpecialConfigList.value_or(QList<KdsSpecialConfigList>())) {
-                const QString mode = special.workMode.value_or(QString());
-                if (mode == kSideGoodsWorkMode) {
-                    m_t.side->updateConfig(special);
-                    m_t.useSide->changeSideGoodsModel(special);
-                } else if (mode == kMakeWorkMode) {
-                    m_t.make->updateConfig(special);
-                    m_t.useMake->changeMakeModel(special);
-                } else if (mode == kPassGoodsWorkMode) {
-                    m_t.pass->updateConfig(special);
-                    m_t.usePass->changePassGoodsModel(special);
+                // Each mode takes only the rows of its own work mode.
+                for (SpecialSetUp *setUp : m_t.specialSetUps()) {
+                    setUp->updateConfig(special);
+                    setUp->changeAppliedModel(special);
                 }
             }
         }

@@ -56,10 +56,17 @@ bj::object baseConfig(const BaseSetUpModel &m, const QString &deviceId) {
     return body;
 }
 
-bj::object specialConfig(const SideGoogsModel &m, const QString &deviceId) {
+template <KdsWorkModeType M> bj::object specialConfig(const SpecialSetUpModel<M> &m, const QString &deviceId) {
+    using Model = SpecialSetUpModel<M>;
     bj::object body;
-    body["workMode"] = text(kSideGoodsWorkMode);
-    body["dishDisplayTemplate"] = code(m.dishDisplayTemplate);
+    body["workMode"] = text(Model::workModeCode());
+    // The side-ingredients body sends an unset template as null, the others as "1".
+    body["dishDisplayTemplate"] = code(m.dishDisplayTemplate, M == KdsWorkModeType::sideIngredients ? nullptr : "1");
+    if constexpr (Model::hasPrintOrderSlip) body["printOrderSlip"] = code(m.printOrderSlip, "0");
+    if constexpr (Model::hasPickupFields) {
+        body["notifyPickupReady"] = code(m.notifyPickupReady, "0");
+        body["autoConfirmDelivery"] = code(m.autoConfirmDelivery, "0");
+    }
     body["batchCheckOff"] = code(m.batchCheckOff);
     body["nonMergeSpuList"] = spuLists(m.nonMergeSpuList);
     body["mergeComboItems"] = code(m.mergeComboItems);
@@ -69,34 +76,8 @@ bj::object specialConfig(const SideGoogsModel &m, const QString &deviceId) {
     return body;
 }
 
-bj::object specialConfig(const MakeSetUpModel &m, const QString &deviceId) {
-    bj::object body;
-    body["workMode"] = text(kMakeWorkMode);
-    body["dishDisplayTemplate"] = code(m.dishDisplayTemplate, "1");
-    body["printOrderSlip"] = code(m.printOrderSlip, "0");
-    body["batchCheckOff"] = code(m.batchCheckOff);
-    body["nonMergeSpuList"] = spuLists(m.nonMergeSpuList);
-    body["mergeComboItems"] = code(m.mergeComboItems);
-    body["mergeSameInOrder"] = code(m.mergeSameInOrder);
-    body["mergeSameAcrossOrders"] = code(m.mergeSameAcrossOrders);
-    body["deviceId"] = text(deviceId);
-    return body;
-}
-
-bj::object specialConfig(const PassGoodsSetUpModel &m, const QString &deviceId) {
-    bj::object body;
-    body["workMode"] = text(kPassGoodsWorkMode);
-    body["dishDisplayTemplate"] = code(m.dishDisplayTemplate, "1");
-    body["printOrderSlip"] = code(m.printOrderSlip, "0");
-    body["notifyPickupReady"] = code(m.notifyPickupReady, "0");
-    body["autoConfirmDelivery"] = code(m.autoConfirmDelivery, "0");
-    body["batchCheckOff"] = code(m.batchCheckOff);
-    body["nonMergeSpuList"] = spuLists(m.nonMergeSpuList);
-    body["mergeComboItems"] = code(m.mergeComboItems);
-    body["mergeSameInOrder"] = code(m.mergeSameInOrder);
-    body["mergeSameAcrossOrders"] = code(m.mergeSameAcrossOrders);
-    body["deviceId"] = text(deviceId);
-    return body;
-}
+template bj::object specialConfig(const SideGoogsModel &, const QString &);
+template bj::object specialConfig(const MakeSetUpModel &, const QString &);
+template bj::object specialConfig(const PassGoodsSetUpModel &, const QString &);
 
 } // namespace config_bodies

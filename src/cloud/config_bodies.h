@@ -8,7 +8,6 @@
 // The bodies of the configuration saves, built from the edited models, fields in the order sent.
 namespace config_bodies {
 boost::json::object baseConfig(const BaseSetUpModel &model, const QString &deviceId);
-boost::json::object specialConfig(const SideGoogsModel &model, const QString &deviceId);
-boost::json::object specialConfig(const MakeSetUpModel &model, const QString &deviceId);
-boost::json::object specialConfig(const PassGoodsSetUpModel &model, const QString &deviceId);
+template <KdsWorkModeType M>
+boost::json::object specialConfig(const SpecialSetUpModel<M> &model, const QString &deviceId);
 } // namespace config_bodies

@@ -126,20 +126,14 @@ void NetworkRepository::setKdsBaseConfig(const BaseSetUpModel &model, Then<bool>
          std::move(then));
 }
 
-void NetworkRepository::setKdsSpecialConfig(const SideGoogsModel &model, Then<bool> then) {
+template <KdsWorkModeType M>
+void NetworkRepository::setKdsSpecialConfig(const SpecialSetUpModel<M> &model, Then<bool> then) {
     post(setKdsSpecialConfigPath, config_bodies::specialConfig(model, LocalRepository::instance().getCashierId()),
          std::move(then));
 }
-
-void NetworkRepository::setKdsSpecialConfig(const MakeSetUpModel &model, Then<bool> then) {
-    post(setKdsSpecialConfigPath, config_bodies::specialConfig(model, LocalRepository::instance().getCashierId()),
-         std::move(then));
-}
-
-void NetworkRepository::setKdsSpecialConfig(const PassGoodsSetUpModel &model, Then<bool> then) {
-    post(setKdsSpecialConfigPath, config_bodies::specialConfig(model, LocalRepository::instance().getCashierId()),
-         std::move(then));
-}
+template void NetworkRepository::setKdsSpecialConfig(const SideGoogsModel &, Then<bool>);
+template void NetworkRepository::setKdsSpecialConfig(const MakeSetUpModel &, Then<bool>);
+template void NetworkRepository::setKdsSpecialConfig(const PassGoodsSetUpModel &, Then<bool>);
 
 void NetworkRepository::listStall(Then<std::optional<ListStallEntity>> then) {
     const UserInfoManager &user = UserInfoManager::instance();

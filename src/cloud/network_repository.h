@@ -45,9 +45,7 @@ public:
     void listKdsAllConfig(Then<std::optional<ListKdsAllConfigEntity>> then);
     void initKdsAllConfig(const QStringList &workModeCodes, Then<bool> then);
     void setKdsBaseConfig(const BaseSetUpModel &model, Then<bool> then);
-    void setKdsSpecialConfig(const SideGoogsModel &model, Then<bool> then);
-    void setKdsSpecialConfig(const MakeSetUpModel &model, Then<bool> then);
-    void setKdsSpecialConfig(const PassGoodsSetUpModel &model, Then<bool> then);
+    template <KdsWorkModeType M> void setKdsSpecialConfig(const SpecialSetUpModel<M> &model, Then<bool> then);
     void listStall(Then<std::optional<ListStallEntity>> then);
     void listGoodsNew(const QString &source, Then<std::optional<ListGoodsInfo>> then);
     void listAvailableCountries(Then<std::optional<ListAvailableCountriesEntity>> then);

@@ -8,28 +8,17 @@
 SpecialSetupSync::SpecialSetupSync(SetupTargets targets, KdsWorkModeType mode, QObject *parent)
     : QObject(parent), m_t(std::move(targets)), m_mode(mode) {}
 
-// Calls f(editedProvider, appliedNotifier) for this sync's work mode.
-template <typename F> void SpecialSetupSync::visit(F &&f) const {
-    switch (m_mode) {
-    case KdsWorkModeType::sideIngredients: f(*m_t.side, *m_t.useSide); break;
-    case KdsWorkModeType::cooking: f(*m_t.make, *m_t.useMake); break;
-    case KdsWorkModeType::foodDelivery: f(*m_t.pass, *m_t.usePass); break;
-    case KdsWorkModeType::done: break;
-    }
-}
+template <typename F> void SpecialSetupSync::visit(F &&f) const { m_t.visit(m_mode, std::forward<F>(f)); }
 
 void SpecialSetupSync::setKdsSpecialConfig(std::function<void(bool)> done) {
     QPointer<SpecialSetupSync> self(this);
-    visit([&](auto &provider, auto &) {
-        const auto edited = provider.state();
-        NetworkRepository::instance().setKdsSpecialConfig(edited, [self, edited, done](bool ok) {
+    visit([&](auto &setUp) {
+        const auto edited = setUp.state();
+        auto *target = &setUp;
+        NetworkRepository::instance().setKdsSpecialConfig(edited, [self, target, edited, done](bool ok) {
             if (self && ok) {
-                self->visit([&](auto &p, auto &applied) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(p.state())>, std::decay_t<decltype(edited)>>) {
-                        p.setOldSetting(edited);
-                        applied.setState(p.oldSetting());
-                    }
-                });
+                target->setOldSetting(edited);
+                target->setApplied(target->oldSetting());
                 ToastUtils::showToastCenter(QStringLiteral("kds_set_save_success"));
             }
             if (done) done(ok);
@@ -39,7 +28,7 @@ void SpecialSetupSync::setKdsSpecialConfig(std::function<void(bool)> done) {
 
 #define KDS_SPECIAL_EDIT(method, field)                                                                        \
     void SpecialSetupSync::method(const QString &code) {                                                       \
-        visit([&](auto &provider, auto &) {                                                                    \
+        visit([&](auto &provider) {                                                                            \
             using Model = std::decay_t<decltype(provider.state())>;                                            \
             Model changes;                                                                                     \
             changes.field = code;                                                                              \
@@ -55,9 +44,9 @@ KDS_SPECIAL_EDIT(changMergeComboItems, mergeComboItems)
 #undef KDS_SPECIAL_EDIT
 
 void SpecialSetupSync::changePrintOrderSlip(const QString &code) {
-    visit([&](auto &provider, auto &) {
+    visit([&](auto &provider) {
         using Model = std::decay_t<decltype(provider.state())>;
-        if constexpr (requires(Model m) { m.printOrderSlip; }) {
+        if constexpr (Model::hasPrintOrderSlip) {
             Model changes;
             changes.printOrderSlip = code;
             provider.setState(provider.state().copyWith(changes));
@@ -66,7 +55,7 @@ void SpecialSetupSync::changePrintOrderSlip(const QString &code) {
 }
 
 void SpecialSetupSync::changNonMergeSpuList(const NonMergeSpuLists &lists) {
-    visit([&](auto &provider, auto &) {
+    visit([&](auto &provider) {
         using Model = std::decay_t<decltype(provider.state())>;
         Model changes;
         changes.nonMergeSpuList = lists;
@@ -76,16 +65,16 @@ void SpecialSetupSync::changNonMergeSpuList(const NonMergeSpuLists &lists) {
 
 bool SpecialSetupSync::isCurrentPageChange() const {
     bool changed = false;
-    visit([&](auto &provider, auto &) { changed = !(provider.state() == provider.oldSetting()); });
+    visit([&](auto &provider) { changed = !(provider.state() == provider.oldSetting()); });
     return changed;
 }
 
 void SpecialSetupSync::resetOldSetting() {
-    visit([&](auto &provider, auto &) { provider.setState(provider.oldSetting()); });
+    visit([&](auto &provider) { provider.setState(provider.oldSetting()); });
 }
 
 QString SpecialSetupSync::mergeSameInOrder() const {
     QString v;
-    visit([&](auto &provider, auto &) { v = provider.state().mergeSameInOrder.value_or(QString()); });
+    visit([&](auto &provider) { v = provider.state().mergeSameInOrder.value_or(QString()); });
     return v;
 }

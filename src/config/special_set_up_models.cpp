@@ -2,69 +2,47 @@
 
 namespace {
 
-template <typename T> void take(std::optional<T> &field, const std::optional<T> &change) {
-    if (change) field = change;
-}
-
 const QString kOn = QStringLiteral("1");
 const QString kOff = QStringLiteral("0");
 
-template <typename M> M applyRow(M m, const KdsSpecialConfigList &r) {
-    m.dishDisplayTemplate = r.dishDisplayTemplate.value_or(kOn);
-    m.batchCheckOff = r.batchCheckOff.value_or(kOn);
-    m.mergeSameInOrder = r.mergeSameInOrder.value_or(kOff);
-    m.mergeSameAcrossOrders = r.mergeSameAcrossOrders.value_or(kOff);
-    m.mergeComboItems = r.mergeComboItems.value_or(kOff);
-    if constexpr (requires { m.printOrderSlip; }) m.printOrderSlip = r.printOrderSlip.value_or(kOff);
-    if constexpr (requires { m.notifyPickupReady; }) m.notifyPickupReady = r.notifyPickupReady.value_or(kOff);
-    if constexpr (requires { m.autoConfirmDelivery; })
-        m.autoConfirmDelivery = r.autoConfirmDelivery.value_or(kOff);
-    if (r.nonMergeSpuList) m.nonMergeSpuList = r.nonMergeSpuList;
-    return m;
+template <typename T> void take(std::optional<T> &field, const std::optional<T> &change) {
+    if (change) field = change;
+}
+void take(NoField &, const NoField &) {}
+
+void fill(OptText &field, const OptText &fromRow, const QString &fallback) { field = fromRow.value_or(fallback); }
+void fill(NoField &, const OptText &, const QString &) {}
+
+const char *modelName(KdsWorkModeType mode) {
+    switch (mode) {
+    case KdsWorkModeType::sideIngredients: return "SideGoogsModel";
+    case KdsWorkModeType::cooking: return "MakeSetUpModel";
+    case KdsWorkModeType::foodDelivery: return "PassGoodsSetUpModel";
+    case KdsWorkModeType::done: break;
+    }
+    return "SpecialSetUpModel";
 }
 
-template <typename M> QString describe(const char *name, const M &m) {
-    QStringList parts;
-    const auto add = [&](const char *key, const OptText &v) { parts << QString::fromLatin1(key) + QStringLiteral(": ") + config_json::describe(v); };
-    add("dishDisplayTemplate", m.dishDisplayTemplate);
-    if constexpr (requires { m.printOrderSlip; }) add("printOrderSlip", m.printOrderSlip);
-    if constexpr (requires { m.notifyPickupReady; }) add("notifyPickupReady", m.notifyPickupReady);
-    if constexpr (requires { m.autoConfirmDelivery; }) add("autoConfirmDelivery", m.autoConfirmDelivery);
-    add("mergeSameInOrder", m.mergeSameInOrder);
-    add("mergeSameAcrossOrders", m.mergeSameAcrossOrders);
-    add("mergeComboItems", m.mergeComboItems);
-    add("batchCheckOff", m.batchCheckOff);
-    parts << QStringLiteral("nonMergeSpuList: ") + config_json::describe(m.nonMergeSpuList);
-    return QString::fromLatin1(name) + QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+bool sameRecords(const OptSpuLists &a, const OptSpuLists &b) {
+    if (!a || !b) return !a && !b;
+    if (a->size() != b->size()) return false;
+    for (qsizetype i = 0; i < a->size(); ++i)
+        if (!a->at(i).sameRecord(b->at(i))) return false;
+    return true;
+}
+
+template <typename Model> bool sameFields(const Model &a, const Model &b, bool byIdentity) {
+    return a.dishDisplayTemplate == b.dishDisplayTemplate && a.printOrderSlip == b.printOrderSlip &&
+           a.notifyPickupReady == b.notifyPickupReady && a.autoConfirmDelivery == b.autoConfirmDelivery &&
+           a.mergeSameInOrder == b.mergeSameInOrder && a.mergeSameAcrossOrders == b.mergeSameAcrossOrders &&
+           a.mergeComboItems == b.mergeComboItems && a.batchCheckOff == b.batchCheckOff &&
+           (byIdentity ? sameRecords(a.nonMergeSpuList, b.nonMergeSpuList) : a.nonMergeSpuList == b.nonMergeSpuList);
 }
 
 } // namespace
 
-SideGoogsModel SideGoogsModel::copyWith(const SideGoogsModel &c) const {
-    SideGoogsModel m = *this;
-    take(m.mergeSameInOrder, c.mergeSameInOrder);
-    take(m.mergeSameAcrossOrders, c.mergeSameAcrossOrders);
-    take(m.mergeComboItems, c.mergeComboItems);
-    take(m.batchCheckOff, c.batchCheckOff);
-    take(m.nonMergeSpuList, c.nonMergeSpuList);
-    take(m.dishDisplayTemplate, c.dishDisplayTemplate);
-    return m;
-}
-
-MakeSetUpModel MakeSetUpModel::copyWith(const MakeSetUpModel &c) const {
-    MakeSetUpModel m = *this;
-    take(m.dishDisplayTemplate, c.dishDisplayTemplate);
-    take(m.printOrderSlip, c.printOrderSlip);
-    take(m.mergeSameInOrder, c.mergeSameInOrder);
-    take(m.mergeSameAcrossOrders, c.mergeSameAcrossOrders);
-    take(m.mergeComboItems, c.mergeComboItems);
-    take(m.batchCheckOff, c.batchCheckOff);
-    take(m.nonMergeSpuList, c.nonMergeSpuList);
-    return m;
-}
-
-PassGoodsSetUpModel PassGoodsSetUpModel::copyWith(const PassGoodsSetUpModel &c) const {
-    PassGoodsSetUpModel m = *this;
+template <KdsWorkModeType M> SpecialSetUpModel<M> SpecialSetUpModel<M>::copyWith(const SpecialSetUpModel &c) const {
+    SpecialSetUpModel m = *this;
     take(m.dishDisplayTemplate, c.dishDisplayTemplate);
     take(m.printOrderSlip, c.printOrderSlip);
     take(m.notifyPickupReady, c.notifyPickupReady);
@@ -77,40 +55,50 @@ PassGoodsSetUpModel PassGoodsSetUpModel::copyWith(const PassGoodsSetUpModel &c) 
     return m;
 }
 
-QString SideGoogsModel::toString() const { return describe("SideGoogsModel", *this); }
-QString MakeSetUpModel::toString() const { return describe("MakeSetUpModel", *this); }
-QString PassGoodsSetUpModel::toString() const { return describe("PassGoodsSetUpModel", *this); }
-
-SideGoogsModel applySpecialRow(const SideGoogsModel &model, const KdsSpecialConfigList &row) { return applyRow(model, row); }
-MakeSetUpModel applySpecialRow(const MakeSetUpModel &model, const KdsSpecialConfigList &row) { return applyRow(model, row); }
-PassGoodsSetUpModel applySpecialRow(const PassGoodsSetUpModel &model, const KdsSpecialConfigList &row) {
-    return applyRow(model, row);
+template <KdsWorkModeType M> QString SpecialSetUpModel<M>::toString() const {
+    QStringList parts;
+    const auto add = [&](const char *key, const auto &v) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, NoField>)
+            parts << QString::fromLatin1(key) + QStringLiteral(": ") + config_json::describe(v);
+    };
+    add("dishDisplayTemplate", dishDisplayTemplate);
+    add("printOrderSlip", printOrderSlip);
+    add("notifyPickupReady", notifyPickupReady);
+    add("autoConfirmDelivery", autoConfirmDelivery);
+    add("mergeSameInOrder", mergeSameInOrder);
+    add("mergeSameAcrossOrders", mergeSameAcrossOrders);
+    add("mergeComboItems", mergeComboItems);
+    add("batchCheckOff", batchCheckOff);
+    add("nonMergeSpuList", nonMergeSpuList);
+    return QString::fromLatin1(modelName(M)) + QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
-namespace {
-bool sameRecords(const OptSpuLists &a, const OptSpuLists &b) {
-    if (!a || !b) return !a && !b;
-    if (a->size() != b->size()) return false;
-    for (qsizetype i = 0; i < a->size(); ++i)
-        if (!a->at(i).sameRecord(b->at(i))) return false;
-    return true;
+template <KdsWorkModeType M> bool SpecialSetUpModel<M>::operator==(const SpecialSetUpModel &o) const {
+    return sameFields(*this, o, true);
 }
 
-template <typename M> bool sameFields(const M &a, const M &b, bool byIdentity) {
-    bool eq = a.dishDisplayTemplate == b.dishDisplayTemplate && a.mergeSameInOrder == b.mergeSameInOrder &&
-              a.mergeSameAcrossOrders == b.mergeSameAcrossOrders && a.mergeComboItems == b.mergeComboItems &&
-              a.batchCheckOff == b.batchCheckOff &&
-              (byIdentity ? sameRecords(a.nonMergeSpuList, b.nonMergeSpuList) : a.nonMergeSpuList == b.nonMergeSpuList);
-    if constexpr (requires { a.printOrderSlip; }) eq = eq && a.printOrderSlip == b.printOrderSlip;
-    if constexpr (requires { a.notifyPickupReady; }) eq = eq && a.notifyPickupReady == b.notifyPickupReady;
-    if constexpr (requires { a.autoConfirmDelivery; }) eq = eq && a.autoConfirmDelivery == b.autoConfirmDelivery;
-    return eq;
+template <KdsWorkModeType M> bool SpecialSetUpModel<M>::contentEquals(const SpecialSetUpModel &o) const {
+    return sameFields(*this, o, false);
 }
-} // namespace
 
-bool SideGoogsModel::operator==(const SideGoogsModel &o) const { return sameFields(*this, o, true); }
-bool SideGoogsModel::contentEquals(const SideGoogsModel &o) const { return sameFields(*this, o, false); }
-bool MakeSetUpModel::operator==(const MakeSetUpModel &o) const { return sameFields(*this, o, true); }
-bool MakeSetUpModel::contentEquals(const MakeSetUpModel &o) const { return sameFields(*this, o, false); }
-bool PassGoodsSetUpModel::operator==(const PassGoodsSetUpModel &o) const { return sameFields(*this, o, true); }
-bool PassGoodsSetUpModel::contentEquals(const PassGoodsSetUpModel &o) const { return sameFields(*this, o, false); }
+template <KdsWorkModeType M>
+SpecialSetUpModel<M> applySpecialRow(const SpecialSetUpModel<M> &model, const KdsSpecialConfigList &r) {
+    SpecialSetUpModel<M> m = model;
+    fill(m.dishDisplayTemplate, r.dishDisplayTemplate, kOn);
+    fill(m.batchCheckOff, r.batchCheckOff, kOn);
+    fill(m.mergeSameInOrder, r.mergeSameInOrder, kOff);
+    fill(m.mergeSameAcrossOrders, r.mergeSameAcrossOrders, kOff);
+    fill(m.mergeComboItems, r.mergeComboItems, kOff);
+    fill(m.printOrderSlip, r.printOrderSlip, kOff);
+    fill(m.notifyPickupReady, r.notifyPickupReady, kOff);
+    fill(m.autoConfirmDelivery, r.autoConfirmDelivery, kOff);
+    if (r.nonMergeSpuList) m.nonMergeSpuList = r.nonMergeSpuList;
+    return m;
+}
+
+template struct SpecialSetUpModel<KdsWorkModeType::sideIngredients>;
+template struct SpecialSetUpModel<KdsWorkModeType::cooking>;
+template struct SpecialSetUpModel<KdsWorkModeType::foodDelivery>;
+template SideGoogsModel applySpecialRow(const SideGoogsModel &, const KdsSpecialConfigList &);
+template MakeSetUpModel applySpecialRow(const MakeSetUpModel &, const KdsSpecialConfigList &);
+template PassGoodsSetUpModel applySpecialRow(const PassGoodsSetUpModel &, const KdsSpecialConfigList &);

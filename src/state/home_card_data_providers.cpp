@@ -52,13 +52,13 @@ void HomeCardDataProviders::bindInputs(ProviderContainer *c) {
         d.showCooking = c->showCookingProvider();
         d.showFoodDelivery = c->showFoodDeliveryProvider();
         d.sideGoods = {
-            c->useSideGoodsMergeSameInOrderProvider(), c->useSideGoodsMergeSameAcrossOrdersProvider(),
-            c->useSideGoodsMergeComboItemsProvider(), spuIds(c->useSideGoodsNonMergeSpuListProvider())};
-        d.make = {c->useMakeMergeSameInOrderProvider(), c->useMakeMergeSameAcrossOrdersProvider(),
-                  c->useMakeMergeComboItemsProvider(), spuIds(c->useMakeNonMergeSpuListProvider())};
+            c->sideGoodsSetUp()->useMergeSameInOrder(), c->sideGoodsSetUp()->useMergeSameAcrossOrders(),
+            c->sideGoodsSetUp()->useMergeComboItems(), spuIds(c->sideGoodsSetUp()->useNonMergeSpuList())};
+        d.make = {c->makeSetup()->useMergeSameInOrder(), c->makeSetup()->useMergeSameAcrossOrders(),
+                  c->makeSetup()->useMergeComboItems(), spuIds(c->makeSetup()->useNonMergeSpuList())};
         d.passGoods = {
-            c->usePassGoodsMergeSameInOrderProvider(), c->usePassGoodsMergeSameAcrossOrdersProvider(),
-            c->usePassGoodsMergeComboItemsProvider(), spuIds(c->usePassGoodsNonMergeSpuListProvider())};
+            c->passGoodsSetUp()->useMergeSameInOrder(), c->passGoodsSetUp()->useMergeSameAcrossOrders(),
+            c->passGoodsSetUp()->useMergeComboItems(), spuIds(c->passGoodsSetUp()->useNonMergeSpuList())};
         return d;
     });
     m_viewChoice.setBinding([c] {

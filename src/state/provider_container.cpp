@@ -9,9 +9,6 @@ ProviderContainer::ProviderContainer(QObject *parent)
       m_makeSetup(new MakeSetupProvider(this)),
       m_passGoodsSetUp(new PassGoodsSetUpSetupProvider(this)),
       m_useBaseSetupModel(new UseBaseSetupModelNotifier(this)),
-      m_useSideGoodsSetUp(new UseSideGoodsSetUpNotifier(this)),
-      m_useMakeSetUp(new UseMakeSetUpNotifier(this)),
-      m_usePassGoodsSetUp(new UsePassGoodsSetUpNotifier(this)),
       m_setUpMain(new SetUpMainNotifier(this)),
       m_workMode(new KdsWorkModeNotifier(this)) {
     m_homeCardSourceDataProvider.setBinding([this] { return m_homeCardSourceData->bindableState().value(); });
@@ -25,6 +22,16 @@ ProviderContainer::~ProviderContainer() = default;
 ProviderContainer &ProviderContainer::instance() {
     static ProviderContainer *container = new ProviderContainer; // lives for the whole run
     return *container;
+}
+
+SpecialSetUp *ProviderContainer::specialSetUp(KdsWorkModeType mode) const {
+    switch (mode) {
+    case KdsWorkModeType::sideIngredients: return m_sideGoodsSetUp;
+    case KdsWorkModeType::cooking: return m_makeSetup;
+    case KdsWorkModeType::foodDelivery: return m_passGoodsSetUp;
+    case KdsWorkModeType::done: break;
+    }
+    return nullptr;
 }
 
 kds_work_mode::View ProviderContainer::currentView() const {

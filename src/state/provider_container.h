@@ -2,8 +2,8 @@
 
 #include "config/base_setup_provider.h"
 #include "config/set_up_main_notifier.h"
-#include "config/special_setup_providers.h"
-#include "config/use_set_up_notifiers.h"
+#include "config/special_set_up.h"
+#include "config/use_base_setup_model_notifier.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/home_card_source_data_notifier.h"
 #include "kitchen/kds_work_mode_notifier.h"
@@ -15,7 +15,8 @@
 // The one owner of the screen-facing state: every notifier, and each state cell and derived value under
 // its own name as a bindable property, so QML and C++ read the same values. Derived values are bindings
 // over the notifiers' cells (and the kitchen's pure functions); they are recomputed lazily whenever an
-// input changes. Keyed values are invokable functions that read the current cells.
+// input changes. Keyed values are invokable functions that read the current cells. Each work mode's own
+// settings and their derived values live once, in that mode's SpecialSetUp (specialSetUp(mode)).
 //
 // One process-wide instance (instance()); tests construct their own.
 class ProviderContainer : public QObject {
@@ -28,13 +29,6 @@ class ProviderContainer : public QObject {
                    homeCardSourceDataProviderChanged BINDABLE bindableHomeCardSourceDataProvider)
     // Configuration: edited models, applied models and what is derived from them.
     Q_PROPERTY(BaseSetUpModel baseSetupModelProvider READ baseSetupModelProvider NOTIFY baseSetupModelProviderChanged BINDABLE bindableBaseSetupModelProvider)
-    Q_PROPERTY(SideGoogsModel sideGoodsSetUpProvider READ sideGoodsSetUpProvider NOTIFY sideGoodsSetUpProviderChanged BINDABLE bindableSideGoodsSetUpProvider)
-    Q_PROPERTY(MakeSetUpModel makeSetupProvider READ makeSetupProvider NOTIFY makeSetupProviderChanged BINDABLE bindableMakeSetupProvider)
-    Q_PROPERTY(PassGoodsSetUpModel passGoodsSetUpSetupProvider READ passGoodsSetUpSetupProvider NOTIFY passGoodsSetUpSetupProviderChanged BINDABLE bindablePassGoodsSetUpSetupProvider)
-    Q_PROPERTY(std::optional<BaseSetUpModel> useBaseSetupModelNotifierProvider READ useBaseSetupModelNotifierProvider NOTIFY useBaseSetupModelNotifierProviderChanged BINDABLE bindableUseBaseSetupModelNotifierProvider)
-    Q_PROPERTY(SideGoogsModel useSideGoodsSetUpModelNotifierProvider READ useSideGoodsSetUpModelNotifierProvider NOTIFY useSideGoodsSetUpModelNotifierProviderChanged BINDABLE bindableUseSideGoodsSetUpModelNotifierProvider)
-    Q_PROPERTY(MakeSetUpModel useMakeSetUpModelNotifierProvider READ useMakeSetUpModelNotifierProvider NOTIFY useMakeSetUpModelNotifierProviderChanged BINDABLE bindableUseMakeSetUpModelNotifierProvider)
-    Q_PROPERTY(PassGoodsSetUpModel usePassGoodsSetUpModelNotifierProvider READ usePassGoodsSetUpModelNotifierProvider NOTIFY usePassGoodsSetUpModelNotifierProviderChanged BINDABLE bindableUsePassGoodsSetUpModelNotifierProvider)
     Q_PROPERTY(std::optional<BaseSetUpModel> useBaseSetupModelProvider READ useBaseSetupModelProvider NOTIFY useBaseSetupModelProviderChanged BINDABLE bindableUseBaseSetupModelProvider)
     Q_PROPERTY(QString kdsNameProvider READ kdsNameProvider NOTIFY kdsNameProviderChanged BINDABLE bindableKdsNameProvider)
     Q_PROPERTY(QString kdsIdProvider READ kdsIdProvider NOTIFY kdsIdProviderChanged BINDABLE bindableKdsIdProvider)
@@ -45,27 +39,6 @@ class ProviderContainer : public QObject {
     Q_PROPERTY(bool newOrderRemindersProvider READ newOrderRemindersProvider NOTIFY newOrderRemindersProviderChanged BINDABLE bindableNewOrderRemindersProvider)
     Q_PROPERTY(bool timeoutRemindersProvider READ timeoutRemindersProvider NOTIFY timeoutRemindersProviderChanged BINDABLE bindableTimeoutRemindersProvider)
     Q_PROPERTY(bool dishReturnNotifyProvider READ dishReturnNotifyProvider NOTIFY dishReturnNotifyProviderChanged BINDABLE bindableDishReturnNotifyProvider)
-    Q_PROPERTY(SideGoogsModel useSideGoodsSetUpModelProvider READ useSideGoodsSetUpModelProvider NOTIFY useSideGoodsSetUpModelProviderChanged BINDABLE bindableUseSideGoodsSetUpModelProvider)
-    Q_PROPERTY(MakeSetUpModel useMakeSetUpModelProvider READ useMakeSetUpModelProvider NOTIFY useMakeSetUpModelProviderChanged BINDABLE bindableUseMakeSetUpModelProvider)
-    Q_PROPERTY(PassGoodsSetUpModel usePassGoodsSetUpModelProvider READ usePassGoodsSetUpModelProvider NOTIFY usePassGoodsSetUpModelProviderChanged BINDABLE bindableUsePassGoodsSetUpModelProvider)
-    Q_PROPERTY(bool useSideGoodsMergeSameInOrderProvider READ useSideGoodsMergeSameInOrderProvider NOTIFY useSideGoodsMergeSameInOrderProviderChanged BINDABLE bindableUseSideGoodsMergeSameInOrderProvider)
-    Q_PROPERTY(bool useMakeMergeSameInOrderProvider READ useMakeMergeSameInOrderProvider NOTIFY useMakeMergeSameInOrderProviderChanged BINDABLE bindableUseMakeMergeSameInOrderProvider)
-    Q_PROPERTY(bool usePassGoodsMergeSameInOrderProvider READ usePassGoodsMergeSameInOrderProvider NOTIFY usePassGoodsMergeSameInOrderProviderChanged BINDABLE bindableUsePassGoodsMergeSameInOrderProvider)
-    Q_PROPERTY(bool useSideGoodsMergeSameAcrossOrdersProvider READ useSideGoodsMergeSameAcrossOrdersProvider NOTIFY useSideGoodsMergeSameAcrossOrdersProviderChanged BINDABLE bindableUseSideGoodsMergeSameAcrossOrdersProvider)
-    Q_PROPERTY(bool useMakeMergeSameAcrossOrdersProvider READ useMakeMergeSameAcrossOrdersProvider NOTIFY useMakeMergeSameAcrossOrdersProviderChanged BINDABLE bindableUseMakeMergeSameAcrossOrdersProvider)
-    Q_PROPERTY(bool usePassGoodsMergeSameAcrossOrdersProvider READ usePassGoodsMergeSameAcrossOrdersProvider NOTIFY usePassGoodsMergeSameAcrossOrdersProviderChanged BINDABLE bindableUsePassGoodsMergeSameAcrossOrdersProvider)
-    Q_PROPERTY(bool useSideGoodsMergeComboItemsProvider READ useSideGoodsMergeComboItemsProvider NOTIFY useSideGoodsMergeComboItemsProviderChanged BINDABLE bindableUseSideGoodsMergeComboItemsProvider)
-    Q_PROPERTY(bool useMakeMergeComboItemsProvider READ useMakeMergeComboItemsProvider NOTIFY useMakeMergeComboItemsProviderChanged BINDABLE bindableUseMakeMergeComboItemsProvider)
-    Q_PROPERTY(bool usePassGoodsMergeComboItemsProvider READ usePassGoodsMergeComboItemsProvider NOTIFY usePassGoodsMergeComboItemsProviderChanged BINDABLE bindableUsePassGoodsMergeComboItemsProvider)
-    Q_PROPERTY(NonMergeSpuLists useSideGoodsNonMergeSpuListProvider READ useSideGoodsNonMergeSpuListProvider NOTIFY useSideGoodsNonMergeSpuListProviderChanged BINDABLE bindableUseSideGoodsNonMergeSpuListProvider)
-    Q_PROPERTY(NonMergeSpuLists useMakeNonMergeSpuListProvider READ useMakeNonMergeSpuListProvider NOTIFY useMakeNonMergeSpuListProviderChanged BINDABLE bindableUseMakeNonMergeSpuListProvider)
-    Q_PROPERTY(NonMergeSpuLists usePassGoodsNonMergeSpuListProvider READ usePassGoodsNonMergeSpuListProvider NOTIFY usePassGoodsNonMergeSpuListProviderChanged BINDABLE bindableUsePassGoodsNonMergeSpuListProvider)
-    Q_PROPERTY(QString useSideGoodsBatchCheckOff READ useSideGoodsBatchCheckOff NOTIFY useSideGoodsBatchCheckOffChanged BINDABLE bindableUseSideGoodsBatchCheckOff)
-    Q_PROPERTY(QString useMakeBatchCheckOff READ useMakeBatchCheckOff NOTIFY useMakeBatchCheckOffChanged BINDABLE bindableUseMakeBatchCheckOff)
-    Q_PROPERTY(QString usePassGoodsBatchCheckOff READ usePassGoodsBatchCheckOff NOTIFY usePassGoodsBatchCheckOffChanged BINDABLE bindableUsePassGoodsBatchCheckOff)
-    Q_PROPERTY(QString sideGoodsDishDisplayTemplateProvider READ sideGoodsDishDisplayTemplateProvider NOTIFY sideGoodsDishDisplayTemplateProviderChanged BINDABLE bindableSideGoodsDishDisplayTemplateProvider)
-    Q_PROPERTY(QString makeDishDisplayTemplateProvider READ makeDishDisplayTemplateProvider NOTIFY makeDishDisplayTemplateProviderChanged BINDABLE bindableMakeDishDisplayTemplateProvider)
-    Q_PROPERTY(QString passGoodsDishDisplayTemplateProvider READ passGoodsDishDisplayTemplateProvider NOTIFY passGoodsDishDisplayTemplateProviderChanged BINDABLE bindablePassGoodsDishDisplayTemplateProvider)
     Q_PROPERTY(int setUpMainProvider READ setUpMainProvider WRITE setSetUpMainProvider NOTIFY setUpMainProviderChanged BINDABLE bindableSetUpMainProvider)
     Q_PROPERTY(StallInfoList getListStallProvider READ getListStallProvider NOTIFY getListStallProviderChanged BINDABLE bindableGetListStallProvider)
     // Work-mode view state and what is derived from it.
@@ -104,13 +77,13 @@ public:
     HomeCardSourceDataNotifier *homeCardSourceData() const { return m_homeCardSourceData; }
     ListStallProvider *listStall() const { return m_listStall; }
     BaseSetupProvider *baseSetup() const { return m_baseSetup; }
+    UseBaseSetupModelNotifier *useBaseSetupModel() const { return m_useBaseSetupModel; }
+    // Each work mode's own settings: edited, saved and applied model, and what is derived from the applied
+    // one (container.specialSetUp(KdsWorkModeType::cooking)->useMergeSameInOrder()). None for done.
     SideGoodsSetUpProvider *sideGoodsSetUp() const { return m_sideGoodsSetUp; }
     MakeSetupProvider *makeSetup() const { return m_makeSetup; }
     PassGoodsSetUpSetupProvider *passGoodsSetUp() const { return m_passGoodsSetUp; }
-    UseBaseSetupModelNotifier *useBaseSetupModel() const { return m_useBaseSetupModel; }
-    UseSideGoodsSetUpNotifier *useSideGoodsSetUp() const { return m_useSideGoodsSetUp; }
-    UseMakeSetUpNotifier *useMakeSetUp() const { return m_useMakeSetUp; }
-    UsePassGoodsSetUpNotifier *usePassGoodsSetUp() const { return m_usePassGoodsSetUp; }
+    SpecialSetUp *specialSetUp(KdsWorkModeType mode) const;
     SetUpMainNotifier *setUpMain() const { return m_setUpMain; }
     KdsWorkModeNotifier *kdsWorkMode() const { return m_workMode; }
     HomeCardDataProviders *homeCardData() const { return m_homeCardData; }
@@ -131,20 +104,6 @@ public:
 
     BaseSetUpModel baseSetupModelProvider() const { return m_baseSetupModelProvider.value(); }
     QBindable<BaseSetUpModel> bindableBaseSetupModelProvider() { return &m_baseSetupModelProvider; }
-    SideGoogsModel sideGoodsSetUpProvider() const { return m_sideGoodsSetUpProvider.value(); }
-    QBindable<SideGoogsModel> bindableSideGoodsSetUpProvider() { return &m_sideGoodsSetUpProvider; }
-    MakeSetUpModel makeSetupProvider() const { return m_makeSetupProvider.value(); }
-    QBindable<MakeSetUpModel> bindableMakeSetupProvider() { return &m_makeSetupProvider; }
-    PassGoodsSetUpModel passGoodsSetUpSetupProvider() const { return m_passGoodsSetUpSetupProvider.value(); }
-    QBindable<PassGoodsSetUpModel> bindablePassGoodsSetUpSetupProvider() { return &m_passGoodsSetUpSetupProvider; }
-    std::optional<BaseSetUpModel> useBaseSetupModelNotifierProvider() const { return m_useBaseSetupModelNotifierProvider.value(); }
-    QBindable<std::optional<BaseSetUpModel>> bindableUseBaseSetupModelNotifierProvider() { return &m_useBaseSetupModelNotifierProvider; }
-    SideGoogsModel useSideGoodsSetUpModelNotifierProvider() const { return m_useSideGoodsSetUpModelNotifierProvider.value(); }
-    QBindable<SideGoogsModel> bindableUseSideGoodsSetUpModelNotifierProvider() { return &m_useSideGoodsSetUpModelNotifierProvider; }
-    MakeSetUpModel useMakeSetUpModelNotifierProvider() const { return m_useMakeSetUpModelNotifierProvider.value(); }
-    QBindable<MakeSetUpModel> bindableUseMakeSetUpModelNotifierProvider() { return &m_useMakeSetUpModelNotifierProvider; }
-    PassGoodsSetUpModel usePassGoodsSetUpModelNotifierProvider() const { return m_usePassGoodsSetUpModelNotifierProvider.value(); }
-    QBindable<PassGoodsSetUpModel> bindableUsePassGoodsSetUpModelNotifierProvider() { return &m_usePassGoodsSetUpModelNotifierProvider; }
     std::optional<BaseSetUpModel> useBaseSetupModelProvider() const { return m_useBaseSetupModelProvider.value(); }
     QBindable<std::optional<BaseSetUpModel>> bindableUseBaseSetupModelProvider() { return &m_useBaseSetupModelProvider; }
     QString kdsNameProvider() const { return m_kdsNameProvider.value(); }
@@ -165,48 +124,6 @@ public:
     QBindable<bool> bindableTimeoutRemindersProvider() { return &m_timeoutRemindersProvider; }
     bool dishReturnNotifyProvider() const { return m_dishReturnNotifyProvider.value(); }
     QBindable<bool> bindableDishReturnNotifyProvider() { return &m_dishReturnNotifyProvider; }
-    SideGoogsModel useSideGoodsSetUpModelProvider() const { return m_useSideGoodsSetUpModelProvider.value(); }
-    QBindable<SideGoogsModel> bindableUseSideGoodsSetUpModelProvider() { return &m_useSideGoodsSetUpModelProvider; }
-    MakeSetUpModel useMakeSetUpModelProvider() const { return m_useMakeSetUpModelProvider.value(); }
-    QBindable<MakeSetUpModel> bindableUseMakeSetUpModelProvider() { return &m_useMakeSetUpModelProvider; }
-    PassGoodsSetUpModel usePassGoodsSetUpModelProvider() const { return m_usePassGoodsSetUpModelProvider.value(); }
-    QBindable<PassGoodsSetUpModel> bindableUsePassGoodsSetUpModelProvider() { return &m_usePassGoodsSetUpModelProvider; }
-    bool useSideGoodsMergeSameInOrderProvider() const { return m_useSideGoodsMergeSameInOrderProvider.value(); }
-    QBindable<bool> bindableUseSideGoodsMergeSameInOrderProvider() { return &m_useSideGoodsMergeSameInOrderProvider; }
-    bool useMakeMergeSameInOrderProvider() const { return m_useMakeMergeSameInOrderProvider.value(); }
-    QBindable<bool> bindableUseMakeMergeSameInOrderProvider() { return &m_useMakeMergeSameInOrderProvider; }
-    bool usePassGoodsMergeSameInOrderProvider() const { return m_usePassGoodsMergeSameInOrderProvider.value(); }
-    QBindable<bool> bindableUsePassGoodsMergeSameInOrderProvider() { return &m_usePassGoodsMergeSameInOrderProvider; }
-    bool useSideGoodsMergeSameAcrossOrdersProvider() const { return m_useSideGoodsMergeSameAcrossOrdersProvider.value(); }
-    QBindable<bool> bindableUseSideGoodsMergeSameAcrossOrdersProvider() { return &m_useSideGoodsMergeSameAcrossOrdersProvider; }
-    bool useMakeMergeSameAcrossOrdersProvider() const { return m_useMakeMergeSameAcrossOrdersProvider.value(); }
-    QBindable<bool> bindableUseMakeMergeSameAcrossOrdersProvider() { return &m_useMakeMergeSameAcrossOrdersProvider; }
-    bool usePassGoodsMergeSameAcrossOrdersProvider() const { return m_usePassGoodsMergeSameAcrossOrdersProvider.value(); }
-    QBindable<bool> bindableUsePassGoodsMergeSameAcrossOrdersProvider() { return &m_usePassGoodsMergeSameAcrossOrdersProvider; }
-    bool useSideGoodsMergeComboItemsProvider() const { return m_useSideGoodsMergeComboItemsProvider.value(); }
-    QBindable<bool> bindableUseSideGoodsMergeComboItemsProvider() { return &m_useSideGoodsMergeComboItemsProvider; }
-    bool useMakeMergeComboItemsProvider() const { return m_useMakeMergeComboItemsProvider.value(); }
-    QBindable<bool> bindableUseMakeMergeComboItemsProvider() { return &m_useMakeMergeComboItemsProvider; }
-    bool usePassGoodsMergeComboItemsProvider() const { return m_usePassGoodsMergeComboItemsProvider.value(); }
-    QBindable<bool> bindableUsePassGoodsMergeComboItemsProvider() { return &m_usePassGoodsMergeComboItemsProvider; }
-    NonMergeSpuLists useSideGoodsNonMergeSpuListProvider() const { return m_useSideGoodsNonMergeSpuListProvider.value(); }
-    QBindable<NonMergeSpuLists> bindableUseSideGoodsNonMergeSpuListProvider() { return &m_useSideGoodsNonMergeSpuListProvider; }
-    NonMergeSpuLists useMakeNonMergeSpuListProvider() const { return m_useMakeNonMergeSpuListProvider.value(); }
-    QBindable<NonMergeSpuLists> bindableUseMakeNonMergeSpuListProvider() { return &m_useMakeNonMergeSpuListProvider; }
-    NonMergeSpuLists usePassGoodsNonMergeSpuListProvider() const { return m_usePassGoodsNonMergeSpuListProvider.value(); }
-    QBindable<NonMergeSpuLists> bindableUsePassGoodsNonMergeSpuListProvider() { return &m_usePassGoodsNonMergeSpuListProvider; }
-    QString useSideGoodsBatchCheckOff() const { return m_useSideGoodsBatchCheckOff.value(); }
-    QBindable<QString> bindableUseSideGoodsBatchCheckOff() { return &m_useSideGoodsBatchCheckOff; }
-    QString useMakeBatchCheckOff() const { return m_useMakeBatchCheckOff.value(); }
-    QBindable<QString> bindableUseMakeBatchCheckOff() { return &m_useMakeBatchCheckOff; }
-    QString usePassGoodsBatchCheckOff() const { return m_usePassGoodsBatchCheckOff.value(); }
-    QBindable<QString> bindableUsePassGoodsBatchCheckOff() { return &m_usePassGoodsBatchCheckOff; }
-    QString sideGoodsDishDisplayTemplateProvider() const { return m_sideGoodsDishDisplayTemplateProvider.value(); }
-    QBindable<QString> bindableSideGoodsDishDisplayTemplateProvider() { return &m_sideGoodsDishDisplayTemplateProvider; }
-    QString makeDishDisplayTemplateProvider() const { return m_makeDishDisplayTemplateProvider.value(); }
-    QBindable<QString> bindableMakeDishDisplayTemplateProvider() { return &m_makeDishDisplayTemplateProvider; }
-    QString passGoodsDishDisplayTemplateProvider() const { return m_passGoodsDishDisplayTemplateProvider.value(); }
-    QBindable<QString> bindablePassGoodsDishDisplayTemplateProvider() { return &m_passGoodsDishDisplayTemplateProvider; }
     int setUpMainProvider() const { return m_setUpMainProvider.value(); }
     QBindable<int> bindableSetUpMainProvider() { return &m_setUpMainProvider; }
     void setSetUpMainProvider(const int &value) { m_setUpMain->setState(value); }
@@ -272,13 +189,6 @@ public:
 signals:
     void homeCardSourceDataProviderChanged();
     void baseSetupModelProviderChanged();
-    void sideGoodsSetUpProviderChanged();
-    void makeSetupProviderChanged();
-    void passGoodsSetUpSetupProviderChanged();
-    void useBaseSetupModelNotifierProviderChanged();
-    void useSideGoodsSetUpModelNotifierProviderChanged();
-    void useMakeSetUpModelNotifierProviderChanged();
-    void usePassGoodsSetUpModelNotifierProviderChanged();
     void useBaseSetupModelProviderChanged();
     void kdsNameProviderChanged();
     void kdsIdProviderChanged();
@@ -289,27 +199,6 @@ signals:
     void newOrderRemindersProviderChanged();
     void timeoutRemindersProviderChanged();
     void dishReturnNotifyProviderChanged();
-    void useSideGoodsSetUpModelProviderChanged();
-    void useMakeSetUpModelProviderChanged();
-    void usePassGoodsSetUpModelProviderChanged();
-    void useSideGoodsMergeSameInOrderProviderChanged();
-    void useMakeMergeSameInOrderProviderChanged();
-    void usePassGoodsMergeSameInOrderProviderChanged();
-    void useSideGoodsMergeSameAcrossOrdersProviderChanged();
-    void useMakeMergeSameAcrossOrdersProviderChanged();
-    void usePassGoodsMergeSameAcrossOrdersProviderChanged();
-    void useSideGoodsMergeComboItemsProviderChanged();
-    void useMakeMergeComboItemsProviderChanged();
-    void usePassGoodsMergeComboItemsProviderChanged();
-    void useSideGoodsNonMergeSpuListProviderChanged();
-    void useMakeNonMergeSpuListProviderChanged();
-    void usePassGoodsNonMergeSpuListProviderChanged();
-    void useSideGoodsBatchCheckOffChanged();
-    void useMakeBatchCheckOffChanged();
-    void usePassGoodsBatchCheckOffChanged();
-    void sideGoodsDishDisplayTemplateProviderChanged();
-    void makeDishDisplayTemplateProviderChanged();
-    void passGoodsDishDisplayTemplateProviderChanged();
     void setUpMainProviderChanged();
     void getListStallProviderChanged();
     void kdsWorkModeProviderChanged();
@@ -340,6 +229,10 @@ signals:
 private:
     void bindConfigValues();
     void bindWorkModeValues();
+    // One value of every work mode's settings, for the per-mode derived values.
+    template <typename T> kds_work_mode::PerMode<T> perMode(T (SpecialSetUp::*value)() const) const {
+        return {(m_sideGoodsSetUp->*value)(), (m_makeSetup->*value)(), (m_passGoodsSetUp->*value)()};
+    }
 
     HomeCardSourceDataNotifier *m_homeCardSourceData;
     ListStallProvider *m_listStall;
@@ -348,9 +241,6 @@ private:
     MakeSetupProvider *m_makeSetup;
     PassGoodsSetUpSetupProvider *m_passGoodsSetUp;
     UseBaseSetupModelNotifier *m_useBaseSetupModel;
-    UseSideGoodsSetUpNotifier *m_useSideGoodsSetUp;
-    UseMakeSetUpNotifier *m_useMakeSetUp;
-    UsePassGoodsSetUpNotifier *m_usePassGoodsSetUp;
     SetUpMainNotifier *m_setUpMain;
     KdsWorkModeNotifier *m_workMode;
     HomeCardDataProviders *m_homeCardData = nullptr;
@@ -358,13 +248,6 @@ private:
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, CardSourceState, m_homeCardSourceDataProvider,
                                &ProviderContainer::homeCardSourceDataProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, BaseSetUpModel, m_baseSetupModelProvider, &ProviderContainer::baseSetupModelProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, SideGoogsModel, m_sideGoodsSetUpProvider, &ProviderContainer::sideGoodsSetUpProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, MakeSetUpModel, m_makeSetupProvider, &ProviderContainer::makeSetupProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, PassGoodsSetUpModel, m_passGoodsSetUpSetupProvider, &ProviderContainer::passGoodsSetUpSetupProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, std::optional<BaseSetUpModel>, m_useBaseSetupModelNotifierProvider, &ProviderContainer::useBaseSetupModelNotifierProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, SideGoogsModel, m_useSideGoodsSetUpModelNotifierProvider, &ProviderContainer::useSideGoodsSetUpModelNotifierProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, MakeSetUpModel, m_useMakeSetUpModelNotifierProvider, &ProviderContainer::useMakeSetUpModelNotifierProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, PassGoodsSetUpModel, m_usePassGoodsSetUpModelNotifierProvider, &ProviderContainer::usePassGoodsSetUpModelNotifierProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, std::optional<BaseSetUpModel>, m_useBaseSetupModelProvider, &ProviderContainer::useBaseSetupModelProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QString, m_kdsNameProvider, &ProviderContainer::kdsNameProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QString, m_kdsIdProvider, &ProviderContainer::kdsIdProviderChanged)
@@ -375,27 +258,6 @@ private:
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_newOrderRemindersProvider, &ProviderContainer::newOrderRemindersProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_timeoutRemindersProvider, &ProviderContainer::timeoutRemindersProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_dishReturnNotifyProvider, &ProviderContainer::dishReturnNotifyProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, SideGoogsModel, m_useSideGoodsSetUpModelProvider, &ProviderContainer::useSideGoodsSetUpModelProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, MakeSetUpModel, m_useMakeSetUpModelProvider, &ProviderContainer::useMakeSetUpModelProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, PassGoodsSetUpModel, m_usePassGoodsSetUpModelProvider, &ProviderContainer::usePassGoodsSetUpModelProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_useSideGoodsMergeSameInOrderProvider, &ProviderContainer::useSideGoodsMergeSameInOrderProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_useMakeMergeSameInOrderProvider, &ProviderContainer::useMakeMergeSameInOrderProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_usePassGoodsMergeSameInOrderProvider, &ProviderContainer::usePassGoodsMergeSameInOrderProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_useSideGoodsMergeSameAcrossOrdersProvider, &ProviderContainer::useSideGoodsMergeSameAcrossOrdersProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_useMakeMergeSameAcrossOrdersProvider, &ProviderContainer::useMakeMergeSameAcrossOrdersProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_usePassGoodsMergeSameAcrossOrdersProvider, &ProviderContainer::usePassGoodsMergeSameAcrossOrdersProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_useSideGoodsMergeComboItemsProvider, &ProviderContainer::useSideGoodsMergeComboItemsProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_useMakeMergeComboItemsProvider, &ProviderContainer::useMakeMergeComboItemsProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, bool, m_usePassGoodsMergeComboItemsProvider, &ProviderContainer::usePassGoodsMergeComboItemsProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, NonMergeSpuLists, m_useSideGoodsNonMergeSpuListProvider, &ProviderContainer::useSideGoodsNonMergeSpuListProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, NonMergeSpuLists, m_useMakeNonMergeSpuListProvider, &ProviderContainer::useMakeNonMergeSpuListProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, NonMergeSpuLists, m_usePassGoodsNonMergeSpuListProvider, &ProviderContainer::usePassGoodsNonMergeSpuListProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QString, m_useSideGoodsBatchCheckOff, &ProviderContainer::useSideGoodsBatchCheckOffChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QString, m_useMakeBatchCheckOff, &ProviderContainer::useMakeBatchCheckOffChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QString, m_usePassGoodsBatchCheckOff, &ProviderContainer::usePassGoodsBatchCheckOffChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QString, m_sideGoodsDishDisplayTemplateProvider, &ProviderContainer::sideGoodsDishDisplayTemplateProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QString, m_makeDishDisplayTemplateProvider, &ProviderContainer::makeDishDisplayTemplateProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QString, m_passGoodsDishDisplayTemplateProvider, &ProviderContainer::passGoodsDishDisplayTemplateProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, int, m_setUpMainProvider, &ProviderContainer::setUpMainProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, StallInfoList, m_getListStallProvider, &ProviderContainer::getListStallProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, QList<KdsWorkModeType>, m_kdsWorkModeProvider, &ProviderContainer::kdsWorkModeProviderChanged)

@@ -30,24 +30,15 @@ void ProviderContainer::bindWorkModeValues() {
     m_isEveryWorkModeFinishStatusProvider.setBinding([this] { return isEveryWorkModeFinishStatus(currentView()); });
 
     m_kdsCardDisplayTemplateProvider.setBinding([this] {
-        return cardDisplayTemplate(m_currentWorkModeProvider.value(),
-                                   {m_sideGoodsDishDisplayTemplateProvider.value(), m_makeDishDisplayTemplateProvider.value(),
-                                    m_passGoodsDishDisplayTemplateProvider.value()});
+        return cardDisplayTemplate(m_currentWorkModeProvider.value(), perMode(&SpecialSetUp::useDishDisplayTemplate));
     });
     m_batchCheckOffProvider.setBinding([this] {
-        return batchCheckOff(m_currentWorkModeProvider.value(),
-                             {m_useSideGoodsBatchCheckOff.value(), m_useMakeBatchCheckOff.value(),
-                              m_usePassGoodsBatchCheckOff.value()});
+        return batchCheckOff(m_currentWorkModeProvider.value(), perMode(&SpecialSetUp::useBatchCheckOff));
     });
     m_mergeComboItemsSwitchProvider.setBinding([this] {
-        return perModeSwitch(m_currentWorkModeProvider.value(),
-                             {m_useSideGoodsMergeComboItemsProvider.value(), m_useMakeMergeComboItemsProvider.value(),
-                              m_usePassGoodsMergeComboItemsProvider.value()});
+        return perModeSwitch(m_currentWorkModeProvider.value(), perMode(&SpecialSetUp::useMergeComboItems));
     });
     m_differentOrderSwitchProvider.setBinding([this] {
-        return perModeSwitch(m_currentWorkModeProvider.value(),
-                             {m_useSideGoodsMergeSameAcrossOrdersProvider.value(),
-                              m_useMakeMergeSameAcrossOrdersProvider.value(),
-                              m_usePassGoodsMergeSameAcrossOrdersProvider.value()});
+        return perModeSwitch(m_currentWorkModeProvider.value(), perMode(&SpecialSetUp::useMergeSameAcrossOrders));
     });
 }

@@ -16,15 +16,12 @@ struct SetupRig {
     MakeSetupProvider make;
     PassGoodsSetUpSetupProvider pass;
     UseBaseSetupModelNotifier useBase;
-    UseSideGoodsSetUpNotifier useSide;
-    UseMakeSetUpNotifier useMake;
-    UsePassGoodsSetUpNotifier usePass;
     SetUpMainNotifier setUpMain;
     QList<QList<KdsWorkModeType>> workModeChanges;
     int pulls = 0;
 
     SetupTargets targets() {
-        SetupTargets t{&base, &side, &make, &pass, &useBase, &useSide, &useMake, &usePass, &stalls, &setUpMain, {}, {}};
+        SetupTargets t{&base, &useBase, &side, &make, &pass, &stalls, &setUpMain, {}, {}};
         t.changeWorkMode = [this](const QList<KdsWorkModeType> &modes) { workModeChanges << modes; };
         t.pullKdsCardData = [this] { ++pulls; };
         return t;

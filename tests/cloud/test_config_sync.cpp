@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(rig.workModeChanges.last(), *rig.base.state().workStyleList);
         QVERIFY(!rig.base.oldSetting().kdsName); // a new device: settings come next
         QCOMPARE(rig.make.state().mergeSameInOrder, QStringLiteral("1"));
-        QCOMPARE(rig.useMake.state().mergeSameInOrder, QStringLiteral("1"));
-        QCOMPARE(rig.usePass.state().dishDisplayTemplate, QStringLiteral("1"));
+        QCOMPARE(rig.make.applied().mergeSameInOrder, QStringLiteral("1"));
+        QCOMPARE(rig.pass.applied().dishDisplayTemplate, QStringLiteral("1"));
         QCOMPARE(rig.useBase.state()->firstLevelTimeout, 15);
     }
 
@@ -199,7 +199,7 @@ private slots:
         rig.main.saveSettingConfig(2, saved.sink());
         KDS_AWAIT(saved);
         QVERIFY(*saved.value);
-        QCOMPARE(rig.usePass.state().mergeSameInOrder, QStringLiteral("0"));
+        QCOMPARE(rig.pass.applied().mergeSameInOrder, QStringLiteral("0"));
         QVERIFY(!rig.main.isCurrentPageChange(2));
         QCOMPARE(rig.pulls, 0);
         const auto stored = m_sim.service().configOf(m_deviceId);
@@ -212,7 +212,7 @@ private slots:
         rig.main.saveSettingConfig(2, failed.sink());
         KDS_AWAIT(failed);
         QVERIFY(!*failed.value);
-        QCOMPARE(rig.usePass.state().mergeSameInOrder, QStringLiteral("0"));
+        QCOMPARE(rig.pass.applied().mergeSameInOrder, QStringLiteral("0"));
         QVERIFY(rig.main.isCurrentPageChange(2));
     }
 
@@ -231,6 +231,12 @@ private slots:
                                             "deviceId"}));
         QCOMPARE(side.at("dishDisplayTemplate"), bj::value(nullptr));
         QCOMPARE(bj::serialize(side.at("nonMergeSpuList")), std::string(R"([{"source":"4","spuIdList":["x"]}])"));
+        const bj::object make =
+            config_bodies::specialConfig(MakeSetUpModel{.mergeSameInOrder = QStringLiteral("1")}, QStringLiteral("D1"));
+        QCOMPARE(bj::serialize(make),
+                 std::string(R"({"workMode":"2","dishDisplayTemplate":"1","printOrderSlip":"0","batchCheckOff":null,)"
+                             R"("nonMergeSpuList":null,"mergeComboItems":null,"mergeSameInOrder":"1",)"
+                             R"("mergeSameAcrossOrders":null,"deviceId":"D1"})"));
     }
 
     void editingRules_data() {

@@ -1,7 +1,8 @@
 #include "config/base_setup_provider.h"
-#include "config/special_setup_providers.h"
-#include "config/use_set_up_notifiers.h"
+#include "config/special_set_up.h"
+#include "config/use_base_setup_model_notifier.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -19,6 +20,11 @@ KdsSpecialConfigList row(const QString &mode) {
     return r;
 }
 
+template <typename Model> constexpr bool printSlipSettable = requires(Model m) { m.printOrderSlip = QString(); };
+template <typename Model> constexpr bool pickupSettable = requires(Model m) {
+    m.notifyPickupReady = QString();
+    m.autoConfirmDelivery = QString();
+};
 } // namespace
 
 class TestConfigModels : public QObject {
@@ -159,39 +165,57 @@ private slots:
     }
 
     void rowWithoutExemptDishesKeepsThem() {
-        UseSideGoodsSetUpNotifier applied;
+        SideGoodsSetUpProvider setUp;
         KdsSpecialConfigList first = row("1");
         first.nonMergeSpuList = NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), QStringList{"g1"})};
-        applied.changeSideGoodsModel(first);
+        setUp.changeAppliedModel(first);
         KdsSpecialConfigList second = row("1");
         second.batchCheckOff = "2";
-        applied.changeSideGoodsModel(second);
-        QCOMPARE(applied.state().batchCheckOff, QStringLiteral("2"));
-        QCOMPARE(applied.state().nonMergeSpuList->first().spuIdList(), QStringList{"g1"});
+        setUp.changeAppliedModel(second);
+        QCOMPARE(setUp.applied().batchCheckOff, QStringLiteral("2"));
+        QCOMPARE(setUp.applied().nonMergeSpuList->first().spuIdList(), QStringList{"g1"});
         // An explicit empty list does replace them.
         second.nonMergeSpuList = NonMergeSpuLists{};
-        applied.changeSideGoodsModel(second);
-        QVERIFY(applied.state().nonMergeSpuList->isEmpty());
+        setUp.changeAppliedModel(second);
+        QVERIFY(setUp.applied().nonMergeSpuList->isEmpty());
     }
 
     void rowsOfOtherModesChangeNothing() {
-        MakeSetupProvider edited;
-        UseMakeSetUpNotifier applied;
-        QSignalSpy spy(&applied, &UseMakeSetUpNotifier::stateChanged);
+        MakeSetupProvider setUp;
+        QSignalSpy appliedSpy(&setUp, &SpecialSetUp::appliedChanged);
+        QSignalSpy editedSpy(&setUp, &SpecialSetUp::stateChanged);
         for (const char *mode : {"1", "3", "7", ""}) {
-            edited.updateConfig(row(mode));
-            applied.changeMakeModel(row(mode));
+            setUp.updateConfig(row(mode));
+            setUp.changeAppliedModel(row(mode));
         }
-        QVERIFY(!edited.state().dishDisplayTemplate && !edited.oldSetting().dishDisplayTemplate);
-        QCOMPARE(spy.count(), 0);
+        QVERIFY(!setUp.state().dishDisplayTemplate && !setUp.oldSetting().dishDisplayTemplate);
+        QCOMPARE(appliedSpy.count(), 0);
+        QCOMPARE(editedSpy.count(), 0);
 
         KdsSpecialConfigList cooking = row("2");
         cooking.batchCheckOff = "3";
-        edited.updateConfig(cooking);
-        QCOMPARE(edited.state().batchCheckOff, QStringLiteral("3"));
-        QCOMPARE(edited.oldSetting().batchCheckOff, QStringLiteral("3"));
-        QVERIFY(edited.state() == edited.oldSetting());
-        QVERIFY(!applied.state().batchCheckOff); // the applied copy has its own operation
+        setUp.updateConfig(cooking);
+        QCOMPARE(setUp.state().batchCheckOff, QStringLiteral("3"));
+        QCOMPARE(setUp.oldSetting().batchCheckOff, QStringLiteral("3"));
+        QCOMPARE(editedSpy.count(), 1);
+        QVERIFY(setUp.state() == setUp.oldSetting());
+        QVERIFY(!setUp.applied().batchCheckOff); // the applied copy has its own operation
+        QCOMPARE(setUp.useBatchCheckOff(), QStringLiteral("1"));
+        setUp.changeAppliedModel(cooking);
+        QCOMPARE(appliedSpy.count(), 1);
+        QCOMPARE(setUp.useBatchCheckOff(), QStringLiteral("3"));
+    }
+
+    // Each mode's model has only its own fields, and a row fills only those.
+    void modelsKeepTheirOwnFields() {
+        static_assert(!printSlipSettable<SideGoogsModel> && printSlipSettable<MakeSetUpModel>);
+        static_assert(!pickupSettable<MakeSetUpModel> && pickupSettable<PassGoodsSetUpModel>);
+        KdsSpecialConfigList side = row("1");
+        side.printOrderSlip = "1";
+        const SideGoogsModel model = applySpecialRow(SideGoogsModel{}, side);
+        QVERIFY(!model.toString().contains(QStringLiteral("printOrderSlip")));
+        QVERIFY(model.toString().startsWith(QStringLiteral("SideGoogsModel{dishDisplayTemplate: 1")));
+        QVERIFY(applySpecialRow(PassGoodsSetUpModel{}, row("3")).toString().contains(QStringLiteral("notifyPickupReady: 0")));
     }
 };
 

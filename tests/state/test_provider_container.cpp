@@ -36,10 +36,12 @@ private slots:
         QVERIFY(!c.orderDisplayRangeProvider());
         QVERIFY(!c.voiceRemindersProvider() && !c.newOrderRemindersProvider() && !c.timeoutRemindersProvider());
         QVERIFY(!c.dishReturnNotifyProvider());
-        QCOMPARE(c.useMakeBatchCheckOff(), QStringLiteral("1"));
-        QCOMPARE(c.passGoodsDishDisplayTemplateProvider(), QStringLiteral("1"));
-        QVERIFY(!c.useSideGoodsMergeSameInOrderProvider());
-        QVERIFY(c.usePassGoodsNonMergeSpuListProvider().isEmpty());
+        QCOMPARE(c.makeSetup()->useBatchCheckOff(), QStringLiteral("1"));
+        QCOMPARE(c.passGoodsSetUp()->useDishDisplayTemplate(), QStringLiteral("1"));
+        QVERIFY(!c.sideGoodsSetUp()->useMergeSameInOrder());
+        QVERIFY(c.passGoodsSetUp()->useNonMergeSpuList().isEmpty());
+        for (M mode : {M::sideIngredients, M::cooking, M::foodDelivery}) QCOMPARE(c.specialSetUp(mode)->mode(), mode);
+        QVERIFY(!c.specialSetUp(M::done));
         QCOMPARE(c.setUpMainProvider(), 0);
         QVERIFY(c.getListStallProvider().isEmpty());
 
@@ -82,13 +84,14 @@ private slots:
 
     void perModeValuesFollowModeAndConfiguration() {
         ProviderContainer c;
-        c.useSideGoodsSetUp()->changeSideGoodsModel(row("1", "3", "2", "1"));
-        c.useMakeSetUp()->changeMakeModel(row("2", "7", "x", "0"));
-        c.usePassGoodsSetUp()->changePassGoodsModel(row("3", "2", "", "1"));
-        QVERIFY(c.useSideGoodsMergeSameInOrderProvider());
-        QVERIFY(c.useSideGoodsMergeSameAcrossOrdersProvider());
-        QVERIFY(!c.useMakeMergeSameAcrossOrdersProvider());
-        QVERIFY(!c.useMakeMergeComboItemsProvider());
+        c.sideGoodsSetUp()->changeAppliedModel(row("1", "3", "2", "1"));
+        c.makeSetup()->changeAppliedModel(row("2", "7", "x", "0"));
+        c.passGoodsSetUp()->changeAppliedModel(row("3", "2", "", "1"));
+        QVERIFY(c.sideGoodsSetUp()->useMergeSameInOrder());
+        QVERIFY(c.sideGoodsSetUp()->useMergeSameAcrossOrders());
+        QVERIFY(!c.makeSetup()->useMergeSameAcrossOrders());
+        QVERIFY(!c.makeSetup()->useMergeComboItems());
+        QCOMPARE(c.specialSetUp(M::foodDelivery)->useDishDisplayTemplate(), QString());
 
         QCOMPARE(c.batchCheckOffProvider(), KdsBatchDishTransType::alwaysUse);
         QCOMPARE(c.kdsCardDisplayTemplateProvider(), KdsCardDisplayTemplateType::large);
