@@ -231,9 +231,11 @@ void BM_RecomputeHome(benchmark::State &state) {
     int cards = loaded.readHome();
     for (auto _ : state) {
         state.PauseTiming();
-        loaded.providers.homeCardSourceData()->optKdsItem(loaded.source.nextPush());
+        const MqttKdsContent push = loaded.source.nextPush();
         loaded.now += 1000;
         state.ResumeTiming();
+        // The derived values recompute as soon as the store notifies them, inside the push.
+        loaded.providers.homeCardSourceData()->optKdsItem(push);
         cards = loaded.readHome();
         LogWork::instance().flush(); // the log lines are written as in production
     }
