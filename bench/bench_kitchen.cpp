@@ -3,9 +3,17 @@
 #include "device/log_work.h"
 #include "kitchen/display_pipeline.h"
 #include "kitchen/home_card_source_data_notifier.h"
+#include "kitchen/event_bus_util.h"
+#include "link/store_cashier_link_environment.h"
+#include "link/web_socket_handle.h"
 #include "state/provider_container.h"
+#include "ui/models/home_card_model.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QWebSocket>
+#include <QWebSocketServer>
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 #include <random>
@@ -243,8 +251,71 @@ void BM_RecomputeHome(benchmark::State &state) {
     state.counters["recomputed"] = benchmark::Counter(recomputed, benchmark::Counter::kAvgIterations);
 }
 
+// Runs the event loop until `done` holds; false after 10 s.
+template <typename F> bool spinUntil(F done) {
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > 10000) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+// From a push frame leaving a loopback main cashier until the home screen's card model has told its view
+// of the changed rows: the link, the store, the derived values and the model, as the program wires them.
+void BM_PushToCardModel(benchmark::State &state) {
+    LoadedContainer loaded(int(state.range(0)));
+    HomeCardModel model(&loaded.providers);
+    QWebSocketServer server(QStringLiteral("bench"), QWebSocketServer::NonSecureMode);
+    server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    QWebSocket *peer = nullptr;
+    QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
+        peer = server.nextPendingConnection();
+        QObject::connect(peer, &QWebSocket::textMessageReceived, [&](const QString &text) {
+            if (text.contains(QStringLiteral("\"type\":\"auth\"")))
+                peer->sendTextMessage(
+                    QStringLiteral(R"({"type":"auth","data":{"clientId":"b1","message":{"status":"00"}}})"));
+        });
+    });
+    WebSocketClient client;
+    WebSocketHandle handle(&client, nullptr);
+    EventBusUtil bus;
+    StoreCashierLinkEnvironment environment(loaded.providers.homeCardSourceData(), &bus, &handle);
+    bool up = false;
+    bool authed = false;
+    handle.connect(QStringLiteral("127.0.0.1"), server.serverPort(), [&](bool ok) { up = ok; });
+    if (!spinUntil([&] { return up; })) return state.SkipWithError("no link");
+    handle.authenticate([](const QString &) {}, [&] { authed = true; });
+    if (!spinUntil([&] { return authed; })) return state.SkipWithError("no auth");
+
+    bool shown = false;
+    const auto seen = [&] { shown = true; };
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, seen);
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, seen);
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, seen);
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved, seen);
+    for (auto _ : state) {
+        boost::json::object data{{"clientId", "b1"}, {"retCode", "00"}, {"message", loaded.source.nextPush().toJson()}};
+        data["message"].as_object()["optKdsDeviceId"] = "other";
+        const QString frame = QString::fromStdString(
+            boost::json::serialize(boost::json::object{{"type", "mqttResponse"}, {"data", std::move(data)}}));
+        loaded.now += 1000;
+        shown = false;
+        QElapsedTimer t;
+        t.start();
+        peer->sendTextMessage(frame);
+        if (!spinUntil([&] { return shown; })) return state.SkipWithError("no row change");
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        LogWork::instance().flush(); // the log lines are written as in production, outside the timing
+    }
+    state.counters["rows"] = model.count();
+    handle.disconnect();
+}
+
 } // namespace
 
+BENCHMARK(BM_PushToCardModel)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCardList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyPush)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecomputeHome)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

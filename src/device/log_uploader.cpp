@@ -142,6 +142,7 @@ void LogUploader::settle(const std::shared_ptr<QPromise<bool>> &promise, const M
     if (result.sent) {
         LoggerUtils::d(QStringLiteral("Message sent: ") + result.message);
         ToastUtils::showToastCenter(QStringLiteral("kds_log_upload_success"));
+        LogWork::instance().closeFiles(); // an open file would survive its removal
         FileUtils::instance().cleanLog();
     } else {
         LoggerUtils::d(QStringLiteral("Message not sent. \n") + result.message);

@@ -4,6 +4,8 @@
 #include "device/file_utils.h"
 #include "device/log_uploader.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <exception>
 
@@ -44,7 +46,7 @@ void LogWork::writeNext() {
         m_queue.enqueue({QString::fromUtf8(e.what()) + QLatin1Char(' ') + entry.log, LogErrorType::err});
         return;
     }
-    const QString error = FileUtils::instance().writeString(fileName, line);
+    const QString error = append(entry.logType, fileName, line);
     m_writing = false;
     if (!error.isEmpty()) {
         // Draining stops here; the next writeLog call serves the queue again.
@@ -53,6 +55,28 @@ void LogWork::writeNext() {
     }
     emit entryWritten(fileName, line);
     if (!m_queue.isEmpty()) scheduleDrain();
+}
+
+QString LogWork::append(LogErrorType type, const QString &fileName, const QString &line) {
+    const QString path = FileUtils::instance().getLocalSupportFile(fileName);
+    std::unique_ptr<QFile> &file = m_open[int(type)];
+    if (!file || file->fileName() != path) {
+        file.reset();
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            return QStringLiteral("cannot create directory for ") + path;
+        auto opened = std::make_unique<QFile>(path);
+        if (!opened->open(QIODevice::WriteOnly | QIODevice::Append))
+            return opened->errorString() + QLatin1Char(' ') + path;
+        file = std::move(opened);
+    }
+    const QByteArray bytes = line.toUtf8();
+    // Flushed per entry, so the file is complete after every entry even if the program then crashes.
+    if (file->write(bytes) != bytes.size() || !file->flush()) {
+        const QString error = file->errorString() + QLatin1Char(' ') + path;
+        file.reset();
+        return error;
+    }
+    return {};
 }
 
 void LogWork::flush() {

@@ -4,10 +4,13 @@
 #include "device/log_model.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFuture>
 #include <QObject>
 #include <QQueue>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 // The single writer of the daily log files. Callers only enqueue; the writes happen later on the
 // event loop, one at a time, in the order the entries were given (across all types).
@@ -35,6 +38,9 @@ public:
 
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
+    // Closes the files kept open (before the log files are removed after an upload).
+    void closeFiles() { m_open.clear(); }
+
 signals:
     void entryWritten(const QString &fileName, const QString &line);
 
@@ -42,10 +48,15 @@ private:
     LogWork() = default;
     void scheduleDrain();
     void writeNext();
+    // Appends one line to the day's file of the type, opening it when needed; the error text, or empty.
+    QString append(LogErrorType type, const QString &fileName, const QString &line);
 
     QQueue<LogModel> m_queue;
     bool m_writing = false;
     bool m_drainScheduled = false;
     bool m_uploadIdle = true;
+    // The day's file of each type stays open: every entry used to open and close it. It is reopened when
+    // the name changes (a new day, another directory) and after a failed write.
+    std::unordered_map<int, std::unique_ptr<QFile>> m_open;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };

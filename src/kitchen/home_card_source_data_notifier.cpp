@@ -7,6 +7,7 @@
 #include "kitchen/life_cycle_stages.h"
 #include "kitchen/unit_counts.h"
 
+#include <QSet>
 #include <algorithm>
 #include <boost/json.hpp>
 
@@ -100,6 +101,13 @@ HomeCardSourceDataNotifier::HomeCardSourceDataNotifier(QObject *parent) : QObjec
 HomeCardSourceDataNotifier::~HomeCardSourceDataNotifier() = default;
 
 void HomeCardSourceDataNotifier::setState(const KdsCardItemList &list) {
+    m_index.clear();
+    if (list.itemList()) {
+        const QList<ItemList> &lines = *list.itemList();
+        m_index.reserve(lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines.at(i).itemId()) m_index[*lines.at(i).itemId()].append(i);
+    }
     m_state = CardSourceState(list, ++m_revision);
 }
 
@@ -121,33 +129,48 @@ void HomeCardSourceDataNotifier::getKdsCardItemList() {
         logData(QStringLiteral("获取卡片列表失败：主收银连接未就绪"));
 }
 
+QList<ItemList> HomeCardSourceDataNotifier::takeLines(KdsCardItemList *base) {
+    CardSourceState current = m_state.value();
+    QList<ItemList> lines = current ? current->lines() : QList<ItemList>();
+    if (current) *base = current->copyWith(QList<ItemList>());
+    current.reset();
+    // Drops the property's share without notifying; setLines sets the new state right after.
+    m_state.setValueBypassingBindings(CardSourceState());
+    return lines;
+}
+
 void HomeCardSourceDataNotifier::setLines(const KdsCardItemList &base, QList<ItemList> lines) {
-    setState(base.copyWith(std::move(lines)));
+    m_state = CardSourceState(base.copyWith(std::move(lines)), ++m_revision);
 }
 
 void HomeCardSourceDataNotifier::optKdsItem(const MqttKdsContent &content) {
     if (!content.pushDTOList() || content.pushDTOList()->isEmpty()) return;
     for (const PushDTOList &push : *content.pushDTOList()) {
         if (!push.itemId() || push.itemId()->isEmpty()) continue;
-        const CardSourceState current = m_state.value();
         const QString &id = *push.itemId();
-        const QList<ItemList> lines = current ? current->lines() : QList<ItemList>();
-        const auto known =
-            std::find_if(lines.cbegin(), lines.cend(), [&](const ItemList &l) { return l.itemId() == id; });
-        if (known == lines.cend()) {
+        ItemList first;
+        const auto known = m_index.constFind(id);
+        {
+            const CardSourceState current = m_state.value();
             if (!current) continue; // dropped until the first card list
-            QList<ItemList> next = lines;
-            next.append(ItemList::fromPushLine(push));
-            setLines(*current, std::move(next));
+            if (known != m_index.cend()) first = current->itemList()->at(known->first());
+        }
+        if (known == m_index.cend()) {
+            KdsCardItemList base;
+            QList<ItemList> lines = takeLines(&base);
+            m_index[id].append(lines.size());
+            lines.append(ItemList::fromPushLine(push));
+            setLines(base, std::move(lines));
             continue;
         }
-        const bool apply = !known->version() || !push.version() || *known->version() < *push.version() ||
+        const bool apply = !first.version() || !push.version() || *first.version() < *push.version() ||
                            push.waitFlag() == QLatin1String("2") || push.urgentFlag() == QLatin1String("1");
         if (!apply) continue;
-        QList<ItemList> next = lines;
-        for (ItemList &line : next)
-            if (line.itemId() == id) line = line.updatedByPushLine(push);
-        setLines(*current, std::move(next));
+        KdsCardItemList base;
+        QList<ItemList> lines = takeLines(&base);
+        for (qsizetype i : *known)
+            lines[i] = lines.at(i).updatedByPushLine(push);
+        setLines(base, std::move(lines));
     }
 }
 
@@ -164,21 +187,30 @@ bool HomeCardSourceDataNotifier::optKdsItemFromJson(std::string_view json) {
 
 void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boost::json::array &itemsJson,
                                                                       const QString &optType) {
-    const CardSourceState start = m_state.value();
-    if (itemsJson.empty() || !start || !start->hasLines()) return;
-    QString error;
-    const std::optional<QList<AnsweredItem>> items = readItems(itemsJson, &error);
-    if (!items) {
-        logData(QStringLiteral("划菜/恢复操作应答数据无法读取，未更新：") + error);
-        return;
-    }
-
+    if (itemsJson.empty()) return;
     QList<ItemList> selected;
-    for (const ItemList &line : *start->itemList()) {
-        const bool answered =
-            line.itemId() && std::any_of(items->cbegin(), items->cend(),
-                                         [&](const auto &it) { return it.itemId == *line.itemId(); });
-        if (answered) selected.append(line);
+    std::optional<QList<AnsweredItem>> items;
+    {
+        const CardSourceState start = m_state.value();
+        if (!start || !start->hasLines()) return;
+        QString error;
+        items = readItems(itemsJson, &error);
+        if (!items) {
+            logData(QStringLiteral("划菜/恢复操作应答数据无法读取，未更新：") + error);
+            return;
+        }
+        // The answered lines through the index, in the state's order (duplicates of an itemId included).
+        QList<qsizetype> positions;
+        QSet<QString> seen;
+        for (const AnsweredItem &item : std::as_const(*items)) {
+            if (seen.contains(item.itemId)) continue;
+            seen.insert(item.itemId);
+            if (const auto at = m_index.constFind(item.itemId); at != m_index.cend()) positions.append(*at);
+        }
+        std::sort(positions.begin(), positions.end());
+        selected.reserve(positions.size());
+        for (qsizetype i : std::as_const(positions))
+            selected.append(start->itemList()->at(i));
     }
     for (const ItemList &line : selected) {
         if (!isIntegerText(*line.itemId())) {
@@ -214,16 +246,15 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
         const std::optional<Counts> after = applyOperation(before, optType, *stages, n, line);
         if (!after) continue;
 
-        const CardSourceState now = m_state.value();
-        if (!now) return; // cannot happen: the state is never cleared
-        QList<ItemList> next = now->lines();
         const ItemList::Changes changes{.preparingNum = after->p,
                                         .cookingNum = after->c,
                                         .deliveringNum = after->d,
                                         .completedNum = after->f};
-        for (ItemList &l : next)
-            if (l.itemId() == id) l = l.copyWith(changes);
-        setLines(*now, std::move(next));
+        KdsCardItemList base;
+        QList<ItemList> lines = takeLines(&base);
+        for (qsizetype i : m_index.value(id))
+            lines[i] = lines.at(i).copyWith(changes);
+        setLines(base, std::move(lines));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "kitchen/mqtt_kds_content.h"
 
 #include <QBindable>
+#include <QHash>
 #include <QObject>
 #include <QProperty>
 #include <boost/json/fwd.hpp>
@@ -66,10 +67,16 @@ signals:
     void stateChanged();
 
 private:
+    // Takes the current lines out of the state so that editing them copies nothing while no observer
+    // still holds them (an observer that does keeps its old value: the list detaches on the first edit).
+    QList<ItemList> takeLines(KdsCardItemList *base);
     void setLines(const KdsCardItemList &base, QList<ItemList> lines);
 
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardSourceDataNotifier, CardSourceState, m_state,
                                &HomeCardSourceDataNotifier::stateChanged)
     quint64 m_revision = 0;
+    // Positions of the lines of each itemId, ascending. Lines are only ever replaced or appended between
+    // full sets, so positions stay valid until the next setState.
+    QHash<QString, QList<qsizetype>> m_index;
     CardSourcePullLink *m_link = nullptr;
 };

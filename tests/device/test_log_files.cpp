@@ -46,6 +46,32 @@ private slots:
                  QStringLiteral("09:05:03\uFF1Ascan\n\n"));
     }
 
+    // The day's file stays open between entries: a new day goes to a new file, and files removed after an
+    // upload are made again by the next entry.
+    void daysFileFollowsTheDateAndSurvivesCleaning() {
+        LogWork &work = LogWork::instance();
+        QDateTime now(QDate(2024, 5, 3), QTime(23, 59, 59));
+        work.setClock([&now] { return now; });
+        work.writeLog(QStringLiteral("late"), LogErrorType::voicePlay);
+        work.flush();
+        now = QDateTime(QDate(2024, 5, 4), QTime(0, 0, 1));
+        work.writeLog(QStringLiteral("early"), LogErrorType::voicePlay);
+        work.flush();
+        QCOMPARE(FileUtils::instance().readString(QStringLiteral("2024-05-03voicePlay.log")),
+                 QStringLiteral("23:59:59\uFF1Alate\n\n"));
+        QCOMPARE(FileUtils::instance().readString(QStringLiteral("2024-05-04voicePlay.log")),
+                 QStringLiteral("00:00:01\uFF1Aearly\n\n"));
+
+        work.closeFiles();
+        FileUtils::instance().cleanLog();
+        QVERIFY(!FileUtils::instance().fileExist(QStringLiteral("2024-05-04voicePlay.log")));
+        work.writeLog(QStringLiteral("again"), LogErrorType::voicePlay);
+        work.flush();
+        QCOMPARE(FileUtils::instance().readString(QStringLiteral("2024-05-04voicePlay.log")),
+                 QStringLiteral("00:00:01\uFF1Aagain\n\n"));
+        work.setClock([] { return QDateTime::currentDateTime(); });
+    }
+
     void failedWriteBecomesAnErrEntry() {
         LogWork &work = LogWork::instance();
         work.setClock([] { return QDateTime(QDate(2024, 5, 2), QTime(10, 0, 0)); });

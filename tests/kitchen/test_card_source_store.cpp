@@ -130,6 +130,36 @@ private slots:
         QVERIFY(!store.state()->itemList()->at(1).timeoutLevel());
     }
 
+    // Pushes and answers reach every line of their itemId (duplicates included, appended lines too) and
+    // never change a state value an observer still holds.
+    void changesReachEveryLineOfTheirIdOnly() {
+        HomeCardSourceDataNotifier store;
+        store.setState(cardList({line("1", 1, 2), line("2", 1, 2), line("1", 1, 2)}));
+        const CardSourceState held = store.state();
+        store.optKdsItem(push({pushLine("1", 2), pushLine("7", 1), pushLine("7", 2)}));
+        QCOMPARE(counts(held->itemList()->at(0)), QStringLiteral("2/0/0/0"));
+        QCOMPARE(held->itemList()->size(), 3);
+        const QList<ItemList> after = *store.state()->itemList();
+        QCOMPARE(after.size(), 4);
+        QCOMPARE(counts(after.at(0)), QStringLiteral("0/1/0/0"));
+        QCOMPARE(counts(after.at(1)), QStringLiteral("2/0/0/0"));
+        QCOMPARE(counts(after.at(2)), QStringLiteral("0/1/0/0"));
+        QCOMPARE(after.at(3).version(), 2);
+
+        const CardSourceState beforeAnswer = store.state();
+        store.dishStatusTransUpdateLocalSourceData(answered("2", 1, kLife123, 1), QStringLiteral("1"));
+        QCOMPARE(counts(store.state()->itemList()->at(1)), QStringLiteral("1/1/0/0"));
+        QCOMPARE(counts(beforeAnswer->itemList()->at(1)), QStringLiteral("2/0/0/0"));
+        QCOMPARE(counts(store.state()->itemList()->at(0)), QStringLiteral("0/1/0/0"));
+
+        // A new full card list replaces the index with its own positions.
+        store.setState(cardList({line("2", 5, 1)}));
+        store.optKdsItem(push({pushLine("2", 6), pushLine("1", 1)}));
+        QCOMPARE(store.state()->itemList()->size(), 2);
+        QCOMPARE(counts(store.state()->itemList()->at(0)), QStringLiteral("0/1/0/0"));
+        QCOMPARE(store.state()->itemList()->at(1).itemId(), QStringLiteral("1"));
+    }
+
     void answeredOperationMovesUnits_data() {
         QTest::addColumn<QString>("optType");
         QTest::addColumn<QString>("lifeCycle");

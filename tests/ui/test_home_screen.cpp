@@ -136,7 +136,7 @@ private slots:
         g_previous = qInstallMessageHandler(collect);
 
         providers().homeCardData()->setClock([] { return kNow; });
-        providers().useSideGoodsSetUp()->changeSideGoodsModel(sideConfig(QStringLiteral("2")));
+        providers().sideGoodsSetUp()->changeAppliedModel(sideConfig(QStringLiteral("2")));
         m_gestures = std::make_unique<DishStatusTransController>(providers().gestureInputs(), &m_dialogs, &m_link);
         m_notices = std::make_unique<CardCountDownNotices>(&m_link);
         QmlInstances::useCardScreenParts(m_gestures.get(), &m_dialogs);
