@@ -60,6 +60,7 @@ private:
     bool m_shown = false;
     bool m_manualMode = false;
     bool m_dialogShown = false;
+    int m_failureDialogId = 0;
     QTimer *m_retryTimer;
     QTimer *m_rescanTimer;
     QStringList m_candidates;
