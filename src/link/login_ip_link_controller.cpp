@@ -216,7 +216,12 @@ void LoginIpLinkController::afterConfigurationLoaded(Ending ending) {
     if (!m_ports->loadedKdsName()) {
         QPointer<LoginIpLinkController> self(this);
         m_ports->showWorkStyleDialog([self, fromLogin](std::optional<QList<KdsWorkModeType>> modes) {
-            if (!self || !modes || modes->isEmpty()) return;
+            if (!self) return;
+            // Closed without a choice: the device stays unconfigured, so the link is dropped.
+            if (!modes || modes->isEmpty()) {
+                self->m_handle->disconnect();
+                return;
+            }
             QStringList codes;
             for (KdsWorkModeType mode : *modes) codes << value(mode);
             self->m_ports->initKdsAllConfig(codes, [self, modes, fromLogin](bool ok) {
