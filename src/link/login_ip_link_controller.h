@@ -27,6 +27,8 @@ public:
     void leave();
     // The manual-entry button: automatic linking stops for good while this view lives.
     void switchToManual();
+    // The link view is built anew: it starts in automatic mode again.
+    void resetManualMode() { m_manualMode = false; }
 
     void autoGetIp();
     void tryNextIp();
