@@ -51,7 +51,6 @@ class LoginTest(E2ETestCase):
         self.world.require_cloud()
         kds = self.world.start_kds()
         ui = self.ui_for(kds)
-        ui.window()
         self._sign_in(ui, PASSWORD)
         # Bound: the link view replaces the account view and the device was added in the cloud.
         ui.find("link", t("kds_login_back_title"), timeout_s=20)
@@ -67,20 +66,29 @@ class LoginTest(E2ETestCase):
         self.assertEqual(ui.find_all("link", t("kds_login_back_title")), [])
         self.assertIsNone(kds.poll())
 
+    def _preferences_text(self):
+        texts = []
+        for root, _dirs, files in os.walk(os.path.join(self.world.home, ".config")):
+            for name in files:
+                with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
+                    texts.append(f.read())
+        return "\n".join(texts)
+
     def test_wrong_password_stores_nothing(self):
         self.world.require_cloud()
         kds = self.world.start_kds()
         ui = self.ui_for(kds)
-        ui.window()
         self._sign_in(ui, "wrong-password")
-        # The account view stays with its fields; nothing of the account is kept.
-        ui.wait_until(lambda: "login" in self.world.log_text().lower() or True, "the answer")
+        # The cloud's own message is shown; the account view stays with its fields.
+        ui.find("label", "账号或密码错误", timeout_s=20)
         ui.find("push button", t("kds_login_title"))
         self.assertEqual(ui.find_all("link", t("kds_login_back_title")), [])
-        prefs = self.world.run([self.world.paths.prefs, "show"]) if False else ""
-        self.assertNotIn(PASSWORD, prefs)
+        # Nothing of the account is kept: no shop, no phone, no remembered password.
+        prefs = self._preferences_text()
+        for key in ("shopPassword", "shopPhone", "shopId="):
+            self.assertNotIn(key, prefs)
+        self.assertNotIn("wrong-password", prefs)
         self.assertIsNone(kds.poll())
-
 
 if __name__ == "__main__":
     kds_e2e.main()

@@ -19,9 +19,9 @@ Popup {
         spacing: Theme.h(12)
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTrId("kds_connecting_main_cashier_tips")
-        KdsText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: qsTrId("kds_connecting_main_cashier_tips"); fontSize: 15 }
+        KdsText { width: dialog.availableWidth; horizontalAlignment: Text.AlignHCenter; text: qsTrId("kds_connecting_main_cashier_tips"); fontSize: 15 }
         Rectangle {
-            width: parent.width; height: Theme.h(14); radius: height / 2
+            width: dialog.availableWidth; height: Theme.h(14); radius: height / 2
             color: Theme.primaryPale
             Rectangle { width: parent.width * dialog.state.progress; height: parent.height; radius: parent.radius; color: Theme.loginBlue }
         }
@@ -32,7 +32,7 @@ Popup {
         }
         LoginButton {
             objectName: "connectCancel"
-            width: parent.width; height: Theme.h(36)
+            width: dialog.availableWidth; height: Theme.h(36)
             outlined: true
             label: qsTrId("kds_connecting_main_cashier_cancel_tips")
             onTapped: dialog.state.cancel()
