@@ -1,6 +1,16 @@
 #include "app/app_wiring.h"
 
+#include "app/app_login_link_ports.h"
 #include "app/card_dialog_bridge.h"
+#include "app/connect_mian_cashier_dialog.h"
+#include "app/login_view_controller.h"
+#include "app/select_work_style_dialog.h"
+#include "cloud/login_request_provider.h"
+#include "device/local_repository.h"
+#include "link/device_ip_util.h"
+#include "link/input_ip_model.h"
+#include "link/lan_ip_scanner.h"
+#include "link/login_ip_link_controller.h"
 #include "cloud/base_setup_sync.h"
 #include "cloud/dio_manager.h"
 #include "cloud/goods_browser.h"
@@ -39,6 +49,13 @@ struct AppWiring::Parts {
     CardCountDownNotices *countDownNotices = nullptr;
     DishStatusTransController *dishStatusTrans = nullptr;
     HomeCardEventHandler *cardEvents = nullptr;
+    LoginViewController *loginView = nullptr;
+    LanIpScanner *scanner = nullptr;
+    ConnectMianCashierDialog *connectDialog = nullptr;
+    SelectWorkStyleDialog *workStyleDialog = nullptr;
+    std::unique_ptr<AppLoginLinkPorts> loginLinkPorts;
+    LoginIpLinkController *loginIpLink = nullptr;
+    InputIpModel *inputIp = nullptr;
 };
 
 AppWiring &AppWiring::instance() {
@@ -64,6 +81,32 @@ void AppWiring::wire() {
     wireLogUpload();
     wireConfiguration();
     wireCardScreens();
+    wireSignIn();
+}
+
+void AppWiring::wireSignIn() {
+    ProviderContainer *providers = m->providers;
+    LoginViewIndexNotifier *view = providers->loginViewShowIndexProvider();
+    providers->ipNotifierProvider()->setSource(&DeviceIpUtil::getConnectedIp);
+    LoginViewController::Steps steps;
+    steps.login = [](bool remember, const QString &phone, const QString &type, const QString &secret,
+                     const QString &shopId, std::function<void(std::optional<LoginResponseEntity>)> then) {
+        LoginRequestProvider::instance().login(remember, phone, type, secret, shopId, std::move(then));
+    };
+    steps.keepSignedInUser = &LoginRequestProvider::keepSignedInUser;
+    steps.addDevice = [](std::function<void(bool)> then) { LoginRequestProvider::instance().addDevice(std::move(then)); };
+    steps.setLoginView = [view](LoginViewShowType index) { view->setState(index); };
+    steps.cleanShopData = [] { return LocalRepository::instance().cleanShopData(); };
+    m->loginView = new LoginViewController(std::move(steps), this);
+
+    BaseSetupSync *baseSync = m->baseSync;
+    m->connectDialog = new ConnectMianCashierDialog(
+        [baseSync](std::function<void()> done) { baseSync->listKdsAllConfig(std::move(done)); }, this);
+    m->workStyleDialog = new SelectWorkStyleDialog(this);
+    m->loginLinkPorts = std::make_unique<AppLoginLinkPorts>(providers, baseSync, m->connectDialog, m->workStyleDialog);
+    m->scanner = new LanIpScanner({}, this);
+    m->loginIpLink = new LoginIpLinkController(m->cashier, m->scanner, m->loginLinkPorts.get(), this);
+    m->inputIp = new InputIpModel(this);
 }
 
 void AppWiring::wireCloud() {
@@ -142,6 +185,11 @@ GoodsBrowser &AppWiring::goodsBrowser() const { return *m->goodsBrowser; }
 DishStatusTransController &AppWiring::dishStatusTrans() const { return *m->dishStatusTrans; }
 CardCountDownNotices &AppWiring::countDownNotices() const { return *m->countDownNotices; }
 CardDialogBridge &AppWiring::cardDialogs() const { return *m->cardDialogs; }
+LoginViewController &AppWiring::loginView() const { return *m->loginView; }
+LoginIpLinkController &AppWiring::loginIpLink() const { return *m->loginIpLink; }
+InputIpModel &AppWiring::inputIp() const { return *m->inputIp; }
+ConnectMianCashierDialog &AppWiring::connectDialog() const { return *m->connectDialog; }
+SelectWorkStyleDialog &AppWiring::workStyleDialog() const { return *m->workStyleDialog; }
 
 SpecialSetupSync &AppWiring::specialSetupSync(KdsWorkModeType mode) const {
     switch (mode) {

@@ -6,7 +6,14 @@
 #include <QObject>
 #include <memory>
 
+class AppLoginLinkPorts;
 class BaseSetupSync;
+class ConnectMianCashierDialog;
+class InputIpModel;
+class LanIpScanner;
+class LoginIpLinkController;
+class LoginViewController;
+class SelectWorkStyleDialog;
 class CardCountDownNotices;
 class CardDialogBridge;
 class DishStatusTransController;
@@ -46,6 +53,12 @@ public:
     DishStatusTransController &dishStatusTrans() const;
     CardCountDownNotices &countDownNotices() const;
     CardDialogBridge &cardDialogs() const;
+    // The sign-in screens: the account form, the link, the manual entry and the link dialogs.
+    LoginViewController &loginView() const;
+    LoginIpLinkController &loginIpLink() const;
+    InputIpModel &inputIp() const;
+    ConnectMianCashierDialog &connectDialog() const;
+    SelectWorkStyleDialog &workStyleDialog() const;
 
     // The signed-in user's name as the cashier link sends it ("" without a sign-in).
     static QString signedInUserName();
@@ -57,6 +70,7 @@ private:
     void wireLogUpload();
     void wireConfiguration();
     void wireCardScreens();
+    void wireSignIn();
 
     struct Parts;
     std::unique_ptr<Parts> m;

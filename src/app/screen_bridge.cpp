@@ -49,11 +49,17 @@ void ScreenBridge::loadingClosed() {
     emit loadingChanged();
 }
 
-void ScreenBridge::showAlertDialog(const AlertDialogRequest &request) {
+void ScreenBridge::closeDialog(int id) {
+    if (m_dialogs.remove(id) == 0) return;
+    emit dialogClosed(id);
+}
+
+int ScreenBridge::showAlertDialog(const AlertDialogRequest &request) {
     const int id = m_nextDialog++;
     m_dialogs.insert(id, request);
     emit dialogRequested(id, AppText::tr(request.title), AppText::tr(request.content), AppText::tr(request.confirmText),
                          request.cancelText.isEmpty() ? QString() : AppText::tr(request.cancelText), request.dismissible);
+    return id;
 }
 
 void ScreenBridge::showAlert(const QVariantMap &options, const QJSValue &onConfirm, const QJSValue &onCancel) {

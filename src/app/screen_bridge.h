@@ -41,7 +41,8 @@ public:
     bool loadingDismissible() const { return m_loadingDismissible; }
 
     // DialogSink
-    void showAlertDialog(const AlertDialogRequest &request) override;
+    int showAlertDialog(const AlertDialogRequest &request) override;
+    void closeDialog(int id) override;
     // From QML: options title, content, confirmText, cancelText (keys or texts), dismissible.
     Q_INVOKABLE void showAlert(const QVariantMap &options, const QJSValue &onConfirm = {}, const QJSValue &onCancel = {});
     // The frame reports how a dialog ended: 1 confirm, 0 cancel, -1 closed by a tap outside.
@@ -54,6 +55,7 @@ public:
 signals:
     void toastRequested(const QString &text, bool center);
     void loadingChanged();
+    void dialogClosed(int id);
     void dialogRequested(int id, const QString &title, const QString &content, const QString &confirmText,
                          const QString &cancelText, bool dismissible);
 

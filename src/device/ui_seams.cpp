@@ -39,9 +39,13 @@ void RequestLoading::dismiss() {
 }
 void RequestLoading::setSink(LoadingSink *sink) { g_loading = sink; }
 
-void DialogUtils::showAlertDialog(const AlertDialogRequest &request) {
-    if (g_dialog) g_dialog->showAlertDialog(request);
-    else traceUnhandled("dialog", request.content);
+int DialogUtils::showAlertDialog(const AlertDialogRequest &request) {
+    if (g_dialog) return g_dialog->showAlertDialog(request);
+    traceUnhandled("dialog", request.content);
+    return 0;
+}
+void DialogUtils::closeDialog(int id) {
+    if (g_dialog && id != 0) g_dialog->closeDialog(id);
 }
 void DialogUtils::setSink(DialogSink *sink) { g_dialog = sink; }
 

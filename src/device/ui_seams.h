@@ -59,12 +59,17 @@ struct AlertDialogRequest {
 class DialogSink {
 public:
     virtual ~DialogSink() = default;
-    virtual void showAlertDialog(const AlertDialogRequest &request) = 0;
+    // Gives an id by which the caller can close the dialog again.
+    virtual int showAlertDialog(const AlertDialogRequest &request) = 0;
+    // Closes a dialog that is still open without running its callbacks; an unknown id does nothing.
+    virtual void closeDialog(int id) = 0;
 };
 
 class DialogUtils {
 public:
-    static void showAlertDialog(const AlertDialogRequest &request);
+    // The dialog's id, 0 when no screen shows dialogs.
+    static int showAlertDialog(const AlertDialogRequest &request);
+    static void closeDialog(int id);
     static void setSink(DialogSink *sink);
 };
 

@@ -2,7 +2,7 @@
 
 #include "device/ui_seams.h"
 
-void LoginDialogUtil::socketDiscountedDialog(const QString &message, std::function<void(bool)> onClosed) {
+int LoginDialogUtil::socketDiscountedDialog(const QString &message, std::function<void(bool)> onClosed) {
     AlertDialogRequest request;
     request.content = message;
     request.confirmText = QStringLiteral("kds_know");
@@ -13,5 +13,5 @@ void LoginDialogUtil::socketDiscountedDialog(const QString &message, std::functi
     request.onCancel = [onClosed] {
         if (onClosed) onClosed(false);
     };
-    DialogUtils::showAlertDialog(request);
+    return DialogUtils::showAlertDialog(request);
 }

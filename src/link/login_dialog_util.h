@@ -7,5 +7,6 @@
 // acknowledged the dialog with its one button.
 class LoginDialogUtil {
 public:
-    static void socketDiscountedDialog(const QString &message, std::function<void(bool)> onClosed = {});
+    // Gives the dialog's id for DialogUtils::closeDialog (0 when no screen shows it).
+    static int socketDiscountedDialog(const QString &message, std::function<void(bool)> onClosed = {});
 };

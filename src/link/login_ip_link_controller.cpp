@@ -105,7 +105,7 @@ void LoginIpLinkController::kdsConnect(const QString &ip, int port, bool isAutoG
         if (!self) return;
         LoginIpLinkController *c = self;
         if (connected) {
-            if (c->m_dialogShown) c->m_ports->closeLinkFailureDialog();
+            if (c->m_dialogShown) c->m_ports->closeLinkFailureDialog(c->m_failureDialogId);
             c->m_retryTimer->stop();
             c->m_dialogShown = false;
             c->m_handle->authenticate(
@@ -143,7 +143,7 @@ void LoginIpLinkController::kdsConnect(const QString &ip, int port, bool isAutoG
         c->m_retryTimer->start(c->m_retryMs);
         if (!c->m_dialogShown) {
             c->m_dialogShown = true;
-            LoginDialogUtil::socketDiscountedDialog(kLinkTips, [self](bool) {
+            c->m_failureDialogId = LoginDialogUtil::socketDiscountedDialog(kLinkTips, [self](bool) {
                 if (self) self->m_dialogShown = false;
             });
         }
@@ -178,8 +178,9 @@ void LoginIpLinkController::handleConnect(const QStringList &segments, const QSt
 }
 
 void LoginIpLinkController::connectTyped(const QString &address) {
-    m_ports->setLoginViewIndex(LoginViewIndex::loginIpView);
-    RequestLoading::show();
+    m_ports->setLoginViewIndex(LoginViewShowType::loginIpView);
+    // Not dismissible: a tap must not hide a connection that is still opening.
+    RequestLoading::showLoading(false);
     QPointer<LoginIpLinkController> self(this);
     m_handle->connect(address, m_port, [self, address](bool connected) {
         RequestLoading::dismiss();
@@ -215,19 +216,24 @@ void LoginIpLinkController::afterConfigurationLoaded(Ending ending) {
     if (!m_ports->loadedKdsName()) {
         QPointer<LoginIpLinkController> self(this);
         m_ports->showWorkStyleDialog([self, fromLogin](std::optional<QList<KdsWorkModeType>> modes) {
-            if (!self || !modes || modes->isEmpty()) return;
+            if (!self) return;
+            // Closed without a choice: the device stays unconfigured, so the link is dropped.
+            if (!modes || modes->isEmpty()) {
+                self->m_handle->disconnect();
+                return;
+            }
             QStringList codes;
             for (KdsWorkModeType mode : *modes) codes << value(mode);
             self->m_ports->initKdsAllConfig(codes, [self, modes, fromLogin](bool ok) {
                 if (!self || !ok) return;
                 self->m_ports->changeWorkMode(*modes);
-                self->m_ports->setLoginViewIndex(LoginViewIndex::loginView);
+                self->m_ports->setLoginViewIndex(LoginViewShowType::loginView);
                 RouterHelper::pushReplacementWithoutContext(QStringLiteral("/setUpMainView"), fromLogin);
             });
         });
         return;
     }
-    m_ports->setLoginViewIndex(LoginViewIndex::loginView);
+    m_ports->setLoginViewIndex(LoginViewShowType::loginView);
     const std::optional<QStringList> stalls = m_ports->loadedStallIdList();
     if (ending == Ending::manualEntry && (!stalls || stalls->isEmpty()))
         RouterHelper::pushReplacementWithoutContext(QStringLiteral("/setUpMainView"), fromLogin);

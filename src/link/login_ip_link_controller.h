@@ -27,6 +27,8 @@ public:
     void leave();
     // The manual-entry button: automatic linking stops for good while this view lives.
     void switchToManual();
+    // The link view is built anew: it starts in automatic mode again.
+    void resetManualMode() { m_manualMode = false; }
 
     void autoGetIp();
     void tryNextIp();
@@ -60,6 +62,7 @@ private:
     bool m_shown = false;
     bool m_manualMode = false;
     bool m_dialogShown = false;
+    int m_failureDialogId = 0;
     QTimer *m_retryTimer;
     QTimer *m_rescanTimer;
     QStringList m_candidates;

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "kitchen/kds_enums.h"
+#include "state/login_view_index_notifier.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-// Which part of the sign-in screen is shown.
-enum class LoginViewIndex { loginView, loginIpView };
 
 // What linking to the main cashier asks of the sign-in screens and of the configuration layer: the
 // connecting dialog (which loads the whole configuration), the loaded configuration's facts, the work-style
@@ -21,8 +19,9 @@ public:
     // Shows the connecting dialog; it loads the whole configuration and closes with true, or with false
     // when the user cancels.
     virtual void showConnectMianCashierDialog(std::function<void(bool loaded)> closed) = 0;
-    virtual void closeLinkFailureDialog() = 0;
-    virtual void setLoginViewIndex(LoginViewIndex index) = 0;
+    // Closes the link-failure dialog that the link opened (dialogId as the dialog seam gave it).
+    virtual void closeLinkFailureDialog(int dialogId) = 0;
+    virtual void setLoginViewIndex(LoginViewShowType index) = 0;
 
     // The loaded configuration: the device name and the chosen stalls (none when absent).
     virtual std::optional<QString> loadedKdsName() const = 0;

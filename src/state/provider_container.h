@@ -8,6 +8,8 @@
 #include "kitchen/home_card_source_data_notifier.h"
 #include "kitchen/kds_work_mode_notifier.h"
 #include "state/home_card_data_providers.h"
+#include "state/ip_notifier.h"
+#include "state/login_view_index_notifier.h"
 
 #include <QObject>
 #include <QProperty>
@@ -87,6 +89,9 @@ public:
     SetUpMainNotifier *setUpMain() const { return m_setUpMain; }
     KdsWorkModeNotifier *kdsWorkMode() const { return m_workMode; }
     HomeCardDataProviders *homeCardData() const { return m_homeCardData; }
+    // The sign-in screens' cells: loginViewShowIndexProvider and ipNotifierProvider (with ipProvider).
+    LoginViewIndexNotifier *loginViewShowIndexProvider() const { return m_loginViewIndex; }
+    IpNotifier *ipNotifierProvider() const { return m_ip; }
 
     // The operation a tap makes in the current view for a card whose first line has these stages.
     Q_INVOKABLE std::optional<KdsDishStatusTransType> dishStatusTypeProvider(const QStringList &stages) const;
@@ -244,6 +249,8 @@ private:
     SetUpMainNotifier *m_setUpMain;
     KdsWorkModeNotifier *m_workMode;
     HomeCardDataProviders *m_homeCardData = nullptr;
+    LoginViewIndexNotifier *m_loginViewIndex = new LoginViewIndexNotifier(this);
+    IpNotifier *m_ip = new IpNotifier(this);
 
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, CardSourceState, m_homeCardSourceDataProvider,
                                &ProviderContainer::homeCardSourceDataProviderChanged)

@@ -342,7 +342,7 @@ class World:
         """Fails the test unless this build's KDS trusts the simulator's certificate authority."""
         if not self.cloud_trusted:
             raise StepFailed("this build does not trust the simulated cloud: configure it with "
-                             "-DKDS_CLOUD_CA_FILE=%s/tests/e2e/kds-sim-tls/ca.pem" % self.paths.build_dir)
+                             "-DKDS_CLOUD_CA_FILE=%s/kds-sim-tls/ca.pem" % self.paths.build_dir)
 
     def start_kds(self, name="kds"):
         """Starts one `kds` process; its output goes to <artifacts>/<name>.log."""

@@ -104,17 +104,25 @@ public:
     ~FakeScreens() override { install(nullptr); }
     void toast(const QString &text) override { toasts << text; }
     void showToastCenter(const QString &text) override { centerToasts << text; }
-    void showAlertDialog(const AlertDialogRequest &request) override {
+    QList<int> closedDialogs;
+    int showAlertDialog(const AlertDialogRequest &request) override {
         dialogs << request;
         if (confirmDialogs && request.onConfirm) request.onConfirm();
+        return int(dialogs.size());
     }
+    void closeDialog(int id) override { closedDialogs << id; }
     void pushReplacement(const QString &location, const QVariant &extra) override {
         routes << location;
         routeExtras << extra;
     }
     void pushNamed(const QString &name, const QVariant &) override { routes << name; }
     void pop(const QVariant &) override {}
+    QList<bool> loadingDismissible;
     void show() override { ++loadingShown; }
+    void showLoading(bool barrierDismissible) override {
+        loadingDismissible << barrierDismissible;
+        show();
+    }
     void dismiss() override {}
 
 private:

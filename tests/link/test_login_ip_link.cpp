@@ -22,7 +22,7 @@ public:
     std::optional<QList<KdsWorkModeType>> chosenModes;
     int connectDialogs = 0;
     int closedFailureDialogs = 0;
-    QList<LoginViewIndex> views;
+    QList<LoginViewShowType> views;
     QStringList initCodes;
     QList<KdsWorkModeType> appliedModes;
 
@@ -30,8 +30,12 @@ public:
         ++connectDialogs;
         closed(dialogLoads);
     }
-    void closeLinkFailureDialog() override { ++closedFailureDialogs; }
-    void setLoginViewIndex(LoginViewIndex index) override { views << index; }
+    QList<int> closedFailureDialogIds;
+    void closeLinkFailureDialog(int id) override {
+        ++closedFailureDialogs;
+        closedFailureDialogIds << id;
+    }
+    void setLoginViewIndex(LoginViewShowType index) override { views << index; }
     std::optional<QString> loadedKdsName() const override { return kdsName; }
     std::optional<QStringList> loadedStallIdList() const override { return stalls; }
     void showWorkStyleDialog(std::function<void(std::optional<QList<KdsWorkModeType>>)> chosen) override {
@@ -135,7 +139,7 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("自动连接主收银ip失败，主收银ip：127.0.0.30")));
         QVERIFY(lines.contains(QStringLiteral("本次连接是通过自动获取ip连接成功，主收银ip：127.0.0.5")));
         QCOMPARE(m_handle->getIpAndPort()->value(QStringLiteral("ip")).toString(), QStringLiteral("127.0.0.5"));
-        QCOMPARE(m_ports->views, QList<LoginViewIndex>{LoginViewIndex::loginView});
+        QCOMPARE(m_ports->views, QList<LoginViewShowType>{LoginViewShowType::loginView});
         QVERIFY(m_controller->candidates().isEmpty());
     }
 
@@ -185,6 +189,7 @@ private slots:
         QVERIFY(saved.listen(port, QStringLiteral("127.0.0.9")));
         QTRY_COMPARE(m_screens->routes, QStringList{QStringLiteral("/home")});
         QCOMPARE(m_ports->closedFailureDialogs, 1);
+        QCOMPARE(m_ports->closedFailureDialogIds, QList<int>{1}); // the dialog the link opened
         QCOMPARE(probes, 0);
     }
 
@@ -216,7 +221,9 @@ private slots:
         QCOMPARE(m_screens->routeExtras.first().toMap().value(QStringLiteral("fromLogin")), QVariant(true));
         QCOMPARE(m_screens->dialogs.first().content, QStringLiteral("当前设备与主收银不在同一个WIFI或局域网内"));
         QVERIFY(m_logs->contains(QStringLiteral("输入IP地址和当前设备不在同一个局域网内")));
-        QCOMPARE(m_ports->views.first(), LoginViewIndex::loginIpView);
+        QCOMPARE(m_ports->views.first(), LoginViewShowType::loginIpView);
+        // The spinner of a typed address cannot be tapped away while the connection opens.
+        QCOMPARE(m_screens->loadingDismissible, QList<bool>{false});
         QCOMPARE(m_handle->getIpAndPort()->value(QStringLiteral("ip")).toString(), QStringLiteral("127.0.0.5"));
     }
 

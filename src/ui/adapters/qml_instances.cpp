@@ -20,6 +20,11 @@ CardDialogBridge *g_dialogs = nullptr;
 ProviderContainer &container() {
     return ProviderContainer::instance();
 }
+AppWiring &wiring() {
+    AppWiring &w = AppWiring::instance();
+    w.wire();
+    return w;
+}
 AppNavigator &navigator() {
     return AppNavigator::instance();
 }

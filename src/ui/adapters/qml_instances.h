@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 class AppNavigator;
+class AppWiring;
 class CardDialogBridge;
 class DishStatusTransController;
 class WebSocketHandle;
@@ -15,6 +16,8 @@ class WindowControl;
 namespace QmlInstances {
 
 ProviderContainer &container();
+// The composition root, wired (start-up wires it first; a screen test gets it wired here).
+AppWiring &wiring();
 AppNavigator &navigator();
 ScreenBridge &screenBridge();
 CurrentLanguageNotifier &language();

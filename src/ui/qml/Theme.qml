@@ -33,6 +33,10 @@ QtObject {
     readonly property color toastBackground: "#CC000000"
     readonly property color barrier: "#8A000000"
     readonly property color danger: "#F54A45"
+    // The sign-in screens: the two blue areas and the grey of an inactive button.
+    readonly property color loginBlue: "#1677FF"
+    readonly property color loginLightBlue: "#4794FF"
+    readonly property color loginGrey: "#D0D0D0"
 
     // The home screen: its bars, the grid behind the cards, the chips and badges.
     readonly property color homeBackground: "#161B24"

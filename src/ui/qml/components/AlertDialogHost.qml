@@ -14,6 +14,14 @@ Item {
             dialogs.append({ "dialogId": id, "title": title, "content": content, "confirmText": confirmText,
                              "cancelText": cancelText, "dismissible": dismissible })
         }
+        function onDialogClosed(id) {
+            for (let i = 0; i < dialogs.count; ++i) {
+                if (dialogs.get(i).dialogId === id) {
+                    dialogs.remove(i)
+                    break
+                }
+            }
+        }
     }
 
     function finish(id, answer) {

@@ -1,0 +1,44 @@
+#include "app/app_login_link_ports.h"
+
+#include "app/connect_mian_cashier_dialog.h"
+#include "app/select_work_style_dialog.h"
+#include "cloud/base_setup_sync.h"
+#include "device/ui_seams.h"
+#include "state/provider_container.h"
+
+AppLoginLinkPorts::AppLoginLinkPorts(ProviderContainer *providers, BaseSetupSync *baseSync,
+                                     ConnectMianCashierDialog *connectDialog, SelectWorkStyleDialog *workStyleDialog)
+    : m_providers(providers), m_baseSync(baseSync), m_connectDialog(connectDialog),
+      m_workStyleDialog(workStyleDialog) {}
+
+void AppLoginLinkPorts::showConnectMianCashierDialog(std::function<void(bool)> closed) {
+    m_connectDialog->open(std::move(closed));
+}
+
+void AppLoginLinkPorts::closeLinkFailureDialog(int dialogId) { DialogUtils::closeDialog(dialogId); }
+
+void AppLoginLinkPorts::setLoginViewIndex(LoginViewShowType index) {
+    m_providers->loginViewShowIndexProvider()->setState(index);
+}
+
+std::optional<QString> AppLoginLinkPorts::loadedKdsName() const {
+    return m_providers->baseSetup()->oldSetting().kdsName;
+}
+
+std::optional<QStringList> AppLoginLinkPorts::loadedStallIdList() const {
+    return m_providers->baseSetup()->oldSetting().stallIdList;
+}
+
+void AppLoginLinkPorts::showWorkStyleDialog(std::function<void(std::optional<QList<KdsWorkModeType>>)> chosen) {
+    m_workStyleDialog->open(std::move(chosen));
+}
+
+void AppLoginLinkPorts::initKdsAllConfig(const QStringList &workModeCodes, std::function<void(bool)> done) {
+    QList<KdsWorkModeType> modes;
+    for (const QString &code : workModeCodes) modes << kdsWorkModeTypeFromValue(code);
+    m_baseSync->initKdsAllConfig(modes, std::move(done));
+}
+
+void AppLoginLinkPorts::changeWorkMode(const QList<KdsWorkModeType> &modes) {
+    m_providers->kdsWorkMode()->changeWorkMode(modes);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "link/login_link_ports.h"
+
+class BaseSetupSync;
+class ConnectMianCashierDialog;
+class ProviderContainer;
+class SelectWorkStyleDialog;
+
+// The program's side of linking from the sign-in screens: the connecting dialog (which loads the whole
+// configuration), the work-style choice, the first configuration of a new device and the sign-in view cell.
+class AppLoginLinkPorts : public LoginLinkPorts {
+public:
+    AppLoginLinkPorts(ProviderContainer *providers, BaseSetupSync *baseSync, ConnectMianCashierDialog *connectDialog,
+                      SelectWorkStyleDialog *workStyleDialog);
+
+    void showConnectMianCashierDialog(std::function<void(bool loaded)> closed) override;
+    void closeLinkFailureDialog(int dialogId) override;
+    void setLoginViewIndex(LoginViewShowType index) override;
+    std::optional<QString> loadedKdsName() const override;
+    std::optional<QStringList> loadedStallIdList() const override;
+    void showWorkStyleDialog(std::function<void(std::optional<QList<KdsWorkModeType>>)> chosen) override;
+    void initKdsAllConfig(const QStringList &workModeCodes, std::function<void(bool)> done) override;
+    void changeWorkMode(const QList<KdsWorkModeType> &modes) override;
+
+private:
+    ProviderContainer *m_providers;
+    BaseSetupSync *m_baseSync;
+    ConnectMianCashierDialog *m_connectDialog;
+    SelectWorkStyleDialog *m_workStyleDialog;
+};

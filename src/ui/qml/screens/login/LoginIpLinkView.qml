@@ -1,0 +1,72 @@
+import QtQuick
+import Kds
+
+// The main-cashier link: the automatic search (started after the first frame) or the manual entry.
+Item {
+    id: view
+    objectName: "loginIpLinkView"
+
+    // The automatic link starts after the first frame.
+    Timer { interval: 0; running: true; onTriggered: LoginState.startLink() }
+    Component.onDestruction: LoginState.leaveLink()
+
+    LoginLink {
+        objectName: "backLink"
+        anchors { top: parent.top; left: parent.left; topMargin: Theme.h(16); leftMargin: Theme.w(20) }
+        icon: "next_left_icon.png"
+        label: qsTrId("kds_login_back_title")
+        onTapped: LoginState.showAccountView()
+    }
+
+    Column {
+        visible: !LoginState.manualMode
+        anchors.centerIn: parent
+        width: parent.width - Theme.w(64)
+        spacing: Theme.h(12)
+        ImageLoader {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "link_main_cashier_icon.png"
+            width: Theme.r(120); height: Theme.r(120)
+            fillMode: Image.PreserveAspectFit
+        }
+        KdsText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("kds_login_connecting_title")
+            fontSize: 18
+            font.bold: true
+        }
+        KdsText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("kds_login_connecting_content_title")
+            color: Theme.textSecondary
+        }
+    }
+
+    Column {
+        visible: !LoginState.manualMode
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.h(28) }
+        spacing: Theme.h(8)
+        KdsText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("kds_login_ip_unknow_title")
+            color: Theme.textHint
+            fontSize: 12
+        }
+        LoginButton {
+            objectName: "manualEntryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.w(180); height: Theme.h(36)
+            outlined: true
+            label: qsTrId("kds_login_ip_input_title")
+            onTapped: LoginState.switchToManual()
+        }
+    }
+
+    Loader {
+        active: LoginState.manualMode
+        anchors { fill: parent; topMargin: Theme.h(44) }
+        sourceComponent: InputIpView {}
+    }
+}
