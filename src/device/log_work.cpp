@@ -60,7 +60,9 @@ void LogWork::writeNext() {
 QString LogWork::append(LogErrorType type, const QString &fileName, const QString &line) {
     const QString path = FileUtils::instance().getLocalSupportFile(fileName);
     std::unique_ptr<QFile> &file = m_open[int(type)];
-    if (!file || file->fileName() != path) {
+    // A file removed under the open handle (log cleaning, a support engineer) is made anew rather than
+    // written into a deleted file.
+    if (!file || file->fileName() != path || !QFileInfo::exists(path)) {
         file.reset();
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return QStringLiteral("cannot create directory for ") + path;

@@ -42,7 +42,7 @@ HomeCardDataProviders::HomeCardDataProviders(ProviderContainer *container, QObje
 }
 
 void HomeCardDataProviders::bindInputs(ProviderContainer *c) {
-    m_displayConfig.setBinding([c] {
+    m_windowConfig.setBinding([c] {
         DisplayConfig d;
         d.firstTimeoutMinutes = c->firstTimeoutProvider();
         d.secondTimeoutMinutes = c->secondTimeoutProvider();
@@ -51,6 +51,10 @@ void HomeCardDataProviders::bindInputs(ProviderContainer *c) {
         d.showSideIngredients = c->showSideIngredientsProvider();
         d.showCooking = c->showCookingProvider();
         d.showFoodDelivery = c->showFoodDeliveryProvider();
+        return d;
+    });
+    m_displayConfig.setBinding([this, c] {
+        DisplayConfig d = m_windowConfig.value();
         d.sideGoods = {
             c->sideGoodsSetUp()->useMergeSameInOrder(), c->sideGoodsSetUp()->useMergeSameAcrossOrders(),
             c->sideGoodsSetUp()->useMergeComboItems(), spuIds(c->sideGoodsSetUp()->useNonMergeSpuList())};
@@ -60,6 +64,12 @@ void HomeCardDataProviders::bindInputs(ProviderContainer *c) {
             c->passGoodsSetUp()->useMergeSameInOrder(), c->passGoodsSetUp()->useMergeSameAcrossOrders(),
             c->passGoodsSetUp()->useMergeComboItems(), spuIds(c->passGoodsSetUp()->useNonMergeSpuList())};
         return d;
+    });
+    m_filterChoice.setBinding([c] {
+        HomeViewChoice filters;
+        filters.source = c->kdsGoodsSourceTypeProvider();
+        filters.status = c->kdsGoodsStatusTypeProvider();
+        return filters;
     });
     m_viewChoice.setBinding([c] {
         return HomeViewChoice{c->currentWorkModeProvider(), c->kdsWorkModeSideIngredientsTypeProvider(),
@@ -71,7 +81,7 @@ void HomeCardDataProviders::bindInputs(ProviderContainer *c) {
 void HomeCardDataProviders::bindLists() {
     m_kdsCardItemListFilterByTimeAndTimeoutProvider.setBinding([this]() -> SharedKdsCardItemList {
         const CardSourceState store = m_container->homeCardSourceDataProvider();
-        const DisplayConfig config = m_displayConfig.value();
+        const DisplayConfig config = m_windowConfig.value();
         const qint64 now = m_now();
         std::optional<KdsCardItemList> annotated = filterByTimeAndTimeout(
             store ? std::optional<KdsCardItemList>(*store) : std::nullopt, config, now);
@@ -103,30 +113,30 @@ void HomeCardDataProviders::bindLists() {
 
 void HomeCardDataProviders::bindShowValues() {
     m_unFinishSideIngredientsShowDataProvider.setBinding([this] {
-        const HomeViewChoice v = m_viewChoice.value();
+        const HomeViewChoice v = m_filterChoice.value();
         return share(unFinishShowData(unshare(m_unFinishSideIngredientsDataProvider.value()),
                                       KdsWorkModeType::sideIngredients, v.source, v.status));
     });
     m_unFinishCookingShowDataProvider.setBinding([this] {
-        const HomeViewChoice v = m_viewChoice.value();
+        const HomeViewChoice v = m_filterChoice.value();
         return share(unFinishShowData(unshare(m_unFinishCookingDataProvider.value()),
                                       KdsWorkModeType::cooking, v.source, v.status));
     });
     m_unFinishDeliveringShowDataProvider.setBinding([this] {
-        const HomeViewChoice v = m_viewChoice.value();
+        const HomeViewChoice v = m_filterChoice.value();
         return share(unFinishShowData(unshare(m_unFinishDeliveringDataProvider.value()),
                                       KdsWorkModeType::foodDelivery, v.source, v.status));
     });
     m_finishSideIngredientsShowDataProvider.setBinding([this] {
         return share(finishShowData(unshare(m_finishSideIngredientsDataProvider.value()),
-                                    m_viewChoice.value().source));
+                                    m_filterChoice.value().source));
     });
     m_finishCookingShowDataProvider.setBinding([this] {
         return share(
-            finishShowData(unshare(m_finishCookingDataProvider.value()), m_viewChoice.value().source));
+            finishShowData(unshare(m_finishCookingDataProvider.value()), m_filterChoice.value().source));
     });
     m_completedShowDataProvider.setBinding([this] {
-        return share(finishShowData(unshare(m_completedDataProvider.value()), m_viewChoice.value().source));
+        return share(finishShowData(unshare(m_completedDataProvider.value()), m_filterChoice.value().source));
     });
     // Only the current view's show value is read, so the other views are not recomputed for it.
     m_cardDataProvider.setBinding([this] {
@@ -182,7 +192,7 @@ void HomeCardDataProviders::bindCounts() {
 }
 
 int HomeCardDataProviders::chipCount(const SharedCardList &unfinished, KdsGoodsStatusType status) const {
-    return statusChipCount(unshare(unfinished), m_viewChoice.value().source, status);
+    return statusChipCount(unshare(unfinished), m_filterChoice.value().source, status);
 }
 
 int HomeCardDataProviders::unFinishSideIngredientsAllTimeoutAddDataCountProvider(

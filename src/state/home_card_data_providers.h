@@ -115,7 +115,11 @@ private:
     TimeoutAnnouncer m_announcer;
 
     // Inputs gathered from the container.
+    // Each stage reads only its own inputs: the time window not the merge switches, the filters not the
+    // shown work mode, so a merge save or a tab switch re-runs (and logs, and announces) nothing else.
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, DisplayConfig, m_windowConfig, &HomeCardDataProviders::displayConfigChanged)
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, DisplayConfig, m_displayConfig, &HomeCardDataProviders::displayConfigChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, HomeViewChoice, m_filterChoice, &HomeCardDataProviders::viewChoiceChanged)
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, HomeViewChoice, m_viewChoice, &HomeCardDataProviders::viewChoiceChanged)
     ProviderContainer *m_container;
 

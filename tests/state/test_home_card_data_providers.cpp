@@ -111,6 +111,44 @@ private slots:
         c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::done);
         QVERIFY(h->allTimeoutAddRedDotCountListProvider().isEmpty());
     }
+
+    // A merge save re-runs the merging, not the time window: no second timeout announcement (the clock
+    // has moved on, so a re-run would announce again); a tab switch re-runs no view's filter.
+    void eachStageRecomputesOnItsOwnInputs() {
+        ProviderContainer c;
+        HomeCardDataProviders *h = c.homeCardData();
+        qint64 now = kNow;
+        h->setClock([&] { return now; });
+        int announced = 0;
+        h->setTimeoutAnnouncementPlayer([&] { ++announced; });
+        c.useBaseSetupModel()->setState(BaseSetUpModel{.voiceReminders = true,
+                                                       .firstLevelTimeout = 10,
+                                                       .secondLevelTimeout = 20,
+                                                       .timeoutReminders = true});
+        c.homeCardSourceData()->setState(KdsCardItemList(
+            "D1", QList<ItemList>{line({.itemId = "1", .cookingNum = 1.0, .createTime = kNow - 10 * kMin - 5'000}),
+                                  line({.itemId = "2", .cookingNum = 1.0, .createTime = kNow})}));
+        QCOMPARE(h->cookingRedDotCountProvider(), 2);
+        QCOMPARE(announced, 1); // line 1 has just passed its first timeout
+
+        LogCapture logs;
+        now += 5'000;
+        const SharedCardList merged = h->unFinishCookingDataProvider();
+        c.makeSetup()->setApplied(MakeSetUpModel{.mergeSameInOrder = QStringLiteral("1"),
+                                                 .mergeSameAcrossOrders = QStringLiteral("1")});
+        QVERIFY(h->unFinishCookingDataProvider() != merged); // the merging did re-run
+        QCOMPARE(announced, 1);
+
+        // Every view's filtered list has been shown once; switching tabs must not filter again.
+        (void)h->unFinishSideIngredientsShowDataProvider();
+        (void)h->unFinishCookingShowDataProvider();
+        (void)h->unFinishDeliveringShowDataProvider();
+        logs.take();
+        c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::cooking);
+        QCOMPARE(h->cardDataProvider()->size(), 1); // the two dishes, merged across orders
+        // Only the new tab's chip counts are computed; no view's list is filtered again.
+        QCOMPARE(logs.take().filter(QStringLiteral("处理后数据长度为")), QStringList());
+    }
 };
 
 QTEST_MAIN(TestHomeCardDataProviders)
