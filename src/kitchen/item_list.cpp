@@ -47,12 +47,7 @@ std::optional<ItemList> ItemList::fromJson(const boost::json::object &o, QString
         KDS_ITEM_LIST_FIELDS_XA(KDS_READ, KDS_READ_ANNOTATION)
 #undef KDS_READ
 #undef KDS_READ_ANNOTATION
-        checkUnitCount("goodsNum", data.goodsNum);
-        checkUnitCount("preparingNum", data.preparingNum);
-        checkUnitCount("cookingNum", data.cookingNum);
-        checkUnitCount("deliveringNum", data.deliveringNum);
-        checkUnitCount("completedNum", data.completedNum);
-        checkUnitCount("refundNum", data.refundNum);
+        checkLineCounts(data);
         line.d = std::make_shared<const Data>(std::move(data));
         return line;
     } catch (const json_fields::JsonKindError &e) {

@@ -21,12 +21,7 @@ std::optional<PushDTOList> PushDTOList::fromJson(const boost::json::object &o, Q
 #define KDS_READ(type, name, kind) data.name = json_fields::kind(o, #name);
         KDS_PUSH_DTO_LIST_FIELDS(KDS_READ)
 #undef KDS_READ
-        checkUnitCount("goodsNum", data.goodsNum);
-        checkUnitCount("preparingNum", data.preparingNum);
-        checkUnitCount("cookingNum", data.cookingNum);
-        checkUnitCount("deliveringNum", data.deliveringNum);
-        checkUnitCount("completedNum", data.completedNum);
-        checkUnitCount("refundNum", data.refundNum);
+        checkLineCounts(data);
         checkUnitCount("optNum", data.optNum);
         return PushDTOList(std::move(data));
     } catch (const json_fields::JsonKindError &e) {
