@@ -10,7 +10,8 @@
 static void BM_LogWorkEnqueue(benchmark::State &state) {
     QTemporaryDir dir;
     FileUtils::instance().setSupportDirOverride(dir.path());
-    const QString text = QStringLiteral("收到消息 mqttResponse itemId=1234567890 version=42 ") + QString(60, QLatin1Char('x'));
+    const QString text =
+        QStringLiteral("收到消息 mqttResponse itemId=1234567890 version=42 ") + QString(60, QLatin1Char('x'));
     int queued = 0;
     for (auto _ : state) {
         LogWork::instance().writeLog(text, LogErrorType::kdsData);
@@ -31,7 +32,8 @@ static void BM_LogWorkWriteOne(benchmark::State &state) {
     QTemporaryDir dir;
     FileUtils::instance().setSupportDirOverride(dir.path());
     for (auto _ : state) {
-        LogWork::instance().writeLog(QStringLiteral("socket connected 127.0.0.1:9999"), LogErrorType::socketConnect);
+        LogWork::instance().writeLog(QStringLiteral("socket connected 127.0.0.1:9999"),
+                                     LogErrorType::socketConnect);
         LogWork::instance().flush();
     }
     FileUtils::instance().setSupportDirOverride(QString());
@@ -41,7 +43,8 @@ BENCHMARK(BM_LogWorkWriteOne);
 // Reading the remembered password or the stored token decrypts once.
 static void BM_SecretRoundTrip(benchmark::State &state) {
     QTemporaryDir dir;
-    SecretBox::instance().setProtector(std::make_unique<AesGcmProtector>(dir.filePath(QStringLiteral("key"))));
+    SecretBox::instance().setProtector(
+        std::make_unique<AesGcmProtector>(dir.filePath(QStringLiteral("key"))));
     const QString token = QString(600, QLatin1Char('t'));
     for (auto _ : state) {
         const auto sealed = SecretBox::instance().encrypt(token);

@@ -2,8 +2,8 @@
 #include "device/file_utils.h"
 #include "device/log_work.h"
 #include "kitchen/display_pipeline.h"
-#include "kitchen/home_card_source_data_notifier.h"
 #include "kitchen/event_bus_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
 #include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
 #include "state/provider_container.h"
@@ -185,8 +185,8 @@ struct LoadedContainer {
         providers.useBaseSetupModel()->setState(BaseSetUpModel{
             .firstLevelTimeout = c.firstTimeoutMinutes,
             .secondLevelTimeout = c.secondTimeoutMinutes,
-            .workStyleList = QList<KdsWorkModeType>{KdsWorkModeType::sideIngredients, KdsWorkModeType::cooking,
-                                                    KdsWorkModeType::foodDelivery},
+            .workStyleList = QList<KdsWorkModeType>{KdsWorkModeType::sideIngredients,
+                                                    KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery},
             .timeoutReminders = c.timeoutReminders,
             .orderDisplayRange = c.orderDisplayRangeHours});
         const auto code = [](bool on) { return std::optional<QString>(on ? "1" : "0"); };
@@ -194,14 +194,15 @@ struct LoadedContainer {
             .mergeSameInOrder = code(c.sideGoods.sameInOrder),
             .mergeSameAcrossOrders = code(c.sideGoods.acrossOrders),
             .mergeComboItems = code(c.sideGoods.comboItems),
-            .nonMergeSpuList = NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), c.sideGoods.nonMergeSpuIds.values())}});
+            .nonMergeSpuList =
+                NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), c.sideGoods.nonMergeSpuIds.values())}});
         providers.makeSetup()->setApplied(MakeSetUpModel{.mergeSameInOrder = code(c.make.sameInOrder),
-                                                        .mergeSameAcrossOrders = code(c.make.acrossOrders),
-                                                        .mergeComboItems = code(c.make.comboItems)});
-        providers.passGoodsSetUp()->setApplied(PassGoodsSetUpModel{
-            .mergeSameInOrder = code(c.passGoods.sameInOrder),
-            .mergeSameAcrossOrders = code(c.passGoods.acrossOrders),
-            .mergeComboItems = code(c.passGoods.comboItems)});
+                                                         .mergeSameAcrossOrders = code(c.make.acrossOrders),
+                                                         .mergeComboItems = code(c.make.comboItems)});
+        providers.passGoodsSetUp()->setApplied(
+            PassGoodsSetUpModel{.mergeSameInOrder = code(c.passGoods.sameInOrder),
+                                .mergeSameAcrossOrders = code(c.passGoods.acrossOrders),
+                                .mergeComboItems = code(c.passGoods.comboItems)});
         providers.kdsWorkMode()->changeWorkMode(*providers.useBaseSetupModelProvider()->workStyleList);
         providers.setCurrentWorkModeNotifierProvider(KdsWorkModeType::cooking);
         providers.homeCardData()->setClock([this] { return now; });
@@ -213,7 +214,8 @@ struct LoadedContainer {
         HomeCardDataProviders *h = providers.homeCardData();
         for (const SharedCardList &list :
              {h->unFinishSideIngredientsDataProvider(), h->unFinishDeliveringDataProvider(),
-              h->finishSideIngredientsDataProvider(), h->finishCookingDataProvider(), h->completedDataProvider()})
+              h->finishSideIngredientsDataProvider(), h->finishCookingDataProvider(),
+              h->completedDataProvider()})
             benchmark::DoNotOptimize(list);
         benchmark::DoNotOptimize(h->sideIngredientsRedDotCountProvider());
         benchmark::DoNotOptimize(h->cookingRedDotCountProvider());
@@ -243,7 +245,8 @@ void BM_RecomputeHome(benchmark::State &state) {
         cards = loaded.readHome();
         LogWork::instance().flush(); // the log lines are written as in production
         state.PauseTiming();
-        recomputed += loaded.providers.homeCardData()->kdsCardItemListFilterByTimeAndTimeoutProvider() != before;
+        recomputed +=
+            loaded.providers.homeCardData()->kdsCardItemListFilterByTimeAndTimeoutProvider() != before;
         state.ResumeTiming();
     }
     state.counters["cards"] = cards;
@@ -296,7 +299,8 @@ void BM_PushToCardModel(benchmark::State &state) {
     QObject::connect(&model, &QAbstractItemModel::rowsRemoved, seen);
     QObject::connect(&model, &QAbstractItemModel::rowsMoved, seen);
     for (auto _ : state) {
-        boost::json::object data{{"clientId", "b1"}, {"retCode", "00"}, {"message", loaded.source.nextPush().toJson()}};
+        boost::json::object data{
+            {"clientId", "b1"}, {"retCode", "00"}, {"message", loaded.source.nextPush().toJson()}};
         data["message"].as_object()["optKdsDeviceId"] = "other";
         const QString frame = QString::fromStdString(
             boost::json::serialize(boost::json::object{{"type", "mqttResponse"}, {"data", std::move(data)}}));

@@ -40,7 +40,8 @@ struct BenchCashier {
             peer = server.nextPendingConnection();
             QObject::connect(peer, &QWebSocket::textMessageReceived, [this](const QString &text) {
                 if (text.contains(QStringLiteral("\"type\":\"auth\"")))
-                    peer->sendTextMessage(QStringLiteral(R"({"type":"auth","data":{"clientId":"b1","message":{"status":"00"}}})"));
+                    peer->sendTextMessage(QStringLiteral(
+                        R"({"type":"auth","data":{"clientId":"b1","message":{"status":"00"}}})"));
             });
         });
     }
@@ -69,7 +70,8 @@ static void BM_PingRoundTrip(benchmark::State &state) {
     QWebSocketServer server(QStringLiteral("bench"), QWebSocketServer::NonSecureMode);
     server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
     QList<QWebSocket *> peers;
-    QObject::connect(&server, &QWebSocketServer::newConnection, [&] { peers << server.nextPendingConnection(); });
+    QObject::connect(&server, &QWebSocketServer::newConnection,
+                     [&] { peers << server.nextPendingConnection(); });
     QWebSocket client;
     client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())));
     if (!spinUntil([&] { return client.state() == QAbstractSocket::ConnectedState && !peers.isEmpty(); })) {
@@ -116,9 +118,11 @@ static void BM_PushToStore(benchmark::State &state) {
     for (auto _ : state) {
         ++version;
         const std::string item = std::to_string(100000 + int(version % lines));
-        const QString frame = QStringLiteral(R"({"type":"mqttResponse","data":{"clientId":"b1","retCode":"00","message":{"optType":"2","optKdsDeviceId":"other","pushDTOList":[{"itemId":"%1","version":%2,"preparingNum":1,"cookingNum":1,"optNum":1}]}}})")
-                                  .arg(QString::fromStdString(item))
-                                  .arg(version);
+        const QString frame =
+            QStringLiteral(
+                R"({"type":"mqttResponse","data":{"clientId":"b1","retCode":"00","message":{"optType":"2","optKdsDeviceId":"other","pushDTOList":[{"itemId":"%1","version":%2,"preparingNum":1,"cookingNum":1,"optNum":1}]}}})")
+                .arg(QString::fromStdString(item))
+                .arg(version);
         QElapsedTimer t;
         t.start();
         cashier.peer->sendTextMessage(frame);
@@ -136,8 +140,10 @@ static void BM_LanScanLoopback(benchmark::State &state) {
     quint16 port = 0;
     for (int attempt = 0; attempt < 20 && !port; ++attempt) {
         if (!at30.listen(QHostAddress(QStringLiteral("127.0.0.30")), 0)) continue;
-        if (at5.listen(QHostAddress(QStringLiteral("127.0.0.5")), at30.serverPort())) port = at30.serverPort();
-        else at30.close();
+        if (at5.listen(QHostAddress(QStringLiteral("127.0.0.5")), at30.serverPort()))
+            port = at30.serverPort();
+        else
+            at30.close();
     }
     if (!port) {
         state.SkipWithError("no listeners");
@@ -154,8 +160,10 @@ static void BM_LanScanLoopback(benchmark::State &state) {
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         if (found->size() != 2) state.SkipWithError("listeners not found");
         // Accepted probe connections are dropped so the listeners never fill up.
-        while (QTcpSocket *s = at30.nextPendingConnection()) s->deleteLater();
-        while (QTcpSocket *s = at5.nextPendingConnection()) s->deleteLater();
+        while (QTcpSocket *s = at30.nextPendingConnection())
+            s->deleteLater();
+        while (QTcpSocket *s = at5.nextPendingConnection())
+            s->deleteLater();
     }
 }
 BENCHMARK(BM_LanScanLoopback)->UseManualTime()->Unit(benchmark::kMillisecond);

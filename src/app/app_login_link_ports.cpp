@@ -7,7 +7,8 @@
 #include "state/provider_container.h"
 
 AppLoginLinkPorts::AppLoginLinkPorts(ProviderContainer *providers, BaseSetupSync *baseSync,
-                                     ConnectMianCashierDialog *connectDialog, SelectWorkStyleDialog *workStyleDialog)
+                                     ConnectMianCashierDialog *connectDialog,
+                                     SelectWorkStyleDialog *workStyleDialog)
     : m_providers(providers), m_baseSync(baseSync), m_connectDialog(connectDialog),
       m_workStyleDialog(workStyleDialog) {}
 
@@ -15,7 +16,9 @@ void AppLoginLinkPorts::showConnectMianCashierDialog(std::function<void(bool)> c
     m_connectDialog->open(std::move(closed));
 }
 
-void AppLoginLinkPorts::closeLinkFailureDialog(int dialogId) { DialogUtils::closeDialog(dialogId); }
+void AppLoginLinkPorts::closeLinkFailureDialog(int dialogId) {
+    DialogUtils::closeDialog(dialogId);
+}
 
 void AppLoginLinkPorts::setLoginViewIndex(LoginViewShowType index) {
     m_providers->loginViewShowIndexProvider()->setState(index);
@@ -29,13 +32,15 @@ std::optional<QStringList> AppLoginLinkPorts::loadedStallIdList() const {
     return m_providers->baseSetup()->oldSetting().stallIdList;
 }
 
-void AppLoginLinkPorts::showWorkStyleDialog(std::function<void(std::optional<QList<KdsWorkModeType>>)> chosen) {
+void AppLoginLinkPorts::showWorkStyleDialog(
+    std::function<void(std::optional<QList<KdsWorkModeType>>)> chosen) {
     m_workStyleDialog->open(std::move(chosen));
 }
 
 void AppLoginLinkPorts::initKdsAllConfig(const QStringList &workModeCodes, std::function<void(bool)> done) {
     QList<KdsWorkModeType> modes;
-    for (const QString &code : workModeCodes) modes << kdsWorkModeTypeFromValue(code);
+    for (const QString &code : workModeCodes)
+        modes << kdsWorkModeTypeFromValue(code);
     m_baseSync->initKdsAllConfig(modes, std::move(done));
 }
 

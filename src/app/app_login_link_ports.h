@@ -11,8 +11,8 @@ class SelectWorkStyleDialog;
 // configuration), the work-style choice, the first configuration of a new device and the sign-in view cell.
 class AppLoginLinkPorts : public LoginLinkPorts {
 public:
-    AppLoginLinkPorts(ProviderContainer *providers, BaseSetupSync *baseSync, ConnectMianCashierDialog *connectDialog,
-                      SelectWorkStyleDialog *workStyleDialog);
+    AppLoginLinkPorts(ProviderContainer *providers, BaseSetupSync *baseSync,
+                      ConnectMianCashierDialog *connectDialog, SelectWorkStyleDialog *workStyleDialog);
 
     void showConnectMianCashierDialog(std::function<void(bool loaded)> closed) override;
     void closeLinkFailureDialog(int dialogId) override;

@@ -15,8 +15,8 @@ AppNavigator &AppNavigator::instance() {
 }
 
 QStringList AppNavigator::routeNames() {
-    return {QStringLiteral("/"), QStringLiteral("/login"), QStringLiteral("/home"), QStringLiteral("/setUpMainView"),
-            QStringLiteral("/goodsShowTemplate")};
+    return {QStringLiteral("/"), QStringLiteral("/login"), QStringLiteral("/home"),
+            QStringLiteral("/setUpMainView"), QStringLiteral("/goodsShowTemplate")};
 }
 
 bool AppNavigator::slides(const QString &name) {
@@ -30,11 +30,14 @@ bool AppNavigator::known(const QString &name) const {
     return false;
 }
 
-RouteInfo AppNavigator::info(const Entry &entry) { return RouteInfo{entry.name, entry.extra, entry.name}; }
+RouteInfo AppNavigator::info(const Entry &entry) {
+    return RouteInfo{entry.name, entry.extra, entry.name};
+}
 
 QStringList AppNavigator::stackNames() const {
     QStringList names;
-    for (const Entry &e : m_stack) names << e.name;
+    for (const Entry &e : m_stack)
+        names << e.name;
     return names;
 }
 
@@ -85,6 +88,7 @@ void AppNavigator::splashShown() {
     if (m_stack.isEmpty() || m_stack.last().name != QLatin1String("/")) return;
     const int splashId = m_stack.last().id;
     QTimer::singleShot(m_splashDelayMs, this, [this, splashId] {
-        if (!m_stack.isEmpty() && m_stack.last().id == splashId) pushReplacement(QStringLiteral("/login"), {});
+        if (!m_stack.isEmpty() && m_stack.last().id == splashId)
+            pushReplacement(QStringLiteral("/login"), {});
     });
 }

@@ -28,7 +28,9 @@ public:
     void pushNamed(const QString &name, const QVariant &extra) override;
     void pop(const QVariant &result) override;
 
-    Q_INVOKABLE void replaceRoute(const QString &location, const QVariant &extra = {}) { pushReplacement(location, extra); }
+    Q_INVOKABLE void replaceRoute(const QString &location, const QVariant &extra = {}) {
+        pushReplacement(location, extra);
+    }
     Q_INVOKABLE void pushRoute(const QString &name, const QVariant &extra = {}) { pushNamed(name, extra); }
     Q_INVOKABLE void popRoute(const QVariant &result = {}) { pop(result); }
 

@@ -33,7 +33,8 @@ AppShell::~AppShell() = default;
 
 QList<InitStep> AppShell::startUpSteps() {
     QList<InitStep> steps = Global::initSteps();
-    steps << InitStep::sync(QStringLiteral("scanner"), true, [] { GlobalScanManager::instance().initialize(); });
+    steps << InitStep::sync(QStringLiteral("scanner"), true,
+                            [] { GlobalScanManager::instance().initialize(); });
     steps << InitStep::sync(QStringLiteral("wiring"), true, [] { AppWiring::instance().wire(); });
     return steps;
 }
@@ -74,13 +75,15 @@ void AppShell::showFrame(const QUrl &mainQml) {
     m_engine->load(mainQml);
     QQuickWindow *win = window();
     if (!win) {
-        LogWork::instance().writeLog(QStringLiteral("main window failed to load: ") + mainQml.toString(), LogErrorType::err);
+        LogWork::instance().writeLog(QStringLiteral("main window failed to load: ") + mainQml.toString(),
+                                     LogErrorType::err);
         LogWork::instance().flush();
         QCoreApplication::exit(1);
         return;
     }
     WindowControl::instance().setUp(win);
-    connect(m_guard.get(), &SingleInstanceGuard::activationRequested, &WindowControl::instance(), &WindowControl::bringToFront);
+    connect(m_guard.get(), &SingleInstanceGuard::activationRequested, &WindowControl::instance(),
+            &WindowControl::bringToFront);
     AppNavigator::instance().start();
 }
 

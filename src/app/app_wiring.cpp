@@ -5,25 +5,25 @@
 #include "app/connect_mian_cashier_dialog.h"
 #include "app/login_view_controller.h"
 #include "app/select_work_style_dialog.h"
-#include "cloud/login_request_provider.h"
-#include "device/local_repository.h"
-#include "link/device_ip_util.h"
-#include "link/input_ip_model.h"
-#include "link/lan_ip_scanner.h"
-#include "link/login_ip_link_controller.h"
 #include "cloud/base_setup_sync.h"
 #include "cloud/dio_manager.h"
 #include "cloud/goods_browser.h"
+#include "cloud/login_request_provider.h"
 #include "cloud/set_up_main_sync.h"
 #include "cloud/special_setup_sync.h"
 #include "cloud/takeout_managers.h"
 #include "cloud/user_info_manager.h"
 #include "device/base_url_manager.h"
+#include "device/local_repository.h"
 #include "device/log_uploader.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/kds_work_mode_notifier.h"
+#include "link/device_ip_util.h"
+#include "link/input_ip_model.h"
+#include "link/lan_ip_scanner.h"
+#include "link/login_ip_link_controller.h"
 #include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
 #include "state/home_card_event_handler.h"
@@ -94,7 +94,9 @@ void AppWiring::wireSignIn() {
         LoginRequestProvider::instance().login(remember, phone, type, secret, shopId, std::move(then));
     };
     steps.keepSignedInUser = &LoginRequestProvider::keepSignedInUser;
-    steps.addDevice = [](std::function<void(bool)> then) { LoginRequestProvider::instance().addDevice(std::move(then)); };
+    steps.addDevice = [](std::function<void(bool)> then) {
+        LoginRequestProvider::instance().addDevice(std::move(then));
+    };
     steps.setLoginView = [view](LoginViewShowType index) { view->setState(index); };
     steps.cleanShopData = [] { return LocalRepository::instance().cleanShopData(); };
     m->loginView = new LoginViewController(std::move(steps), this);
@@ -103,7 +105,8 @@ void AppWiring::wireSignIn() {
     m->connectDialog = new ConnectMianCashierDialog(
         [baseSync](std::function<void()> done) { baseSync->listKdsAllConfig(std::move(done)); }, this);
     m->workStyleDialog = new SelectWorkStyleDialog(this);
-    m->loginLinkPorts = std::make_unique<AppLoginLinkPorts>(providers, baseSync, m->connectDialog, m->workStyleDialog);
+    m->loginLinkPorts =
+        std::make_unique<AppLoginLinkPorts>(providers, baseSync, m->connectDialog, m->workStyleDialog);
     m->scanner = new LanIpScanner({}, this);
     m->loginIpLink = new LoginIpLinkController(m->cashier, m->scanner, m->loginLinkPorts.get(), this);
     m->inputIp = new InputIpModel(this);
@@ -120,7 +123,9 @@ void AppWiring::wireCashierLink() {
     m->cashierEnvironment = std::make_unique<StoreCashierLinkEnvironment>(
         providers->homeCardSourceData(), &EventBusUtil::instance(), m->cashier);
     m->cashierEnvironment->kdsIdSource = [providers] { return providers->kdsIdProvider(); };
-    m->cashierEnvironment->newOrderRemindersSource = [providers] { return providers->newOrderRemindersProvider(); };
+    m->cashierEnvironment->newOrderRemindersSource = [providers] {
+        return providers->newOrderRemindersProvider();
+    };
     m->cashierEnvironment->userNameSource = &AppWiring::signedInUserName;
 }
 
@@ -132,7 +137,9 @@ void AppWiring::wireLogUpload() {
     });
 }
 
-SetupTargets AppWiring::setupTargets() const { return m->targets; }
+SetupTargets AppWiring::setupTargets() const {
+    return m->targets;
+}
 
 void AppWiring::wireConfiguration() {
     ProviderContainer &c = *m->providers;
@@ -173,28 +180,65 @@ void AppWiring::wireCardScreens() {
                                              m->countDownNotices, this);
 }
 
-ProviderContainer &AppWiring::providers() const { return *m->providers; }
-WebSocketHandle &AppWiring::cashier() const { return *m->cashier; }
-StoreCashierLinkEnvironment &AppWiring::cashierEnvironment() const { return *m->cashierEnvironment; }
-BaseSetupSync &AppWiring::baseSetupSync() const { return *m->baseSync; }
-SetUpMainSync &AppWiring::setUpMainSync() const { return *m->setUpMainSync; }
-TakeoutManagerProvider &AppWiring::meituan() const { return *m->meituan; }
-TakeoutManagerProvider &AppWiring::eleme() const { return *m->eleme; }
-TakeoutManagerProvider &AppWiring::jd() const { return *m->jd; }
-GoodsBrowser &AppWiring::goodsBrowser() const { return *m->goodsBrowser; }
-DishStatusTransController &AppWiring::dishStatusTrans() const { return *m->dishStatusTrans; }
-CardCountDownNotices &AppWiring::countDownNotices() const { return *m->countDownNotices; }
-CardDialogBridge &AppWiring::cardDialogs() const { return *m->cardDialogs; }
-LoginViewController &AppWiring::loginView() const { return *m->loginView; }
-LoginIpLinkController &AppWiring::loginIpLink() const { return *m->loginIpLink; }
-InputIpModel &AppWiring::inputIp() const { return *m->inputIp; }
-ConnectMianCashierDialog &AppWiring::connectDialog() const { return *m->connectDialog; }
-SelectWorkStyleDialog &AppWiring::workStyleDialog() const { return *m->workStyleDialog; }
+ProviderContainer &AppWiring::providers() const {
+    return *m->providers;
+}
+WebSocketHandle &AppWiring::cashier() const {
+    return *m->cashier;
+}
+StoreCashierLinkEnvironment &AppWiring::cashierEnvironment() const {
+    return *m->cashierEnvironment;
+}
+BaseSetupSync &AppWiring::baseSetupSync() const {
+    return *m->baseSync;
+}
+SetUpMainSync &AppWiring::setUpMainSync() const {
+    return *m->setUpMainSync;
+}
+TakeoutManagerProvider &AppWiring::meituan() const {
+    return *m->meituan;
+}
+TakeoutManagerProvider &AppWiring::eleme() const {
+    return *m->eleme;
+}
+TakeoutManagerProvider &AppWiring::jd() const {
+    return *m->jd;
+}
+GoodsBrowser &AppWiring::goodsBrowser() const {
+    return *m->goodsBrowser;
+}
+DishStatusTransController &AppWiring::dishStatusTrans() const {
+    return *m->dishStatusTrans;
+}
+CardCountDownNotices &AppWiring::countDownNotices() const {
+    return *m->countDownNotices;
+}
+CardDialogBridge &AppWiring::cardDialogs() const {
+    return *m->cardDialogs;
+}
+LoginViewController &AppWiring::loginView() const {
+    return *m->loginView;
+}
+LoginIpLinkController &AppWiring::loginIpLink() const {
+    return *m->loginIpLink;
+}
+InputIpModel &AppWiring::inputIp() const {
+    return *m->inputIp;
+}
+ConnectMianCashierDialog &AppWiring::connectDialog() const {
+    return *m->connectDialog;
+}
+SelectWorkStyleDialog &AppWiring::workStyleDialog() const {
+    return *m->workStyleDialog;
+}
 
 SpecialSetupSync &AppWiring::specialSetupSync(KdsWorkModeType mode) const {
     switch (mode) {
-    case KdsWorkModeType::sideIngredients: return *m->sideSync;
-    case KdsWorkModeType::cooking: return *m->makeSync;
-    default: return *m->passSync;
+    case KdsWorkModeType::sideIngredients:
+        return *m->sideSync;
+    case KdsWorkModeType::cooking:
+        return *m->makeSync;
+    default:
+        return *m->passSync;
     }
 }

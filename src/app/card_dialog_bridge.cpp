@@ -45,7 +45,8 @@ void CardDialogBridge::showCardDetailDialog(const QList<ItemList> &lines, bool o
 }
 
 void CardDialogBridge::showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate,
-                                                 const QList<ItemList> &lines, std::function<void(bool)> done) {
+                                                 const QList<ItemList> &lines,
+                                                 std::function<void(bool)> done) {
     const int id = open([done = std::move(done)](std::optional<int> v) { done(v.value_or(0) == 1); });
     emit mergeDetailRequested(id, int(displayTemplate), int(lines.size()));
 }
@@ -66,7 +67,8 @@ void CardDialogBridge::showCountDownTimerDialog(CardCountDownTimerModel *notice)
 QString CardDialogBridge::refundTableText(const MqttKdsContent &content) {
     QStringList texts;
     for (const PushDTOList &line : content.pushDTOList().value_or(QList<PushDTOList>{}))
-        texts << CardFormatter::lineTableText(line.orderSource().value_or(QString()), line.tableDesc().value_or(QString()),
+        texts << CardFormatter::lineTableText(line.orderSource().value_or(QString()),
+                                              line.tableDesc().value_or(QString()),
                                               line.pickupNum().value_or(QString()));
     return CardFormatter::joinTableTexts(texts);
 }
@@ -77,7 +79,8 @@ QString CardDialogBridge::refundRowText(const PushDTOList &line) {
     if (!property.isEmpty()) text += QLatin1Char('(') + property + QLatin1Char(')');
     const double num = line.optNum().value_or(0);
     const bool singlePiece = line.itemGoodsType() == QStringLiteral("2");
-    text += QStringLiteral(" x") + (singlePiece ? CardFormatter::decimalText(num) : QString::number(qint64(std::trunc(num))));
+    text += QStringLiteral(" x") +
+            (singlePiece ? CardFormatter::decimalText(num) : QString::number(qint64(std::trunc(num))));
     return text + line.unitName().value_or(QString());
 }
 
@@ -92,10 +95,14 @@ void CardDialogBridge::answerNumber(int requestId, int number) {
     settle(requestId, number < 0 ? std::nullopt : std::optional<int>(number));
 }
 
-void CardDialogBridge::answerConfirm(int requestId, bool confirmed) { settle(requestId, confirmed ? 1 : 0); }
+void CardDialogBridge::answerConfirm(int requestId, bool confirmed) {
+    settle(requestId, confirmed ? 1 : 0);
+}
 
 void CardDialogBridge::answerDetail(int requestId, bool confirm, int number) {
     settle(requestId, confirm ? std::optional<int>(qMax(0, number)) : std::optional<int>(-1));
 }
 
-void CardDialogBridge::cancel(int requestId) { settle(requestId, std::nullopt); }
+void CardDialogBridge::cancel(int requestId) {
+    settle(requestId, std::nullopt);
+}

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <functional>
 
-
 // The screens' side of the card dialogs: the gestures and card events ask here, the home screen shows
 // what it is told and answers by request id. A request that is never answered (the screen closed)
 // leaves its caller waiting, as a dialog closed without a choice does.
@@ -18,8 +17,10 @@ class CardDialogBridge : public QObject, public HomeDialogUtil {
 public:
     explicit CardDialogBridge(QObject *parent = nullptr);
 
-    void showNumOperationDialog(int max, const DialogText &title, std::function<void(std::optional<int>)> done) override;
-    void showCardDishRecoverDialog(const DialogText &message, std::function<void(bool confirmed)> done) override;
+    void showNumOperationDialog(int max, const DialogText &title,
+                                std::function<void(std::optional<int>)> done) override;
+    void showCardDishRecoverDialog(const DialogText &message,
+                                   std::function<void(bool confirmed)> done) override;
     void showCardDetailDialog(const QList<ItemList> &lines, bool operable,
                               std::function<void(std::optional<CardDetailResult>)> done) override;
     void showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate, const QList<ItemList> &lines,

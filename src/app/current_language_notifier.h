@@ -8,7 +8,8 @@
 // sign-in screen's language list is open (`languageDropDownExpandProvider`).
 class CurrentLanguageNotifier : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged BINDABLE bindableCurrentLanguage)
+    Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged BINDABLE
+                   bindableCurrentLanguage)
     Q_PROPERTY(bool languageDropDownExpand READ languageDropDownExpand WRITE setLanguageDropDownExpand NOTIFY
                    languageDropDownExpandChanged BINDABLE bindableLanguageDropDownExpand)
 public:
@@ -29,7 +30,8 @@ signals:
     void languageDropDownExpandChanged();
 
 private:
-    Q_OBJECT_BINDABLE_PROPERTY(CurrentLanguageNotifier, QString, m_language, &CurrentLanguageNotifier::currentLanguageChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(CurrentLanguageNotifier, QString, m_language,
+                               &CurrentLanguageNotifier::currentLanguageChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(CurrentLanguageNotifier, bool, m_expand, false,
                                          &CurrentLanguageNotifier::languageDropDownExpandChanged)
 };

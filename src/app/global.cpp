@@ -54,20 +54,25 @@ void Global::runSteps(QList<InitStep> steps, std::function<void()> finished) {
 QList<InitStep> Global::initSteps() {
     QList<InitStep> steps;
     steps << InitStep::sync(QStringLiteral("monitoring"), false, [] { MobileMonitor::initialize(); });
-    steps << InitStep::sync(QStringLiteral("translations"), true, [] { LocalizationService::instance().init(); });
+    steps << InitStep::sync(QStringLiteral("translations"), true,
+                            [] { LocalizationService::instance().init(); });
     steps << InitStep::sync(QStringLiteral("preferences"), true, [] { SpUtil::instance().init(); });
     // The deployment file may be named by a preference; its clear mail password is sealed at once.
     steps << InitStep::sync(QStringLiteral("mail account"), false, [] { MailAddress::loadAtStart(); });
     steps << InitStep::sync(QStringLiteral("package info"), true, [] { PackageInfoUtil::instance().init(); });
     // Needs the build number read just before.
-    steps << InitStep::sync(QStringLiteral("base url"), false, [] { BaseUrlManager::instance().initBuild(); });
+    steps << InitStep::sync(QStringLiteral("base url"), false,
+                            [] { BaseUrlManager::instance().initBuild(); });
     steps << InitStep::sync(QStringLiteral("device info"), true, [] { DeviceInfoUtil::instance().init(); });
-    steps << InitStep::sync(QStringLiteral("language"), false, [] { AppChannelManager::setDefaultChannelLanguage(); });
+    steps << InitStep::sync(QStringLiteral("language"), false,
+                            [] { AppChannelManager::setDefaultChannelLanguage(); });
     steps << InitStep::sync(QStringLiteral("database"), true, [] { SqliteUtil::instance().initDatabase(); });
     return steps;
 }
 
-void Global::init(std::function<void()> finished) { runSteps(initSteps(), std::move(finished)); }
+void Global::init(std::function<void()> finished) {
+    runSteps(initSteps(), std::move(finished));
+}
 
 void Global::exitApp() {
     LogWork::instance().flush();
@@ -75,8 +80,12 @@ void Global::exitApp() {
         g_exitHandler(0);
         return;
     }
-    if (QCoreApplication::instance()) QCoreApplication::exit(0);
-    else std::exit(0);
+    if (QCoreApplication::instance())
+        QCoreApplication::exit(0);
+    else
+        std::exit(0);
 }
 
-void Global::setExitHandler(std::function<void(int)> handler) { g_exitHandler = std::move(handler); }
+void Global::setExitHandler(std::function<void(int)> handler) {
+    g_exitHandler = std::move(handler);
+}

@@ -26,7 +26,8 @@ QString LocalizationService::normalise(const QString &locale) {
 
 QString LocalizationService::storePath() const {
     if (!m_storeOverride.isEmpty()) return m_storeOverride;
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/localization.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/localization.ini");
 }
 
 QString LocalizationService::rememberedLocale() const {
@@ -69,7 +70,9 @@ void LocalizationService::changeLanguage(const QString &locale) {
     emit localeChanged(target);
 }
 
-QString LocalizationService::currentLocale() const { return m_locale.isEmpty() ? fallbackLocale() : m_locale; }
+QString LocalizationService::currentLocale() const {
+    return m_locale.isEmpty() ? fallbackLocale() : m_locale;
+}
 
 void LocalizationService::reset() {
     if (m_translator && QCoreApplication::instance()) QCoreApplication::removeTranslator(m_translator.get());

@@ -16,7 +16,9 @@ public:
     static LocalizationService &instance();
 
     // Languages in their order of preference; the first is also the fallback.
-    static QStringList supportedLocales() { return {QStringLiteral("zh_CN"), QStringLiteral("zh_HK"), QStringLiteral("en_US")}; }
+    static QStringList supportedLocales() {
+        return {QStringLiteral("zh_CN"), QStringLiteral("zh_HK"), QStringLiteral("en_US")};
+    }
     static QString fallbackLocale() { return QStringLiteral("zh_CN"); }
     // "zh_HK", "en-US", "zh" → a supported name, or the fallback.
     static QString normalise(const QString &locale);

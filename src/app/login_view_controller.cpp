@@ -82,7 +82,9 @@ void LoginViewController::setRemember(bool remember) {
     emit changed();
 }
 
-void LoginViewController::requestCode() { m_codeButton->tap(m_phone, m_countryCode); }
+void LoginViewController::requestCode() {
+    m_codeButton->tap(m_phone, m_countryCode);
+}
 
 void LoginViewController::signIn() {
     if (!canSignIn()) return;

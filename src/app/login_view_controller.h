@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-
 // The account view's form and sign-in sequence, without the screen: the two modes, the fields and their
 // filters, the sign-in button's enabling, remember-password, unbinding the shop, and login -> keep the
 // signed-in user -> bind the device -> the link view. QML binds to its properties and calls its slots.
@@ -31,8 +30,9 @@ public:
 
     // The steps of the sign-in sequence; each defaults to the program's own service.
     struct Steps {
-        std::function<void(bool remember, const QString &phone, const QString &loginType, const QString &secret,
-                           const QString &shopId, std::function<void(std::optional<LoginResponseEntity>)>)>
+        std::function<void(bool remember, const QString &phone, const QString &loginType,
+                           const QString &secret, const QString &shopId,
+                           std::function<void(std::optional<LoginResponseEntity>)>)>
             login;
         std::function<bool(const LoginResponseEntity &)> keepSignedInUser;
         std::function<void(std::function<void(bool)>)> addDevice;

@@ -8,7 +8,9 @@ namespace {
 QString g_current;
 QString g_previous;
 
-QString nameOrNull(const RouteInfo *route) { return route ? MyRouterObserver::routeName(*route) : QString(); }
+QString nameOrNull(const RouteInfo *route) {
+    return route ? MyRouterObserver::routeName(*route) : QString();
+}
 
 void trace(const QString &line) {
 #ifdef KDS_DEBUG_TRACES
@@ -19,9 +21,13 @@ void trace(const QString &line) {
 }
 
 // The error reports read the names from the device layer's holder.
-void publish() { RouteNames::update(g_current, g_previous); }
+void publish() {
+    RouteNames::update(g_current, g_previous);
+}
 
-QString shown(const QString &name) { return name.isNull() ? QStringLiteral("null") : name; }
+QString shown(const QString &name) {
+    return name.isNull() ? QStringLiteral("null") : name;
+}
 } // namespace
 
 QString MyRouterObserver::routeName(const RouteInfo &route) {
@@ -34,14 +40,16 @@ void MyRouterObserver::didPush(const RouteInfo &route, const RouteInfo *previous
     g_previous = nameOrNull(previousRoute);
     g_current = routeName(route);
     publish();
-    trace(QStringLiteral("路由推送 - previousRoute: ") + shown(g_previous) + QStringLiteral(", currentRoute: ") + shown(g_current));
+    trace(QStringLiteral("路由推送 - previousRoute: ") + shown(g_previous) +
+          QStringLiteral(", currentRoute: ") + shown(g_current));
 }
 
 void MyRouterObserver::didPop(const RouteInfo &route, const RouteInfo *previousRoute) {
     g_previous = routeName(route);
     g_current = nameOrNull(previousRoute);
     publish();
-    trace(QStringLiteral("路由弹出 - route: ") + shown(g_previous) + QStringLiteral(", previousRoute: ") + shown(g_current));
+    trace(QStringLiteral("路由弹出 - route: ") + shown(g_previous) + QStringLiteral(", previousRoute: ") +
+          shown(g_current));
 }
 
 void MyRouterObserver::didReplace(const RouteInfo *newRoute, const RouteInfo *oldRoute) {
@@ -49,7 +57,8 @@ void MyRouterObserver::didReplace(const RouteInfo *newRoute, const RouteInfo *ol
     const QString newName = nameOrNull(newRoute);
     if (!oldName.isNull() && oldName == g_current) g_current = newName;
     publish();
-    trace(QStringLiteral("路由替换 - oldRoute: ") + shown(oldName) + QStringLiteral(", newRoute: ") + shown(newName));
+    trace(QStringLiteral("路由替换 - oldRoute: ") + shown(oldName) + QStringLiteral(", newRoute: ") +
+          shown(newName));
 }
 
 void MyRouterObserver::didRemove(const RouteInfo &route, const RouteInfo *previousRoute) {
@@ -57,8 +66,12 @@ void MyRouterObserver::didRemove(const RouteInfo &route, const RouteInfo *previo
     trace(QStringLiteral("didRemove,previousRoute:") + shown(nameOrNull(previousRoute)));
 }
 
-QString MyRouterObserver::currentRouteName() { return g_current; }
-QString MyRouterObserver::previousRouteName() { return g_previous; }
+QString MyRouterObserver::currentRouteName() {
+    return g_current;
+}
+QString MyRouterObserver::previousRouteName() {
+    return g_previous;
+}
 void MyRouterObserver::reset() {
     g_current = QString();
     g_previous = QString();

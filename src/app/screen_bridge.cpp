@@ -17,7 +17,9 @@ void ScreenBridge::install() {
     DialogUtils::setSink(this);
 }
 
-bool ScreenBridge::hasScreen() const { return m_hasScreen ? m_hasScreen() : AppNavigator::instance().hasScreen(); }
+bool ScreenBridge::hasScreen() const {
+    return m_hasScreen ? m_hasScreen() : AppNavigator::instance().hasScreen();
+}
 
 void ScreenBridge::toast(const QString &text) {
     if (text.isEmpty()) return;
@@ -57,12 +59,14 @@ void ScreenBridge::closeDialog(int id) {
 int ScreenBridge::showAlertDialog(const AlertDialogRequest &request) {
     const int id = m_nextDialog++;
     m_dialogs.insert(id, request);
-    emit dialogRequested(id, AppText::tr(request.title), AppText::tr(request.content), AppText::tr(request.confirmText),
-                         request.cancelText.isEmpty() ? QString() : AppText::tr(request.cancelText), request.dismissible);
+    emit dialogRequested(
+        id, AppText::tr(request.title), AppText::tr(request.content), AppText::tr(request.confirmText),
+        request.cancelText.isEmpty() ? QString() : AppText::tr(request.cancelText), request.dismissible);
     return id;
 }
 
-void ScreenBridge::showAlert(const QVariantMap &options, const QJSValue &onConfirm, const QJSValue &onCancel) {
+void ScreenBridge::showAlert(const QVariantMap &options, const QJSValue &onConfirm,
+                             const QJSValue &onCancel) {
     AlertDialogRequest request;
     request.title = options.value(QStringLiteral("title")).toString();
     request.content = options.value(QStringLiteral("content")).toString();
@@ -79,8 +83,10 @@ void ScreenBridge::answerDialog(int id, int answer) {
     if (it == m_dialogs.cend()) return;
     const AlertDialogRequest request = *it;
     m_dialogs.erase(it);
-    if (answer == 1 && request.onConfirm) request.onConfirm();
-    else if (answer == 0 && request.onCancel) request.onCancel();
+    if (answer == 1 && request.onConfirm)
+        request.onConfirm();
+    else if (answer == 0 && request.onCancel)
+        request.onCancel();
 }
 
 void ScreenBridge::pictureMissing(const QString &name) {

@@ -3,9 +3,9 @@
 #include "device/ui_seams.h"
 
 #include <QHash>
-#include <QSet>
 #include <QJSValue>
 #include <QObject>
+#include <QSet>
 #include <QVariantMap>
 #include <functional>
 
@@ -44,7 +44,8 @@ public:
     int showAlertDialog(const AlertDialogRequest &request) override;
     void closeDialog(int id) override;
     // From QML: options title, content, confirmText, cancelText (keys or texts), dismissible.
-    Q_INVOKABLE void showAlert(const QVariantMap &options, const QJSValue &onConfirm = {}, const QJSValue &onCancel = {});
+    Q_INVOKABLE void showAlert(const QVariantMap &options, const QJSValue &onConfirm = {},
+                               const QJSValue &onCancel = {});
     // The frame reports how a dialog ended: 1 confirm, 0 cancel, -1 closed by a tap outside.
     Q_INVOKABLE void answerDialog(int id, int answer);
     int openDialogs() const { return int(m_dialogs.size()); }

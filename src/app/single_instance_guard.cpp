@@ -19,7 +19,8 @@ SingleInstanceGuard::~SingleInstanceGuard() = default;
 
 QString SingleInstanceGuard::serverNameForUser() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    const QByteArray hash = QCryptographicHash::hash(dir.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(dir.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     return QStringLiteral("kds-instance-") + QString::fromLatin1(hash);
 }
 
@@ -36,7 +37,8 @@ SingleInstanceGuard::Probe SingleInstanceGuard::probe() {
     socket.write(kActivate);
     socket.waitForBytesWritten(m_timeoutMs);
     QByteArray reply;
-    while (!reply.contains('\n') && socket.waitForReadyRead(m_timeoutMs)) reply += socket.readAll();
+    while (!reply.contains('\n') && socket.waitForReadyRead(m_timeoutMs))
+        reply += socket.readAll();
     reply += socket.readAll();
     m_answer = QString::fromUtf8(reply).trimmed();
     // A copy that listens but does not answer in time is still running.
@@ -61,9 +63,12 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::check() {
     m_answer.clear();
     m_error.clear();
     switch (probe()) {
-    case Probe::Answered: return Outcome::AlreadyRunning;
-    case Probe::Failed: return Outcome::CheckFailed;
-    case Probe::NotRunning: break;
+    case Probe::Answered:
+        return Outcome::AlreadyRunning;
+    case Probe::Failed:
+        return Outcome::CheckFailed;
+    case Probe::NotRunning:
+        break;
     }
     if (listen()) return Outcome::First;
     // Another copy may have started between the probe and the listen.
@@ -80,7 +85,8 @@ bool SingleInstanceGuard::runCheckAndLog() {
     case Outcome::CheckFailed:
         LogWork::instance().writeLog(QStringLiteral("窗口多开问题:") + m_error, LogErrorType::normal);
         return false;
-    case Outcome::First: return false;
+    case Outcome::First:
+        return false;
     }
     return false;
 }

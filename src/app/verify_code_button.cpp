@@ -14,9 +14,12 @@ VerifyCodeButton::VerifyCodeButton(QObject *parent) : QObject(parent), m_timer(n
     };
 }
 
-void VerifyCodeButton::setTickMs(int ms) { m_timer->setInterval(ms); }
+void VerifyCodeButton::setTickMs(int ms) {
+    m_timer->setInterval(ms);
+}
 
-void VerifyCodeButton::tap(const QString &phone, const QString &countryCode, const std::function<void()> &onTap) {
+void VerifyCodeButton::tap(const QString &phone, const QString &countryCode,
+                           const std::function<void()> &onTap) {
     if (phone.isEmpty()) {
         ToastUtils::toast(QStringLiteral("kds_login_input_phone_title"));
         return;

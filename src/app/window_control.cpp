@@ -47,7 +47,9 @@ void WindowControl::minimize() {
     if (m_window) m_window->showMinimized();
 }
 
-void WindowControl::exitApp() { Global::exitApp(); }
+void WindowControl::exitApp() {
+    Global::exitApp();
+}
 
 bool WindowControl::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_window && event->type() == QEvent::Close) {

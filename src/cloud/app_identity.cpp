@@ -23,4 +23,6 @@ AppIdentity AppIdentitySource::current() {
     return id;
 }
 
-void AppIdentitySource::setOverride(std::function<AppIdentity()> source) { overrideSource() = std::move(source); }
+void AppIdentitySource::setOverride(std::function<AppIdentity()> source) {
+    overrideSource() = std::move(source);
+}

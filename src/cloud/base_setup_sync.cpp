@@ -12,15 +12,17 @@ template <typename L> bool replaced(const std::optional<L> &a, const std::option
 }
 } // namespace
 
-BaseSetupSync::BaseSetupSync(SetupTargets targets, QObject *parent) : QObject(parent), m_t(std::move(targets)) {}
+BaseSetupSync::BaseSetupSync(SetupTargets targets, QObject *parent)
+    : QObject(parent), m_t(std::move(targets)) {}
 
 void BaseSetupSync::listKdsAllConfig(std::function<void()> done) {
     QPointer<BaseSetupSync> self(this);
-    NetworkRepository::instance().listKdsAllConfig([self, done](std::optional<ListKdsAllConfigEntity> answer) {
-        if (!self) return;
-        self->apply(answer);
-        if (done) done();
-    });
+    NetworkRepository::instance().listKdsAllConfig(
+        [self, done](std::optional<ListKdsAllConfigEntity> answer) {
+            if (!self) return;
+            self->apply(answer);
+            if (done) done();
+        });
 }
 
 void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
@@ -35,9 +37,11 @@ void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
             QList<KdsWorkModeType> modes;
             const QStringList codes =
                 row.kdsBaseConfig ? row.kdsBaseConfig->workModeList.value_or(QStringList()) : QStringList();
-            for (const QString &code : codes) modes << BaseSetupProvider::kdsWorkModeTypeFromValue(code);
+            for (const QString &code : codes)
+                modes << BaseSetupProvider::kdsWorkModeTypeFromValue(code);
             if (m_t.changeWorkMode) m_t.changeWorkMode(modes);
-            for (const KdsSpecialConfigList &special : row.kdsSpecialConfigList.value_or(QList<KdsSpecialConfigList>())) {
+            for (const KdsSpecialConfigList &special :
+                 row.kdsSpecialConfigList.value_or(QList<KdsSpecialConfigList>())) {
                 // Each mode takes only the rows of its own work mode.
                 for (SpecialSetUp *setUp : m_t.specialSetUps()) {
                     setUp->updateConfig(special);
@@ -51,7 +55,8 @@ void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
 
 void BaseSetupSync::initKdsAllConfig(const QList<KdsWorkModeType> &modes, std::function<void(bool)> done) {
     QStringList codes;
-    for (KdsWorkModeType mode : modes) codes << value(mode);
+    for (KdsWorkModeType mode : modes)
+        codes << value(mode);
     NetworkRepository::instance().initKdsAllConfig(codes, std::move(done));
 }
 
@@ -88,9 +93,13 @@ QString BaseSetupSync::saveFromPage(std::function<void()> done) {
     return {};
 }
 
-void BaseSetupSync::edit(const BaseSetUpModel &changes) { m_t.base->setState(m_t.base->state().copyWith(changes)); }
+void BaseSetupSync::edit(const BaseSetUpModel &changes) {
+    m_t.base->setState(m_t.base->state().copyWith(changes));
+}
 
-void BaseSetupSync::changeKdsName(const QString &name) { edit(BaseSetUpModel{.kdsName = name}); }
+void BaseSetupSync::changeKdsName(const QString &name) {
+    edit(BaseSetUpModel{.kdsName = name});
+}
 void BaseSetupSync::changeworkStyleList(const QList<KdsWorkModeType> &modes) {
     QList<KdsWorkModeType> copy(modes.cbegin(), modes.cend()); // a list of its own: the edit replaces it
     edit(BaseSetUpModel{.workStyleList = copy});
@@ -103,22 +112,42 @@ void BaseSetupSync::changeSelectStallInfoList(const StallInfoList &stalls) {
 void BaseSetupSync::changeSelectSourceItemList(const SourceItemList &items) {
     edit(BaseSetUpModel{.selectSourceItemList = SourceItemList(items.cbegin(), items.cend())});
 }
-void BaseSetupSync::changeOrderDisplayRange(int hours) { edit(BaseSetUpModel{.orderDisplayRange = hours}); }
-void BaseSetupSync::changeFirstLevelTimeout(int minutes) { edit(BaseSetUpModel{.firstLevelTimeout = minutes}); }
-void BaseSetupSync::changeSecondLevelTimeout(int minutes) { edit(BaseSetUpModel{.secondLevelTimeout = minutes}); }
-void BaseSetupSync::changevoiceReminders(bool on) { edit(BaseSetUpModel{.voiceReminders = on}); }
-void BaseSetupSync::changenewOrderReminders(bool on) { edit(BaseSetUpModel{.newOrderReminders = on}); }
-void BaseSetupSync::changetimeoutReminders(bool on) { edit(BaseSetUpModel{.timeoutReminders = on}); }
-void BaseSetupSync::changedishReturnNotify(bool on) { edit(BaseSetUpModel{.dishReturnNotify = on}); }
-
-bool BaseSetupSync::differs(const BaseSetUpModel &a, const BaseSetUpModel &b) {
-    return a.kdsName != b.kdsName || a.voiceReminders != b.voiceReminders || a.dishReturnNotify != b.dishReturnNotify ||
-           a.firstLevelTimeout != b.firstLevelTimeout || a.secondLevelTimeout != b.secondLevelTimeout ||
-           a.newOrderReminders != b.newOrderReminders || a.timeoutReminders != b.timeoutReminders ||
-           a.orderDisplayRange != b.orderDisplayRange || replaced(a.selectSourceItemList, b.selectSourceItemList) ||
-           replaced(a.selectStallInfoList, b.selectStallInfoList) || replaced(a.workStyleList, b.workStyleList);
+void BaseSetupSync::changeOrderDisplayRange(int hours) {
+    edit(BaseSetUpModel{.orderDisplayRange = hours});
+}
+void BaseSetupSync::changeFirstLevelTimeout(int minutes) {
+    edit(BaseSetUpModel{.firstLevelTimeout = minutes});
+}
+void BaseSetupSync::changeSecondLevelTimeout(int minutes) {
+    edit(BaseSetUpModel{.secondLevelTimeout = minutes});
+}
+void BaseSetupSync::changevoiceReminders(bool on) {
+    edit(BaseSetUpModel{.voiceReminders = on});
+}
+void BaseSetupSync::changenewOrderReminders(bool on) {
+    edit(BaseSetUpModel{.newOrderReminders = on});
+}
+void BaseSetupSync::changetimeoutReminders(bool on) {
+    edit(BaseSetUpModel{.timeoutReminders = on});
+}
+void BaseSetupSync::changedishReturnNotify(bool on) {
+    edit(BaseSetUpModel{.dishReturnNotify = on});
 }
 
-bool BaseSetupSync::isCurrentPageChange() const { return differs(m_t.base->state(), m_t.base->oldSetting()); }
+bool BaseSetupSync::differs(const BaseSetUpModel &a, const BaseSetUpModel &b) {
+    return a.kdsName != b.kdsName || a.voiceReminders != b.voiceReminders ||
+           a.dishReturnNotify != b.dishReturnNotify || a.firstLevelTimeout != b.firstLevelTimeout ||
+           a.secondLevelTimeout != b.secondLevelTimeout || a.newOrderReminders != b.newOrderReminders ||
+           a.timeoutReminders != b.timeoutReminders || a.orderDisplayRange != b.orderDisplayRange ||
+           replaced(a.selectSourceItemList, b.selectSourceItemList) ||
+           replaced(a.selectStallInfoList, b.selectStallInfoList) ||
+           replaced(a.workStyleList, b.workStyleList);
+}
 
-void BaseSetupSync::resetOldSetting() { m_t.base->setState(m_t.base->oldSetting()); }
+bool BaseSetupSync::isCurrentPageChange() const {
+    return differs(m_t.base->state(), m_t.base->oldSetting());
+}
+
+void BaseSetupSync::resetOldSetting() {
+    m_t.base->setState(m_t.base->oldSetting());
+}

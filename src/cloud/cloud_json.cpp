@@ -17,7 +17,8 @@ std::optional<QStringList> textList(const bj::object &o, std::string_view key) {
 bj::value toValue(const std::optional<QStringList> &list) {
     if (!list) return nullptr;
     bj::array a;
-    for (const QString &s : *list) a.push_back(bj::string(s.toStdString()));
+    for (const QString &s : *list)
+        a.push_back(bj::string(s.toStdString()));
     return a;
 }
 

@@ -36,7 +36,8 @@ template <class T> std::optional<T> record(const bj::object &o, std::string_view
 template <class T> bj::value toValue(const std::optional<QList<T>> &list) {
     if (!list) return nullptr;
     bj::array a;
-    for (const T &item : *list) a.push_back(item.toJson());
+    for (const T &item : *list)
+        a.push_back(item.toJson());
     return a;
 }
 

@@ -22,8 +22,12 @@ AddDeviceDetail AddDeviceDetail::fromJson(const bj::object &j) {
 }
 
 AddDeviceEntity AddDeviceEntity::fromJson(const bj::object &j) {
-    return AddDeviceEntity{record<AddDeviceDetail>(j, "detail"), whole(j, "limit"), whole(j, "offset"),
-                           text(j, "retCode"), text(j, "retMsg"), whole(j, "total")};
+    return AddDeviceEntity{record<AddDeviceDetail>(j, "detail"),
+                           whole(j, "limit"),
+                           whole(j, "offset"),
+                           text(j, "retCode"),
+                           text(j, "retMsg"),
+                           whole(j, "total")};
 }
 
 CountryVoList CountryVoList::fromJson(const bj::object &j) {
@@ -56,7 +60,8 @@ GoodsLists GoodsLists::fromJson(const bj::object &j) {
 }
 
 BoothMenuGoodList BoothMenuGoodList::fromJson(const bj::object &j) {
-    return BoothMenuGoodList{recordList<GoodsLists>(j, "goodsLists"), text(j, "groupId"), text(j, "groupName")};
+    return BoothMenuGoodList{recordList<GoodsLists>(j, "goodsLists"), text(j, "groupId"),
+                             text(j, "groupName")};
 }
 
 ListGoodsInfo ListGoodsInfo::fromJson(const bj::object &j) {
@@ -71,6 +76,10 @@ TakeoutDetail TakeoutDetail::fromJson(const bj::object &j) {
 }
 
 TakeoutInfo TakeoutInfo::fromJson(const bj::object &j) {
-    return TakeoutInfo{record<TakeoutDetail>(j, "detail"), whole(j, "limit"), whole(j, "offset"),
-                       text(j, "retCode"), text(j, "retMsg"), whole(j, "total")};
+    return TakeoutInfo{record<TakeoutDetail>(j, "detail"),
+                       whole(j, "limit"),
+                       whole(j, "offset"),
+                       text(j, "retCode"),
+                       text(j, "retMsg"),
+                       whole(j, "total")};
 }

@@ -10,9 +10,15 @@ namespace config_bodies {
 
 namespace {
 
-bj::string text(const QString &v) { return bj::string(v.toStdString()); }
-bj::value flag(const std::optional<bool> &v) { return bj::string(v.value_or(false) ? "1" : "0"); }
-bj::value number(const std::optional<int> &v) { return v ? bj::value(std::int64_t(*v)) : bj::value(nullptr); }
+bj::string text(const QString &v) {
+    return bj::string(v.toStdString());
+}
+bj::value flag(const std::optional<bool> &v) {
+    return bj::string(v.value_or(false) ? "1" : "0");
+}
+bj::value number(const std::optional<int> &v) {
+    return v ? bj::value(std::int64_t(*v)) : bj::value(nullptr);
+}
 bj::value code(const std::optional<QString> &v, const char *fallback = nullptr) {
     if (v) return text(*v);
     return fallback ? bj::value(bj::string(fallback)) : bj::value(nullptr);
@@ -21,7 +27,8 @@ bj::value code(const std::optional<QString> &v, const char *fallback = nullptr) 
 bj::value spuLists(const std::optional<NonMergeSpuLists> &lists) {
     if (!lists) return nullptr;
     bj::array out;
-    for (const NonMergeSpuList &l : *lists) out.push_back(l.toJson());
+    for (const NonMergeSpuList &l : *lists)
+        out.push_back(l.toJson());
     return out;
 }
 
@@ -32,12 +39,15 @@ bj::object baseConfig(const BaseSetUpModel &m, const QString &deviceId) {
     for (const StallInfo &s : m.selectStallInfoList.value_or(StallInfoList()))
         stalls.push_back(json_fields::toValue(s.stallId));
     QStringList sources;
-    for (const SourceItem &item : m.selectSourceItemList.value_or(SourceItemList())) sources << item.value;
+    for (const SourceItem &item : m.selectSourceItemList.value_or(SourceItemList()))
+        sources << item.value;
     if (sources.contains(OrderSourceConfig::allValue)) sources = QStringList{OrderSourceConfig::allValue};
     bj::array sourceArray;
-    for (const QString &s : sources) sourceArray.push_back(text(s));
+    for (const QString &s : sources)
+        sourceArray.push_back(text(s));
     bj::array modes;
-    for (KdsWorkModeType mode : m.workStyleList.value_or(QList<KdsWorkModeType>())) modes.push_back(text(value(mode)));
+    for (KdsWorkModeType mode : m.workStyleList.value_or(QList<KdsWorkModeType>()))
+        modes.push_back(text(value(mode)));
 
     bj::object body;
     body["deviceId"] = text(deviceId);
@@ -56,12 +66,14 @@ bj::object baseConfig(const BaseSetUpModel &m, const QString &deviceId) {
     return body;
 }
 
-template <KdsWorkModeType M> bj::object specialConfig(const SpecialSetUpModel<M> &m, const QString &deviceId) {
+template <KdsWorkModeType M>
+bj::object specialConfig(const SpecialSetUpModel<M> &m, const QString &deviceId) {
     using Model = SpecialSetUpModel<M>;
     bj::object body;
     body["workMode"] = text(Model::workModeCode());
     // The side-ingredients body sends an unset template as null, the others as "1".
-    body["dishDisplayTemplate"] = code(m.dishDisplayTemplate, M == KdsWorkModeType::sideIngredients ? nullptr : "1");
+    body["dishDisplayTemplate"] =
+        code(m.dishDisplayTemplate, M == KdsWorkModeType::sideIngredients ? nullptr : "1");
     if constexpr (Model::hasPrintOrderSlip) body["printOrderSlip"] = code(m.printOrderSlip, "0");
     if constexpr (Model::hasPickupFields) {
         body["notifyPickupReady"] = code(m.notifyPickupReady, "0");

@@ -15,7 +15,8 @@ const QString kKeyPath = QStringLiteral("shop/userLogin/v1/genKeyAndRandom");
 const QString kLoginPath = QStringLiteral("shop/userLogin/v1/login");
 
 QString withoutLeadingSlashes(QString path) {
-    while (path.startsWith(u'/')) path.remove(0, 1);
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
     return path;
 }
 
@@ -62,7 +63,9 @@ void DioManager::setExtraCaFile(const QString &path) {
     m_nam.clearConnectionCache();
 }
 
-void DioManager::setClock(std::function<qint64()> clockMs) { m_clockMs = std::move(clockMs); }
+void DioManager::setClock(std::function<qint64()> clockMs) {
+    m_clockMs = std::move(clockMs);
+}
 
 QUrl DioManager::requestUrl(const QString &baseUrl, const QString &path) {
     QString base = baseUrl;
@@ -93,7 +96,8 @@ void DioManager::requestObject(const QString &path, const boost::json::object &p
     options->url = requestUrl(m_baseUrl, path);
     options->extra.insert(QStringLiteral("showLoading"), showLoading);
     options->extra.insert(QStringLiteral("barrierDismissible"), true);
-    options->extra.insert(QStringLiteral("requestTime"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+    options->extra.insert(QStringLiteral("requestTime"),
+                          QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
     options->retryEnabled = lastSegment.contains(QLatin1String("goodsCalculate")) ||
                             lastSegment.contains(QLatin1String("orderView")) ||
                             lastSegment.contains(QLatin1String("listPrintDevice"));
@@ -103,35 +107,42 @@ void DioManager::requestObject(const QString &path, const boost::json::object &p
 
 void DioManager::sendAttempt(std::shared_ptr<RequestOptions> options, int attempt, RawDone done) {
     RequestOptions sent = *options; // interceptors add to a fresh copy on every attempt
-    for (auto &interceptor : m_interceptors) interceptor->onRequest(sent);
+    for (auto &interceptor : m_interceptors)
+        interceptor->onRequest(sent);
     ++m_sentCount;
     auto *call = new HttpCall(m_nam, m_tls, m_timeouts, m_cancelToken, this);
-    call->start(sent, [this, options, sent, attempt, done = std::move(done)](std::optional<HttpResponse> response,
-                                                                             std::optional<DioException> failure) {
+    call->start(sent, [this, options, sent, attempt, done = std::move(done)](
+                          std::optional<HttpResponse> response, std::optional<DioException> failure) {
         if (failure) {
-            for (auto &interceptor : m_interceptors) interceptor->onError(sent, *failure);
+            for (auto &interceptor : m_interceptors)
+                interceptor->onError(sent, *failure);
             const QString trimmed = withoutLeadingSlashes(options->path);
             if (options->retryEnabled && attempt < m_retryDelaysMs.size() &&
                 CustomRetryEvaluator::evaluate(*failure, trimmed, attempt + 1)) {
-                QTimer::singleShot(m_retryDelaysMs.at(attempt), this,
-                                   [this, options, attempt, done] { sendAttempt(options, attempt + 1, done); });
+                QTimer::singleShot(m_retryDelaysMs.at(attempt), this, [this, options, attempt, done] {
+                    sendAttempt(options, attempt + 1, done);
+                });
                 return;
             }
             done(RawOutcome{std::nullopt, failure, {}});
             return;
         }
-        for (auto &interceptor : m_interceptors) interceptor->onResponse(sent, *response);
+        for (auto &interceptor : m_interceptors)
+            interceptor->onResponse(sent, *response);
         QString error;
         std::optional<boost::json::object> body;
-        if (response->body.isEmpty()) error = QStringLiteral("empty response body");
-        else body = json_fields::parseObject(std::string_view(response->body.constData(), response->body.size()),
-                                             &error);
+        if (response->body.isEmpty())
+            error = QStringLiteral("empty response body");
+        else
+            body = json_fields::parseObject(
+                std::string_view(response->body.constData(), response->body.size()), &error);
         done(RawOutcome{std::move(body), std::nullopt, error});
     });
 }
 
 std::optional<ErrorEntity> DioManager::checkRetCode(const std::optional<QString> &retCode,
-                                                    const std::optional<QString> &retMsg, bool showErrorToast) {
+                                                    const std::optional<QString> &retMsg,
+                                                    bool showErrorToast) {
     const QString code = retCode.value_or(QString());
     if (code == QLatin1String("00")) return std::nullopt;
     const QString message = retMsg.value_or(QString());
@@ -141,5 +152,6 @@ std::optional<ErrorEntity> DioManager::checkRetCode(const std::optional<QString>
         _resetCancelToken();
         return ErrorEntity::createErrorEntity(message, code, showErrorToast);
     }
-    return ErrorEntity::createErrorEntity(message, code.isEmpty() ? QStringLiteral("--") : code, showErrorToast);
+    return ErrorEntity::createErrorEntity(message, code.isEmpty() ? QStringLiteral("--") : code,
+                                          showErrorToast);
 }

@@ -55,7 +55,8 @@ private:
     using RawDone = std::function<void(RawOutcome)>;
 
     DioManager();
-    void requestObject(const QString &path, const boost::json::object &params, bool showLoading, RawDone done);
+    void requestObject(const QString &path, const boost::json::object &params, bool showLoading,
+                       RawDone done);
     void sendAttempt(std::shared_ptr<RequestOptions> options, int attempt, RawDone done);
     void _resetCancelToken();
     std::optional<ErrorEntity> checkRetCode(const std::optional<QString> &retCode,
@@ -75,28 +76,30 @@ private:
 template <class T>
 void DioManager::requestNet(const QString &path, const boost::json::object &params, bool showErrorToast,
                             Done<T> done, bool showLoading) {
-    requestObject(path, params, showLoading, [this, showErrorToast, done = std::move(done)](RawOutcome outcome) {
-        if (outcome.failure) {
-            done(CallResult<T>::failure(ErrorEntity::createDioErrorEntity(*outcome.failure, showErrorToast)));
-            return;
-        }
-        if (!outcome.body) {
-            done(CallResult<T>::failure(
-                ErrorEntity::createErrorEntity(outcome.parseError, QStringLiteral("10001"), showErrorToast)));
-            return;
-        }
-        BaseResult<T> result;
-        try {
-            result = BaseResult<T>::retFromJson(*outcome.body);
-        } catch (const std::exception &e) {
-            done(CallResult<T>::failure(ErrorEntity::createErrorEntity(QString::fromUtf8(e.what()),
-                                                                       QStringLiteral("10001"), showErrorToast)));
-            return;
-        }
-        if (auto error = checkRetCode(result.retCode, result.retMsg, showErrorToast)) {
-            done(CallResult<T>::failure(*error));
-            return;
-        }
-        done(CallResult<T>::success(std::move(result.data)));
-    });
+    requestObject(path, params, showLoading,
+                  [this, showErrorToast, done = std::move(done)](RawOutcome outcome) {
+                      if (outcome.failure) {
+                          done(CallResult<T>::failure(
+                              ErrorEntity::createDioErrorEntity(*outcome.failure, showErrorToast)));
+                          return;
+                      }
+                      if (!outcome.body) {
+                          done(CallResult<T>::failure(ErrorEntity::createErrorEntity(
+                              outcome.parseError, QStringLiteral("10001"), showErrorToast)));
+                          return;
+                      }
+                      BaseResult<T> result;
+                      try {
+                          result = BaseResult<T>::retFromJson(*outcome.body);
+                      } catch (const std::exception &e) {
+                          done(CallResult<T>::failure(ErrorEntity::createErrorEntity(
+                              QString::fromUtf8(e.what()), QStringLiteral("10001"), showErrorToast)));
+                          return;
+                      }
+                      if (auto error = checkRetCode(result.retCode, result.retMsg, showErrorToast)) {
+                          done(CallResult<T>::failure(*error));
+                          return;
+                      }
+                      done(CallResult<T>::success(std::move(result.data)));
+                  });
 }

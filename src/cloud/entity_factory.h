@@ -9,7 +9,9 @@
 class EntityFactory {
 public:
     template <class T> static T generateOBJ(const boost::json::object &json) {
-        if constexpr (std::is_same_v<T, boost::json::object>) return json;
-        else return T::fromJson(json);
+        if constexpr (std::is_same_v<T, boost::json::object>)
+            return json;
+        else
+            return T::fromJson(json);
     }
 };

@@ -10,13 +10,20 @@ QString statusText(const DioException &failure) {
 
 QString badResponseMessage(const DioException &failure) {
     switch (failure.statusCode.value_or(-1)) {
-    case 400: return QStringLiteral("400 Bad request ");
-    case 401: return QStringLiteral("401 Unauthorized ");
-    case 403: return QStringLiteral("403 Forbidden ");
-    case 404: return QStringLiteral("404 资源不存在");
-    case 500: return QStringLiteral("500 Internal server error ");
-    case 502: return QStringLiteral("502 Bad gateway ");
-    default: return failure.statusMessage.isEmpty() ? QStringLiteral("--") : failure.statusMessage;
+    case 400:
+        return QStringLiteral("400 Bad request ");
+    case 401:
+        return QStringLiteral("401 Unauthorized ");
+    case 403:
+        return QStringLiteral("403 Forbidden ");
+    case 404:
+        return QStringLiteral("404 资源不存在");
+    case 500:
+        return QStringLiteral("500 Internal server error ");
+    case 502:
+        return QStringLiteral("502 Bad gateway ");
+    default:
+        return failure.statusMessage.isEmpty() ? QStringLiteral("--") : failure.statusMessage;
     }
 }
 

@@ -8,30 +8,42 @@
 
 QString GoodsBrowser::listSource(Catalogue c) {
     switch (c) {
-    case Catalogue::inStore: return QString(QLatin1String(""));
-    case Catalogue::meituan: return QStringLiteral("8");
-    case Catalogue::eleme: return QStringLiteral("7");
-    case Catalogue::jd: return QStringLiteral("9");
+    case Catalogue::inStore:
+        return QString(QLatin1String(""));
+    case Catalogue::meituan:
+        return QStringLiteral("8");
+    case Catalogue::eleme:
+        return QStringLiteral("7");
+    case Catalogue::jd:
+        return QStringLiteral("9");
     }
     return {};
 }
 
 QString GoodsBrowser::recordSource(Catalogue c) {
     switch (c) {
-    case Catalogue::inStore: return QStringLiteral("1");
-    case Catalogue::meituan: return QStringLiteral("3");
-    case Catalogue::eleme: return QStringLiteral("2");
-    case Catalogue::jd: return QStringLiteral("4");
+    case Catalogue::inStore:
+        return QStringLiteral("1");
+    case Catalogue::meituan:
+        return QStringLiteral("3");
+    case Catalogue::eleme:
+        return QStringLiteral("2");
+    case Catalogue::jd:
+        return QStringLiteral("4");
     }
     return {};
 }
 
 QString GoodsBrowser::label(Catalogue c) {
     switch (c) {
-    case Catalogue::inStore: return QStringLiteral("店内");
-    case Catalogue::meituan: return QStringLiteral("美团外卖");
-    case Catalogue::eleme: return QStringLiteral("饿了么外卖");
-    case Catalogue::jd: return QStringLiteral("京东外卖");
+    case Catalogue::inStore:
+        return QStringLiteral("店内");
+    case Catalogue::meituan:
+        return QStringLiteral("美团外卖");
+    case Catalogue::eleme:
+        return QStringLiteral("饿了么外卖");
+    case Catalogue::jd:
+        return QStringLiteral("京东外卖");
     }
     return {};
 }
@@ -41,10 +53,12 @@ GoodsBrowser::GoodsBrowser(TakeoutManagerProvider *meituan, TakeoutManagerProvid
     : QObject(parent), m_bindings{meituan, eleme, jd} {}
 
 void GoodsBrowser::open(const std::optional<NonMergeSpuLists> &current) {
-    for (QStringList &s : m_selected) s.clear();
+    for (QStringList &s : m_selected)
+        s.clear();
     for (const NonMergeSpuList &record : current.value_or(NonMergeSpuLists())) {
         for (Catalogue c : kCatalogues)
-            if (record.source() == recordSource(c)) m_selected[std::size_t(c)] = record.spuIdList().value_or(QStringList());
+            if (record.source() == recordSource(c))
+                m_selected[std::size_t(c)] = record.spuIdList().value_or(QStringList());
     }
     m_catalogue = Catalogue::inStore;
     m_groupIndex = 0;
@@ -54,9 +68,10 @@ void GoodsBrowser::open(const std::optional<NonMergeSpuLists> &current) {
 
 void GoodsBrowser::requestBindings() {
     for (TakeoutManagerProvider *binding : m_bindings)
-        if (binding) binding->request([self = QPointer<GoodsBrowser>(this)] {
-            if (self) emit self->changed();
-        });
+        if (binding)
+            binding->request([self = QPointer<GoodsBrowser>(this)] {
+                if (self) emit self->changed();
+            });
 }
 
 QList<GoodsBrowser::Catalogue> GoodsBrowser::visibleCatalogues() const {
@@ -70,13 +85,14 @@ QList<GoodsBrowser::Catalogue> GoodsBrowser::visibleCatalogues() const {
 void GoodsBrowser::load() {
     const Catalogue asked = m_catalogue;
     QPointer<GoodsBrowser> self(this);
-    NetworkRepository::instance().listGoodsNew(listSource(asked), [self, asked](std::optional<ListGoodsInfo> answer) {
-        // A failure keeps what is shown; an answer for a catalogue left meanwhile is dropped.
-        if (!self || !answer || self->m_catalogue != asked) return;
-        self->m_groups = answer->rows.value_or(QList<BoothMenuGoodList>());
-        if (!self->m_search.isEmpty()) self->search();
-        emit self->changed();
-    });
+    NetworkRepository::instance().listGoodsNew(
+        listSource(asked), [self, asked](std::optional<ListGoodsInfo> answer) {
+            // A failure keeps what is shown; an answer for a catalogue left meanwhile is dropped.
+            if (!self || !answer || self->m_catalogue != asked) return;
+            self->m_groups = answer->rows.value_or(QList<BoothMenuGoodList>());
+            if (!self->m_search.isEmpty()) self->search();
+            emit self->changed();
+        });
 }
 
 void GoodsBrowser::switchCatalogue(Catalogue c) {
@@ -136,8 +152,10 @@ bool GoodsBrowser::isSelected(const GoodsLists &dish) const {
 void GoodsBrowser::tapDish(const GoodsLists &dish) {
     const QString id = dish.spuId.value_or(QString());
     QStringList &selected = currentSelection();
-    if (selected.contains(id)) selected.removeAll(id);
-    else selected << id;
+    if (selected.contains(id))
+        selected.removeAll(id);
+    else
+        selected << id;
     emit changed();
 }
 
@@ -159,8 +177,10 @@ void GoodsBrowser::tapSelectAll() {
         const QList<GoodsLists> dishes = m_allGroups ? allDishes() : currentGroupDishes();
         for (const GoodsLists &dish : dishes) {
             const QString id = dish.spuId.value_or(QString());
-            if (all) selected.removeAll(id);
-            else if (!selected.contains(id)) selected << id;
+            if (all)
+                selected.removeAll(id);
+            else if (!selected.contains(id))
+                selected << id;
         }
     }
     emit changed();

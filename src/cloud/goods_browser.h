@@ -17,8 +17,8 @@ class GoodsBrowser : public QObject {
     Q_OBJECT
 public:
     enum class Catalogue { inStore, meituan, eleme, jd };
-    static constexpr std::array<Catalogue, 4> kCatalogues{Catalogue::inStore, Catalogue::meituan, Catalogue::eleme,
-                                                          Catalogue::jd};
+    static constexpr std::array<Catalogue, 4> kCatalogues{Catalogue::inStore, Catalogue::meituan,
+                                                          Catalogue::eleme, Catalogue::jd};
     static QString listSource(Catalogue c);   // what listGoodsNew is asked for
     static QString recordSource(Catalogue c); // the exempt-dish record's source code
     static QString label(Catalogue c);

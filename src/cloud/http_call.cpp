@@ -13,9 +13,15 @@ HttpCall::HttpCall(QNetworkAccessManager &nam, const QSslConfiguration &tls, con
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         switch (m_phase) {
-        case Phase::connecting: abortWith(DioExceptionType::connectionTimeout); break;
-        case Phase::sending: abortWith(DioExceptionType::sendTimeout); break;
-        case Phase::receiving: abortWith(DioExceptionType::receiveTimeout); break;
+        case Phase::connecting:
+            abortWith(DioExceptionType::connectionTimeout);
+            break;
+        case Phase::sending:
+            abortWith(DioExceptionType::sendTimeout);
+            break;
+        case Phase::receiving:
+            abortWith(DioExceptionType::receiveTimeout);
+            break;
         }
     });
 }
@@ -24,18 +30,22 @@ void HttpCall::start(const RequestOptions &options, Done done) {
     m_done = std::move(done);
     if (m_token && m_token->isCancelled()) {
         // A call made with a cancelled token never reaches the wire.
-        QMetaObject::invokeMethod(this, [this] {
-            DioException e{DioExceptionType::cancel, std::nullopt, {}, QStringLiteral("cancelled")};
-            auto doneCopy = std::move(m_done);
-            deleteLater();
-            doneCopy(std::nullopt, e);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                DioException e{DioExceptionType::cancel, std::nullopt, {}, QStringLiteral("cancelled")};
+                auto doneCopy = std::move(m_done);
+                deleteLater();
+                doneCopy(std::nullopt, e);
+            },
+            Qt::QueuedConnection);
         return;
     }
 
     QNetworkRequest request(options.url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    for (const auto &[name, value] : options.headers) request.setRawHeader(name, value);
+    for (const auto &[name, value] : options.headers)
+        request.setRawHeader(name, value);
     request.setSslConfiguration(m_tls);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -52,8 +62,10 @@ void HttpCall::start(const RequestOptions &options, Done done) {
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         if (m_phase == Phase::connecting && sent > 0) enterSending();
         if (m_phase != Phase::sending) return;
-        if (total > 0 && sent >= total) enterReceiving();
-        else m_timer.start(m_timeouts.sendMs);
+        if (total > 0 && sent >= total)
+            enterReceiving();
+        else
+            m_timer.start(m_timeouts.sendMs);
     });
     connect(m_reply, &QNetworkReply::requestSent, this, [this, empty = options.body.isEmpty()] {
         if (empty && m_phase != Phase::receiving) enterReceiving();
@@ -63,7 +75,8 @@ void HttpCall::start(const RequestOptions &options, Done done) {
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { enterReceiving(); });
     connect(m_reply, &QNetworkReply::sslErrors, this, [this] { m_sslErrors = true; });
     connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
-    if (m_token) connect(m_token, &CancelToken::cancelled, this, [this] { abortWith(DioExceptionType::cancel); });
+    if (m_token)
+        connect(m_token, &CancelToken::cancelled, this, [this] { abortWith(DioExceptionType::cancel); });
 }
 
 void HttpCall::enterSending() {
@@ -115,9 +128,15 @@ DioException HttpCall::classify() const {
         return e;
     }
     switch (m_reply->error()) {
-    case QNetworkReply::SslHandshakeFailedError: e.type = DioExceptionType::badCertificate; break;
-    case QNetworkReply::OperationCanceledError: e.type = DioExceptionType::cancel; break;
-    case QNetworkReply::TimeoutError: e.type = DioExceptionType::receiveTimeout; break;
+    case QNetworkReply::SslHandshakeFailedError:
+        e.type = DioExceptionType::badCertificate;
+        break;
+    case QNetworkReply::OperationCanceledError:
+        e.type = DioExceptionType::cancel;
+        break;
+    case QNetworkReply::TimeoutError:
+        e.type = DioExceptionType::receiveTimeout;
+        break;
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::HostNotFoundError:
@@ -130,7 +149,9 @@ DioException HttpCall::classify() const {
     case QNetworkReply::UnknownNetworkError:
         e.type = m_sslErrors ? DioExceptionType::badCertificate : DioExceptionType::connectionError;
         break;
-    default: e.type = m_sslErrors ? DioExceptionType::badCertificate : DioExceptionType::unknown; break;
+    default:
+        e.type = m_sslErrors ? DioExceptionType::badCertificate : DioExceptionType::unknown;
+        break;
     }
     return e;
 }

@@ -18,8 +18,12 @@ void LoadingInterceptor::onRequest(RequestOptions &options) {
     // The spinner seam always lets a tap dismiss it; "barrierDismissible" is carried for the shell.
     if (wantsLoading(options)) RequestLoading::show();
 }
-void LoadingInterceptor::onResponse(const RequestOptions &, const HttpResponse &) { RequestLoading::dismiss(); }
-void LoadingInterceptor::onError(const RequestOptions &, const DioException &) { RequestLoading::dismiss(); }
+void LoadingInterceptor::onResponse(const RequestOptions &, const HttpResponse &) {
+    RequestLoading::dismiss();
+}
+void LoadingInterceptor::onError(const RequestOptions &, const DioException &) {
+    RequestLoading::dismiss();
+}
 
 void HeaderInterceptor::onRequest(RequestOptions &options) {
     const QString token = TokenManager::instance().accessToken();
@@ -47,7 +51,9 @@ const QStringList &TimeInterceptor::timedPaths() {
     return paths;
 }
 
-void TimeInterceptor::onRequest(RequestOptions &options) { options.extra.insert(kStamp, m_clockMs()); }
+void TimeInterceptor::onRequest(RequestOptions &options) {
+    options.extra.insert(kStamp, m_clockMs());
+}
 
 void TimeInterceptor::onResponse(const RequestOptions &options, const HttpResponse &) {
     const QVariant stamp = options.extra.value(kStamp);
@@ -55,10 +61,12 @@ void TimeInterceptor::onResponse(const RequestOptions &options, const HttpRespon
     const qint64 elapsed = m_clockMs() - stamp.toLongLong();
     if (elapsed == 0 || options.method.compare(QLatin1String("POST"), Qt::CaseInsensitive) != 0) return;
     QString path = options.path;
-    while (path.startsWith(u'/')) path.remove(0, 1);
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
     if (!timedPaths().contains(path)) return;
     LogWork::instance().writeLog(
-        QStringLiteral("接口请求耗时：%1 ms, path: %2").arg(elapsed).arg(options.path), LogErrorType::netTime);
+        QStringLiteral("接口请求耗时：%1 ms, path: %2").arg(elapsed).arg(options.path),
+        LogErrorType::netTime);
 }
 
 bool CustomRetryEvaluator::isRetryable(int statusCode) {
@@ -77,11 +85,14 @@ bool CustomRetryEvaluator::evaluate(const DioException &failure, const QString &
     if (!retryPaths().contains(path)) return false;
     switch (failure.type) {
     case DioExceptionType::cancel:
-    case DioExceptionType::badCertificate: return false;
+    case DioExceptionType::badCertificate:
+        return false;
     case DioExceptionType::badResponse:
     case DioExceptionType::connectionTimeout:
     case DioExceptionType::sendTimeout:
-    case DioExceptionType::receiveTimeout: return failure.statusCode && isRetryable(*failure.statusCode);
-    default: return false;
+    case DioExceptionType::receiveTimeout:
+        return failure.statusCode && isRetryable(*failure.statusCode);
+    default:
+        return false;
     }
 }

@@ -11,8 +11,10 @@ ListCountryCodeProvider &ListCountryCodeProvider::instance() {
 
 void ListCountryCodeProvider::listAvailableCountries() {
     QPointer<ListCountryCodeProvider> self(this);
-    NetworkRepository::instance().listAvailableCountries([self](std::optional<ListAvailableCountriesEntity> answer) {
-        if (!self) return;
-        self->m_state.setValue(answer && answer->countryVoList ? *answer->countryVoList : QList<CountryVoList>());
-    });
+    NetworkRepository::instance().listAvailableCountries(
+        [self](std::optional<ListAvailableCountriesEntity> answer) {
+            if (!self) return;
+            self->m_state.setValue(answer && answer->countryVoList ? *answer->countryVoList
+                                                                   : QList<CountryVoList>());
+        });
 }

@@ -40,7 +40,8 @@ void LoginRequestProvider::addDevice(std::function<void(bool)> then) {
         const QString id = detail ? detail->deviceId.value_or(QString()) : QString();
         LocalRepository::instance().saveCashierId(id);
         LogWork::instance().writeLog(QStringLiteral("addDevices添加设备成功：deviceId(cashierId):") + id +
-                                         QStringLiteral(" \n deviceSn:") + NetworkRepository::deviceIdentity(),
+                                         QStringLiteral(" \n deviceSn:") +
+                                         NetworkRepository::deviceIdentity(),
                                      LogErrorType::normal);
         then(true);
     });

@@ -14,25 +14,33 @@ void putList(bj::object &o, const char *key, const auto &list) {
 } // namespace
 
 Roles Roles::fromJson(const bj::object &j) {
-    return Roles{text(j, "adminFlag"), text(j, "merchId"), text(j, "roleId"), text(j, "roleName"), text(j, "shopId")};
+    return Roles{text(j, "adminFlag"), text(j, "merchId"), text(j, "roleId"), text(j, "roleName"),
+                 text(j, "shopId")};
 }
 bj::object Roles::toJson() const {
-    return bj::object{{"adminFlag", toValue(adminFlag)}, {"merchId", toValue(merchId)}, {"roleId", toValue(roleId)},
-                      {"roleName", toValue(roleName)}, {"shopId", toValue(shopId)}};
+    return bj::object{{"adminFlag", toValue(adminFlag)},
+                      {"merchId", toValue(merchId)},
+                      {"roleId", toValue(roleId)},
+                      {"roleName", toValue(roleName)},
+                      {"shopId", toValue(shopId)}};
 }
 
-ShopList ShopList::fromJson(const bj::object &j) { return ShopList{text(j, "adminFlag"), text(j, "shopId")}; }
+ShopList ShopList::fromJson(const bj::object &j) {
+    return ShopList{text(j, "adminFlag"), text(j, "shopId")};
+}
 bj::object ShopList::toJson() const {
     return bj::object{{"adminFlag", toValue(adminFlag)}, {"shopId", toValue(shopId)}};
 }
 
 ResourceList ResourceList::fromJson(const bj::object &j) {
-    return ResourceList{text(j, "menuId"), text(j, "resourceCode"), text(j, "resourceId"), text(j, "resourceName"),
-                        text(j, "resourceType")};
+    return ResourceList{text(j, "menuId"), text(j, "resourceCode"), text(j, "resourceId"),
+                        text(j, "resourceName"), text(j, "resourceType")};
 }
 bj::object ResourceList::toJson() const {
-    return bj::object{{"menuId", toValue(menuId)},         {"resourceCode", toValue(resourceCode)},
-                      {"resourceId", toValue(resourceId)}, {"resourceName", toValue(resourceName)},
+    return bj::object{{"menuId", toValue(menuId)},
+                      {"resourceCode", toValue(resourceCode)},
+                      {"resourceId", toValue(resourceId)},
+                      {"resourceName", toValue(resourceName)},
                       {"resourceType", toValue(resourceType)}};
 }
 
@@ -106,7 +114,8 @@ bj::object LoginResponseEntity::toJson() const {
 }
 
 QString LoginResponseEntity::toString() const {
-    return QStringLiteral("LoginResponseEntity{userId: %1, merchId: %2, shopId: %3, shopName: %4, retCode: %5}")
+    return QStringLiteral(
+               "LoginResponseEntity{userId: %1, merchId: %2, shopId: %3, shopName: %4, retCode: %5}")
         .arg(userId.value_or(QString()), merchId.value_or(QString()), shopId.value_or(QString()),
              shopName.value_or(QString()), retCode.value_or(QString()));
 }

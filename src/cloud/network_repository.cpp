@@ -13,11 +13,14 @@
 
 namespace bj = boost::json;
 
-
 namespace {
 
-bj::value textOrNull(const std::optional<QString> &v) { return json_fields::toValue(v); }
-bj::string text(const QString &v) { return bj::string(v.toStdString()); }
+bj::value textOrNull(const std::optional<QString> &v) {
+    return json_fields::toValue(v);
+}
+bj::string text(const QString &v) {
+    return bj::string(v.toStdString());
+}
 
 // The operations that only report success.
 template <class T> auto succeeded(NetworkRepository::Then<bool> then) {
@@ -35,7 +38,9 @@ NetworkRepository &NetworkRepository::instance() {
     return repository;
 }
 
-QString NetworkRepository::deviceIdentity() { return DeviceInfoUtil::instance().deviceId(); }
+QString NetworkRepository::deviceIdentity() {
+    return DeviceInfoUtil::instance().deviceId();
+}
 
 void NetworkRepository::genKeyAndRandom(Then<std::optional<KeyAndRandom>> then) {
     DioManager::instance().requestNet<KeyAndRandom>(
@@ -68,9 +73,12 @@ void NetworkRepository::login(bool remember, const QString &loginName, const QSt
             then(std::nullopt);
             return;
         }
-        const bj::object body{{"encryptedCode", text(*encryptedCode)}, {"platCode", "KDS"},
-                              {"loginPwd", text(*loginPwd)},           {"loginName", text(loginName)},
-                              {"loginType", text(loginType)},          {"shopId", text(shopId)},
+        const bj::object body{{"encryptedCode", text(*encryptedCode)},
+                              {"platCode", "KDS"},
+                              {"loginPwd", text(*loginPwd)},
+                              {"loginName", text(loginName)},
+                              {"loginType", text(loginType)},
+                              {"shopId", text(shopId)},
                               {"countryDialCode", "86"}};
         DioManager::instance().requestNet<LoginResponseEntity>(
             loginPath, body, true, [=, this](CallResult<LoginResponseEntity> r) {
@@ -95,20 +103,24 @@ void NetworkRepository::storeSignIn(const LoginResponseEntity &user, bool rememb
     sp.putString(SpKeys::shopName, user.shopName.value_or(QString()));
     sp.putString(SpKeys::shopPhone, loginName);
     // Kept encrypted by the preference store; only a password sign-in with "remember" keeps it.
-    if (loginType == QLatin1String("1") && remember) sp.putString(SpKeys::shopPassword, secret);
-    else sp.remove(SpKeys::shopPassword);
+    if (loginType == QLatin1String("1") && remember)
+        sp.putString(SpKeys::shopPassword, secret);
+    else
+        sp.remove(SpKeys::shopPassword);
 }
 
 void NetworkRepository::sendSmsCode(const QString &countryDialCode, const QString &mobile, Then<bool> then) {
-    DioManager::instance().requestNet<bj::object>(
-        sendSmsCodePath,
-        bj::object{{"mobile", text(mobile)}, {"busiType", "MC02"}, {"countryDialCode", text(countryDialCode)}}, true,
-        succeeded<bj::object>(std::move(then)));
+    DioManager::instance().requestNet<bj::object>(sendSmsCodePath,
+                                                  bj::object{{"mobile", text(mobile)},
+                                                             {"busiType", "MC02"},
+                                                             {"countryDialCode", text(countryDialCode)}},
+                                                  true, succeeded<bj::object>(std::move(then)));
 }
 
 void NetworkRepository::addDevice(Then<CallResult<AddDeviceEntity>> then) {
     DioManager::instance().requestNet<AddDeviceEntity>(
-        addDevicePath, bj::object{{"deviceSn", text(deviceIdentity())}, {"deviceType", "2"}}, true, std::move(then));
+        addDevicePath, bj::object{{"deviceSn", text(deviceIdentity())}, {"deviceType", "2"}}, true,
+        std::move(then));
 }
 
 void NetworkRepository::post(const QString &path, const bj::object &body, Then<bool> then) {
@@ -117,8 +129,9 @@ void NetworkRepository::post(const QString &path, const bj::object &body, Then<b
 
 void NetworkRepository::listKdsAllConfig(Then<std::optional<ListKdsAllConfigEntity>> then) {
     DioManager::instance().requestNet<ListKdsAllConfigEntity>(
-        listKdsAllConfigPath, bj::object{{"deviceIdList", bj::array{text(LocalRepository::instance().getCashierId())}}},
-        true, recordOrNone<ListKdsAllConfigEntity>(std::move(then)), false);
+        listKdsAllConfigPath,
+        bj::object{{"deviceIdList", bj::array{text(LocalRepository::instance().getCashierId())}}}, true,
+        recordOrNone<ListKdsAllConfigEntity>(std::move(then)), false);
 }
 
 void NetworkRepository::setKdsBaseConfig(const BaseSetUpModel &model, Then<bool> then) {
@@ -128,8 +141,8 @@ void NetworkRepository::setKdsBaseConfig(const BaseSetUpModel &model, Then<bool>
 
 template <KdsWorkModeType M>
 void NetworkRepository::setKdsSpecialConfig(const SpecialSetUpModel<M> &model, Then<bool> then) {
-    post(setKdsSpecialConfigPath, config_bodies::specialConfig(model, LocalRepository::instance().getCashierId()),
-         std::move(then));
+    post(setKdsSpecialConfigPath,
+         config_bodies::specialConfig(model, LocalRepository::instance().getCashierId()), std::move(then));
 }
 template void NetworkRepository::setKdsSpecialConfig(const SideGoogsModel &, Then<bool>);
 template void NetworkRepository::setKdsSpecialConfig(const MakeSetUpModel &, Then<bool>);
@@ -143,34 +156,35 @@ void NetworkRepository::listStall(Then<std::optional<ListStallEntity>> then) {
                                                                   {"shopId", textOrNull(user.shopId())},
                                                                   {"stallType", "1"},
                                                                   {"stallTypeList", nullptr}},
-                                                       false, recordOrNone<ListStallEntity>(std::move(then)), false);
+                                                       false, recordOrNone<ListStallEntity>(std::move(then)),
+                                                       false);
 }
 
 void NetworkRepository::initKdsAllConfig(const QStringList &workModeCodes, Then<bool> then) {
     bj::array modes;
-    for (const QString &code : workModeCodes) modes.push_back(text(code));
+    for (const QString &code : workModeCodes)
+        modes.push_back(text(code));
     DioManager::instance().requestNet<bj::object>(
         initKdsAllConfigPath,
-        bj::object{{"workModeList", modes}, {"deviceId", text(LocalRepository::instance().getCashierId())}}, true,
-        succeeded<bj::object>(std::move(then)));
+        bj::object{{"workModeList", modes}, {"deviceId", text(LocalRepository::instance().getCashierId())}},
+        true, succeeded<bj::object>(std::move(then)));
 }
 
 void NetworkRepository::listGoodsNew(const QString &source, Then<std::optional<ListGoodsInfo>> then) {
     const UserInfoManager &user = UserInfoManager::instance();
-    DioManager::instance().requestNet<ListGoodsInfo>(
-        listGoodsNewPath,
-        bj::object{{"merchId", textOrNull(user.merchId())},
-                   {"shopId", textOrNull(user.shopId())},
-                   {"notReturnPackage", "1"},
-                   {"source", text(source)},
-                   {"isQueryStallRel", "2"}},
-        true, recordOrNone<ListGoodsInfo>(std::move(then)));
+    DioManager::instance().requestNet<ListGoodsInfo>(listGoodsNewPath,
+                                                     bj::object{{"merchId", textOrNull(user.merchId())},
+                                                                {"shopId", textOrNull(user.shopId())},
+                                                                {"notReturnPackage", "1"},
+                                                                {"source", text(source)},
+                                                                {"isQueryStallRel", "2"}},
+                                                     true, recordOrNone<ListGoodsInfo>(std::move(then)));
 }
 
 void NetworkRepository::listAvailableCountries(Then<std::optional<ListAvailableCountriesEntity>> then) {
     DioManager::instance().requestNet<ListAvailableCountriesEntity>(
-        listAvailableCountriesPath, bj::object{}, true, recordOrNone<ListAvailableCountriesEntity>(std::move(then)),
-        false);
+        listAvailableCountriesPath, bj::object{}, true,
+        recordOrNone<ListAvailableCountriesEntity>(std::move(then)), false);
 }
 
 void NetworkRepository::queryThirdTakeOut(Then<CallResult<TakeoutInfo>> then) {

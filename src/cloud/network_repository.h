@@ -31,7 +31,8 @@ public:
     static constexpr QLatin1String setKdsSpecialConfigPath{"shop/shopManage/v1/setKdsSpecialConfig"};
     static constexpr QLatin1String listStallPath{"shop/busiConfig/v1/listStall"};
     static constexpr QLatin1String listGoodsNewPath{"shop/goodsManage/v1/listGoodsNew"};
-    static constexpr QLatin1String listAvailableCountriesPath{"shop/basedataManage/v1/listAvailableCountries"};
+    static constexpr QLatin1String listAvailableCountriesPath{
+        "shop/basedataManage/v1/listAvailableCountries"};
     static constexpr QLatin1String queryThirdTakeOutPath{"shop/shopManage/v1/queryThirdTakeOut"};
     static constexpr QLatin1String queryElemeTakeOutPath{"/shop/shopManage/v1/queryElemeTakeOut"};
     static constexpr QLatin1String queryJDTakeOutPath{"/shop/shopManage/v1/queryJDTakeOut"};

@@ -3,13 +3,15 @@
 namespace {
 QStringList everyValue() {
     QStringList all;
-    for (const SourceItem &item : OrderSourceConfig::sourceList()) all << item.value;
+    for (const SourceItem &item : OrderSourceConfig::sourceList())
+        all << item.value;
     return all;
 }
 } // namespace
 
 OrderSourceChoice::OrderSourceChoice(const SourceItemList &chosen) {
-    for (const SourceItem &item : chosen) m_values << item.value;
+    for (const SourceItem &item : chosen)
+        m_values << item.value;
     if (m_values.contains(OrderSourceConfig::allValue)) m_values = everyValue();
 }
 

@@ -16,10 +16,14 @@ SpecialSetupSync *SetUpMainSync::editorOf(int page) const {
     const auto mode = workModeOf(page);
     if (!mode) return nullptr;
     switch (*mode) {
-    case KdsWorkModeType::sideIngredients: return m_side;
-    case KdsWorkModeType::cooking: return m_make;
-    case KdsWorkModeType::foodDelivery: return m_pass;
-    case KdsWorkModeType::done: return nullptr;
+    case KdsWorkModeType::sideIngredients:
+        return m_side;
+    case KdsWorkModeType::cooking:
+        return m_make;
+    case KdsWorkModeType::foodDelivery:
+        return m_pass;
+    case KdsWorkModeType::done:
+        return nullptr;
     }
     return nullptr;
 }
@@ -43,8 +47,10 @@ void SetUpMainSync::saveSettingConfig(int page, std::function<void(bool)> done) 
 }
 
 void SetUpMainSync::cancelSaveSettingConfig(int page) {
-    if (page == 0) m_base->resetOldSetting();
-    else if (SpecialSetupSync *editor = editorOf(page)) editor->resetOldSetting();
+    if (page == 0)
+        m_base->resetOldSetting();
+    else if (SpecialSetupSync *editor = editorOf(page))
+        editor->resetOldSetting();
 }
 
 SetUpMainSync::Leave SetUpMainSync::checkLeave(int page, QString *refusal) const {

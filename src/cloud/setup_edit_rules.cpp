@@ -28,7 +28,9 @@ Levels levelsOf(const BaseSetupSync &sync) {
     return {m.firstLevelTimeout.value_or(0), m.secondLevelTimeout.value_or(0)};
 }
 
-bool outOfRange(int v) { return v < SetupEditRules::kMinTimeout || v > SetupEditRules::kMaxTimeout; }
+bool outOfRange(int v) {
+    return v < SetupEditRules::kMinTimeout || v > SetupEditRules::kMaxTimeout;
+}
 
 const QString kOn = QStringLiteral("1");
 const QString kOff = QStringLiteral("0");

@@ -29,10 +29,17 @@ struct SetupTargets {
     // Calls f with the work mode's own settings, typed by the mode; nothing for done.
     template <typename F> void visit(KdsWorkModeType mode, F &&f) const {
         switch (mode) {
-        case KdsWorkModeType::sideIngredients: f(*side); break;
-        case KdsWorkModeType::cooking: f(*make); break;
-        case KdsWorkModeType::foodDelivery: f(*pass); break;
-        case KdsWorkModeType::done: break;
+        case KdsWorkModeType::sideIngredients:
+            f(*side);
+            break;
+        case KdsWorkModeType::cooking:
+            f(*make);
+            break;
+        case KdsWorkModeType::foodDelivery:
+            f(*pass);
+            break;
+        case KdsWorkModeType::done:
+            break;
         }
     }
 };

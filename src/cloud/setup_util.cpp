@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char *key) { return qtTrId(key); }
+QString tr(const char *key) {
+    return qtTrId(key);
+}
 } // namespace
 
 QString SetupUtil::batchCheckOffString(const QString &code) {

@@ -8,7 +8,9 @@
 SpecialSetupSync::SpecialSetupSync(SetupTargets targets, KdsWorkModeType mode, QObject *parent)
     : QObject(parent), m_t(std::move(targets)), m_mode(mode) {}
 
-template <typename F> void SpecialSetupSync::visit(F &&f) const { m_t.visit(m_mode, std::forward<F>(f)); }
+template <typename F> void SpecialSetupSync::visit(F &&f) const {
+    m_t.visit(m_mode, std::forward<F>(f));
+}
 
 void SpecialSetupSync::setKdsSpecialConfig(std::function<void(bool)> done) {
     QPointer<SpecialSetupSync> self(this);
@@ -26,14 +28,14 @@ void SpecialSetupSync::setKdsSpecialConfig(std::function<void(bool)> done) {
     });
 }
 
-#define KDS_SPECIAL_EDIT(method, field)                                                                        \
-    void SpecialSetupSync::method(const QString &code) {                                                       \
-        visit([&](auto &provider) {                                                                            \
-            using Model = std::decay_t<decltype(provider.state())>;                                            \
-            Model changes;                                                                                     \
-            changes.field = code;                                                                              \
-            provider.setState(provider.state().copyWith(changes));                                             \
-        });                                                                                                    \
+#define KDS_SPECIAL_EDIT(method, field)                                                                      \
+    void SpecialSetupSync::method(const QString &code) {                                                     \
+        visit([&](auto &provider) {                                                                          \
+            using Model = std::decay_t<decltype(provider.state())>;                                          \
+            Model changes;                                                                                   \
+            changes.field = code;                                                                            \
+            provider.setState(provider.state().copyWith(changes));                                           \
+        });                                                                                                  \
     }
 
 KDS_SPECIAL_EDIT(changedishDisplayTemplate, dishDisplayTemplate)

@@ -1,7 +1,8 @@
 #include "cloud/stall_choice.h"
 
 StallChoice::StallChoice(const StallInfoList &chosen) : m_selected(chosen.cbegin(), chosen.cend()) {
-    for (const StallInfo &s : m_selected) m_ids << s.stallId.value_or(QString());
+    for (const StallInfo &s : m_selected)
+        m_ids << s.stallId.value_or(QString());
 }
 
 StallInfoList StallChoice::tap(const StallInfo &stall) {

@@ -12,7 +12,9 @@ public:
     StallInfoList tap(const StallInfo &stall);
     const StallInfoList &selected() const { return m_selected; }
     const QStringList &selectedIds() const { return m_ids; }
-    bool isSelected(const StallInfo &stall) const { return m_ids.contains(stall.stallId.value_or(QString())); }
+    bool isSelected(const StallInfo &stall) const {
+        return m_ids.contains(stall.stallId.value_or(QString()));
+    }
 
 private:
     StallInfoList m_selected;

@@ -36,7 +36,9 @@ struct BaseSetUpModel {
     bool contentEquals(const BaseSetUpModel &other) const;
 
     // The start model of the edited configuration: timeouts 15 and 30, all else absent.
-    static BaseSetUpModel initial() { return BaseSetUpModel{.firstLevelTimeout = 15, .secondLevelTimeout = 30}; }
+    static BaseSetUpModel initial() {
+        return BaseSetUpModel{.firstLevelTimeout = 15, .secondLevelTimeout = 30};
+    }
 };
 
 Q_DECLARE_METATYPE(BaseSetUpModel)

@@ -1,12 +1,14 @@
 #include "config/base_setup_provider.h"
 
-BaseSetupProvider::BaseSetupProvider(ListStallProvider *stalls, QObject *parent) : QObject(parent), m_stalls(stalls) {}
+BaseSetupProvider::BaseSetupProvider(ListStallProvider *stalls, QObject *parent)
+    : QObject(parent), m_stalls(stalls) {}
 
 KdsWorkModeType BaseSetupProvider::kdsWorkModeTypeFromValue(const QString &code) {
     return ::kdsWorkModeTypeFromValue(code);
 }
 
-StallInfoList BaseSetupProvider::selectStalls(const StallInfoList &stalls, const std::optional<QStringList> &ids) {
+StallInfoList BaseSetupProvider::selectStalls(const StallInfoList &stalls,
+                                              const std::optional<QStringList> &ids) {
     StallInfoList out;
     if (!ids || ids->isEmpty()) return out;
     for (const StallInfo &s : stalls)
@@ -37,12 +39,14 @@ BaseSetUpModel BaseSetupProvider::modelFromBaseConfig(const std::optional<KdsBas
     }
     if (c.workModeList) {
         QList<KdsWorkModeType> modes;
-        for (const QString &code : *c.workModeList) modes << kdsWorkModeTypeFromValue(code);
+        for (const QString &code : *c.workModeList)
+            modes << kdsWorkModeTypeFromValue(code);
         m.workStyleList = modes;
     }
     m.selectStallInfoList = selectStalls(stalls, c.stallIdList);
     m.stallIdList = c.stallIdList;
-    m.selectSourceItemList = OrderSourceConfig::getSourceItemListByValues(c.orderSourceList.value_or(QStringList{}));
+    m.selectSourceItemList =
+        OrderSourceConfig::getSourceItemListByValues(c.orderSourceList.value_or(QStringList{}));
     m.dishReturnNotify = on(c.dishReturnNotify);
     m.winReminders = on(c.winReminders);
     m.timeoutReminders = on(c.timeoutReminders);

@@ -31,8 +31,10 @@ public:
     StallInfoList getSelectStallInfoList(const std::optional<QStringList> &stallIdList) const;
 
     // The conversion itself, over an explicit stall list.
-    static BaseSetUpModel modelFromBaseConfig(const std::optional<KdsBaseConfig> &config, const StallInfoList &stalls);
-    static StallInfoList selectStalls(const StallInfoList &stalls, const std::optional<QStringList> &stallIdList);
+    static BaseSetUpModel modelFromBaseConfig(const std::optional<KdsBaseConfig> &config,
+                                              const StallInfoList &stalls);
+    static StallInfoList selectStalls(const StallInfoList &stalls,
+                                      const std::optional<QStringList> &stallIdList);
     // "Kitchen1(3)" -> {"Kitchen1", "3"}; a name without "(" is all name and an empty id.
     static std::pair<QString, QString> splitKdsName(const QString &serverName);
 
@@ -42,8 +44,8 @@ signals:
 
 private:
     ListStallProvider *m_stalls;
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(BaseSetupProvider, BaseSetUpModel, m_state, BaseSetUpModel::initial(),
-                                         &BaseSetupProvider::stateChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(BaseSetupProvider, BaseSetUpModel, m_oldSetting, BaseSetUpModel::initial(),
-                                         &BaseSetupProvider::oldSettingChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(BaseSetupProvider, BaseSetUpModel, m_state,
+                                         BaseSetUpModel::initial(), &BaseSetupProvider::stateChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(BaseSetupProvider, BaseSetUpModel, m_oldSetting,
+                                         BaseSetUpModel::initial(), &BaseSetupProvider::oldSettingChanged)
 };

@@ -30,13 +30,20 @@ bj::value write(const TextList &v) {
     if (!v) return nullptr;
     bj::array a;
     a.reserve(std::size_t(v->size()));
-    for (const QString &s : *v) a.emplace_back(bj::string(s.toStdString()));
+    for (const QString &s : *v)
+        a.emplace_back(bj::string(s.toStdString()));
     return a;
 }
 
-QString describe(const Text &v) { return v ? *v : QStringLiteral("null"); }
-QString describe(const Int &v) { return v ? QString::number(*v) : QStringLiteral("null"); }
-QString describe(const Int32 &v) { return v ? QString::number(*v) : QStringLiteral("null"); }
+QString describe(const Text &v) {
+    return v ? *v : QStringLiteral("null");
+}
+QString describe(const Int &v) {
+    return v ? QString::number(*v) : QStringLiteral("null");
+}
+QString describe(const Int32 &v) {
+    return v ? QString::number(*v) : QStringLiteral("null");
+}
 QString describe(const TextList &v) {
     return v ? QStringLiteral("[") + v->join(QLatin1Char(',')) + QLatin1Char(']') : QStringLiteral("null");
 }

@@ -18,15 +18,25 @@ using Int = std::optional<qint64>;
 using Int32 = std::optional<int>;
 using TextList = std::optional<QStringList>;
 
-inline void read(const bj::object &o, std::string_view key, Text &out) { out = json_fields::text(o, key); }
-inline void read(const bj::object &o, std::string_view key, Int &out) { out = json_fields::whole(o, key); }
+inline void read(const bj::object &o, std::string_view key, Text &out) {
+    out = json_fields::text(o, key);
+}
+inline void read(const bj::object &o, std::string_view key, Int &out) {
+    out = json_fields::whole(o, key);
+}
 void read(const bj::object &o, std::string_view key, Int32 &out);
 // A JSON array of strings only; any other element kind fails the record.
 void read(const bj::object &o, std::string_view key, TextList &out);
 
-inline bj::value write(const Text &v) { return json_fields::toValue(v); }
-inline bj::value write(const Int &v) { return json_fields::toValue(v); }
-inline bj::value write(const Int32 &v) { return v ? bj::value(std::int64_t(*v)) : bj::value(nullptr); }
+inline bj::value write(const Text &v) {
+    return json_fields::toValue(v);
+}
+inline bj::value write(const Int &v) {
+    return json_fields::toValue(v);
+}
+inline bj::value write(const Int32 &v) {
+    return v ? bj::value(std::int64_t(*v)) : bj::value(nullptr);
+}
 bj::value write(const TextList &v);
 
 QString describe(const Text &v);
@@ -58,14 +68,16 @@ template <JsonRecord R> void read(const bj::object &o, std::string_view key, std
 template <JsonRecord R> bj::value write(const std::optional<QList<R>> &v) {
     if (!v) return nullptr;
     bj::array a;
-    for (const R &r : *v) a.emplace_back(r.toJson());
+    for (const R &r : *v)
+        a.emplace_back(r.toJson());
     return a;
 }
 
 template <JsonRecord R> QString describe(const std::optional<QList<R>> &v) {
     if (!v) return QStringLiteral("null");
     QStringList parts;
-    for (const R &r : *v) parts << r.toString();
+    for (const R &r : *v)
+        parts << r.toString();
     return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
@@ -74,4 +86,5 @@ template <JsonRecord R> QString describe(const std::optional<QList<R>> &v) {
 #define KDS_CONFIG_DECLARE_FIELD(kind, name) config_json::kind name;
 #define KDS_CONFIG_READ_FIELD(kind, name) config_json::read(o, #name, r.name);
 #define KDS_CONFIG_WRITE_FIELD(kind, name) o.emplace(#name, config_json::write(name));
-#define KDS_CONFIG_DESCRIBE_FIELD(kind, name) parts << QStringLiteral(#name ": ") + config_json::describe(name);
+#define KDS_CONFIG_DESCRIBE_FIELD(kind, name)                                                                \
+    parts << QStringLiteral(#name ": ") + config_json::describe(name);

@@ -3,7 +3,7 @@
 #include "config/config_json.h"
 
 // The base configuration of one device as the cloud service sends it.
-#define KDS_BASE_CONFIG_FIELDS(X)                                                                           \
+#define KDS_BASE_CONFIG_FIELDS(X)                                                                            \
     X(Text, baseConfigId)                                                                                    \
     X(Int, createTime)                                                                                       \
     X(Text, createUser)                                                                                      \

@@ -7,7 +7,7 @@ using SpuLists = std::optional<NonMergeSpuLists>;
 }
 
 // The settings of one work mode ("1" side ingredients, "2" cooking, "3" food delivery).
-#define KDS_SPECIAL_CONFIG_FIELDS(X)                                                                        \
+#define KDS_SPECIAL_CONFIG_FIELDS(X)                                                                         \
     X(Text, autoConfirmDelivery)                                                                             \
     X(Text, baseConfigId)                                                                                    \
     X(Text, batchCheckOff)                                                                                   \

@@ -21,14 +21,16 @@ std::optional<QList<R>> readObjects(const bj::object &o, std::string_view key, R
 template <typename R> bj::value writeObjects(const std::optional<QList<R>> &list) {
     if (!list) return nullptr;
     bj::array a;
-    for (const R &r : *list) a.emplace_back(r.toJson());
+    for (const R &r : *list)
+        a.emplace_back(r.toJson());
     return a;
 }
 
 template <typename R> QString describeObjects(const std::optional<QList<R>> &list) {
     if (!list) return QStringLiteral("null");
     QStringList parts;
-    for (const R &r : *list) parts << r.toString();
+    for (const R &r : *list)
+        parts << r.toString();
     return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
@@ -37,8 +39,10 @@ template <typename R> QString describeObjects(const std::optional<QList<R>> &lis
 Rows Rows::fromJson(const bj::object &o) {
     Rows r;
     r.deviceId = jf::text(o, "deviceId");
-    if (const bj::object *base = jf::object(o, "kdsBaseConfig")) r.kdsBaseConfig = KdsBaseConfig::fromJson(*base);
-    r.kdsSpecialConfigList = readObjects<KdsSpecialConfigList>(o, "kdsSpecialConfigList", &KdsSpecialConfigList::fromJson);
+    if (const bj::object *base = jf::object(o, "kdsBaseConfig"))
+        r.kdsBaseConfig = KdsBaseConfig::fromJson(*base);
+    r.kdsSpecialConfigList =
+        readObjects<KdsSpecialConfigList>(o, "kdsSpecialConfigList", &KdsSpecialConfigList::fromJson);
     return r;
 }
 
@@ -89,7 +93,8 @@ bj::object ListKdsAllConfigEntity::toJson() const {
 }
 
 QString ListKdsAllConfigEntity::toString() const {
-    return QStringLiteral("ListKdsAllConfigEntity{limit: %1, offset: %2, retCode: %3, retMsg: %4, rows: %5, total: %6}")
+    return QStringLiteral(
+               "ListKdsAllConfigEntity{limit: %1, offset: %2, retCode: %3, retMsg: %4, rows: %5, total: %6}")
         .arg(config_json::describe(limit), config_json::describe(offset), config_json::describe(retCode),
              config_json::describe(retMsg), describeObjects(rows), config_json::describe(total));
 }

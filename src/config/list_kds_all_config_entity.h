@@ -26,7 +26,8 @@ struct ListKdsAllConfigEntity {
 
     static ListKdsAllConfigEntity fromJson(const boost::json::object &o); // throws JsonKindError
     // The whole answer or none: a field of the wrong kind anywhere makes it unreadable (reason in *error).
-    static std::optional<ListKdsAllConfigEntity> parse(const boost::json::object &o, QString *error = nullptr);
+    static std::optional<ListKdsAllConfigEntity> parse(const boost::json::object &o,
+                                                       QString *error = nullptr);
     boost::json::object toJson() const;
     QString toString() const;
     bool operator==(const ListKdsAllConfigEntity &) const = default;

@@ -39,14 +39,16 @@ void read(const bj::object &o, std::string_view key, std::optional<NonMergeSpuLi
 bj::value write(const std::optional<NonMergeSpuLists> &v) {
     if (!v) return nullptr;
     bj::array a;
-    for (const NonMergeSpuList &n : *v) a.emplace_back(n.toJson());
+    for (const NonMergeSpuList &n : *v)
+        a.emplace_back(n.toJson());
     return a;
 }
 
 QString describe(const std::optional<NonMergeSpuLists> &v) {
     if (!v) return QStringLiteral("null");
     QStringList parts;
-    for (const NonMergeSpuList &n : *v) parts << n.toString();
+    for (const NonMergeSpuList &n : *v)
+        parts << n.toString();
     return QStringLiteral("[") + parts.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 

@@ -13,12 +13,18 @@
 // models' type depends on the mode (SpecialSetUpOf below).
 class SpecialSetUp : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool useMergeSameInOrder READ useMergeSameInOrder NOTIFY useMergeSameInOrderChanged BINDABLE bindableUseMergeSameInOrder)
-    Q_PROPERTY(bool useMergeSameAcrossOrders READ useMergeSameAcrossOrders NOTIFY useMergeSameAcrossOrdersChanged BINDABLE bindableUseMergeSameAcrossOrders)
-    Q_PROPERTY(bool useMergeComboItems READ useMergeComboItems NOTIFY useMergeComboItemsChanged BINDABLE bindableUseMergeComboItems)
-    Q_PROPERTY(NonMergeSpuLists useNonMergeSpuList READ useNonMergeSpuList NOTIFY useNonMergeSpuListChanged BINDABLE bindableUseNonMergeSpuList)
-    Q_PROPERTY(QString useBatchCheckOff READ useBatchCheckOff NOTIFY useBatchCheckOffChanged BINDABLE bindableUseBatchCheckOff)
-    Q_PROPERTY(QString useDishDisplayTemplate READ useDishDisplayTemplate NOTIFY useDishDisplayTemplateChanged BINDABLE bindableUseDishDisplayTemplate)
+    Q_PROPERTY(bool useMergeSameInOrder READ useMergeSameInOrder NOTIFY useMergeSameInOrderChanged BINDABLE
+                   bindableUseMergeSameInOrder)
+    Q_PROPERTY(bool useMergeSameAcrossOrders READ useMergeSameAcrossOrders NOTIFY
+                   useMergeSameAcrossOrdersChanged BINDABLE bindableUseMergeSameAcrossOrders)
+    Q_PROPERTY(bool useMergeComboItems READ useMergeComboItems NOTIFY useMergeComboItemsChanged BINDABLE
+                   bindableUseMergeComboItems)
+    Q_PROPERTY(NonMergeSpuLists useNonMergeSpuList READ useNonMergeSpuList NOTIFY useNonMergeSpuListChanged
+                   BINDABLE bindableUseNonMergeSpuList)
+    Q_PROPERTY(QString useBatchCheckOff READ useBatchCheckOff NOTIFY useBatchCheckOffChanged BINDABLE
+                   bindableUseBatchCheckOff)
+    Q_PROPERTY(QString useDishDisplayTemplate READ useDishDisplayTemplate NOTIFY useDishDisplayTemplateChanged
+                   BINDABLE bindableUseDishDisplayTemplate)
 public:
     KdsWorkModeType mode() const { return m_mode; }
 
@@ -65,12 +71,18 @@ protected:
 
 private:
     KdsWorkModeType m_mode;
-    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, bool, m_useMergeSameInOrder, &SpecialSetUp::useMergeSameInOrderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, bool, m_useMergeSameAcrossOrders, &SpecialSetUp::useMergeSameAcrossOrdersChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, bool, m_useMergeComboItems, &SpecialSetUp::useMergeComboItemsChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, NonMergeSpuLists, m_useNonMergeSpuList, &SpecialSetUp::useNonMergeSpuListChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, QString, m_useBatchCheckOff, &SpecialSetUp::useBatchCheckOffChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, QString, m_useDishDisplayTemplate, &SpecialSetUp::useDishDisplayTemplateChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, bool, m_useMergeSameInOrder,
+                               &SpecialSetUp::useMergeSameInOrderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, bool, m_useMergeSameAcrossOrders,
+                               &SpecialSetUp::useMergeSameAcrossOrdersChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, bool, m_useMergeComboItems,
+                               &SpecialSetUp::useMergeComboItemsChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, NonMergeSpuLists, m_useNonMergeSpuList,
+                               &SpecialSetUp::useNonMergeSpuListChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, QString, m_useBatchCheckOff,
+                               &SpecialSetUp::useBatchCheckOffChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SpecialSetUp, QString, m_useDishDisplayTemplate,
+                               &SpecialSetUp::useDishDisplayTemplateChanged)
 };
 
 // The three models of one work mode. Each change of a model emits its signal of SpecialSetUp.

@@ -10,15 +10,21 @@ template <typename T> void take(std::optional<T> &field, const std::optional<T> 
 }
 void take(NoField &, const NoField &) {}
 
-void fill(OptText &field, const OptText &fromRow, const QString &fallback) { field = fromRow.value_or(fallback); }
+void fill(OptText &field, const OptText &fromRow, const QString &fallback) {
+    field = fromRow.value_or(fallback);
+}
 void fill(NoField &, const OptText &, const QString &) {}
 
 const char *modelName(KdsWorkModeType mode) {
     switch (mode) {
-    case KdsWorkModeType::sideIngredients: return "SideGoogsModel";
-    case KdsWorkModeType::cooking: return "MakeSetUpModel";
-    case KdsWorkModeType::foodDelivery: return "PassGoodsSetUpModel";
-    case KdsWorkModeType::done: break;
+    case KdsWorkModeType::sideIngredients:
+        return "SideGoogsModel";
+    case KdsWorkModeType::cooking:
+        return "MakeSetUpModel";
+    case KdsWorkModeType::foodDelivery:
+        return "PassGoodsSetUpModel";
+    case KdsWorkModeType::done:
+        break;
     }
     return "SpecialSetUpModel";
 }
@@ -36,12 +42,14 @@ template <typename Model> bool sameFields(const Model &a, const Model &b, bool b
            a.notifyPickupReady == b.notifyPickupReady && a.autoConfirmDelivery == b.autoConfirmDelivery &&
            a.mergeSameInOrder == b.mergeSameInOrder && a.mergeSameAcrossOrders == b.mergeSameAcrossOrders &&
            a.mergeComboItems == b.mergeComboItems && a.batchCheckOff == b.batchCheckOff &&
-           (byIdentity ? sameRecords(a.nonMergeSpuList, b.nonMergeSpuList) : a.nonMergeSpuList == b.nonMergeSpuList);
+           (byIdentity ? sameRecords(a.nonMergeSpuList, b.nonMergeSpuList)
+                       : a.nonMergeSpuList == b.nonMergeSpuList);
 }
 
 } // namespace
 
-template <KdsWorkModeType M> SpecialSetUpModel<M> SpecialSetUpModel<M>::copyWith(const SpecialSetUpModel &c) const {
+template <KdsWorkModeType M>
+SpecialSetUpModel<M> SpecialSetUpModel<M>::copyWith(const SpecialSetUpModel &c) const {
     SpecialSetUpModel m = *this;
     take(m.dishDisplayTemplate, c.dishDisplayTemplate);
     take(m.printOrderSlip, c.printOrderSlip);
@@ -70,7 +78,8 @@ template <KdsWorkModeType M> QString SpecialSetUpModel<M>::toString() const {
     add("mergeComboItems", mergeComboItems);
     add("batchCheckOff", batchCheckOff);
     add("nonMergeSpuList", nonMergeSpuList);
-    return QString::fromLatin1(modelName(M)) + QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+    return QString::fromLatin1(modelName(M)) + QLatin1Char('{') + parts.join(QStringLiteral(", ")) +
+           QLatin1Char('}');
 }
 
 template <KdsWorkModeType M> bool SpecialSetUpModel<M>::operator==(const SpecialSetUpModel &o) const {

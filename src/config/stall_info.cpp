@@ -2,7 +2,7 @@
 
 namespace bj = boost::json;
 
-#define KDS_DEFINE_SIMPLE_RECORD(Name, FIELDS)                                                              \
+#define KDS_DEFINE_SIMPLE_RECORD(Name, FIELDS)                                                               \
     Name Name::fromJson(const bj::object &o) {                                                               \
         Name r;                                                                                              \
         FIELDS(KDS_CONFIG_READ_FIELD)                                                                        \
@@ -16,7 +16,7 @@ namespace bj = boost::json;
     QString Name::toString() const {                                                                         \
         QStringList parts;                                                                                   \
         FIELDS(KDS_CONFIG_DESCRIBE_FIELD)                                                                    \
-        return QStringLiteral(#Name "{") + parts.join(QStringLiteral(", ")) + QLatin1Char('}');             \
+        return QStringLiteral(#Name "{") + parts.join(QStringLiteral(", ")) + QLatin1Char('}');              \
     }
 
 KDS_DEFINE_SIMPLE_RECORD(AreaInfos, KDS_AREA_INFOS_FIELDS)
@@ -56,7 +56,8 @@ bj::object StallInfo::toJson() const {
 QString StallInfo::toString() const {
     return QStringLiteral("StallInfo{stallId: %1, stallName: %2, stallType: %3, status: %4, areaInfos: %5, "
                           "deviceInfos: %6, ticketInfos: %7}")
-        .arg(config_json::describe(stallId), config_json::describe(stallName), config_json::describe(stallType),
-             config_json::describe(status), config_json::describe(areaInfos), config_json::describe(deviceInfos),
+        .arg(config_json::describe(stallId), config_json::describe(stallName),
+             config_json::describe(stallType), config_json::describe(status),
+             config_json::describe(areaInfos), config_json::describe(deviceInfos),
              config_json::describe(ticketInfos));
 }

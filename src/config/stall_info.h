@@ -5,20 +5,47 @@
 // The store's kitchen stalls as the cloud service lists them. Only stallId and stallName are used;
 // the nested area, device and ticket records are carried.
 
-#define KDS_AREA_INFOS_FIELDS(X)                                                                            \
-    X(Text, areaId) X(Text, areaName) X(Int, createTime) X(Text, createUser) X(Text, merchId) X(Text, shopId)  \
-        X(Int, sortNum) X(Text, status) X(Int, updateTime)
+// clang-format off
+#define KDS_AREA_INFOS_FIELDS(X)  \
+    X(Text, areaId)               \
+    X(Text, areaName)             \
+    X(Int, createTime)            \
+    X(Text, createUser)           \
+    X(Text, merchId)              \
+    X(Text, shopId)               \
+    X(Int, sortNum)               \
+    X(Text, status)               \
+    X(Int, updateTime)
 
-#define KDS_DEVICE_INFOS_FIELDS(X)                                                                          \
-    X(Text, brandType) X(Text, connectStatus) X(Text, connectType) X(Text, deviceId) X(Text, deviceKey)         \
-        X(Text, deviceModel) X(Text, deviceName) X(Text, deviceSn) X(Text, deviceType) X(Text, merchId)         \
-            X(Text, paperWidth) X(Text, shopId) X(Text, status)
+#define KDS_DEVICE_INFOS_FIELDS(X)  \
+    X(Text, brandType)              \
+    X(Text, connectStatus)          \
+    X(Text, connectType)            \
+    X(Text, deviceId)               \
+    X(Text, deviceKey)              \
+    X(Text, deviceModel)            \
+    X(Text, deviceName)             \
+    X(Text, deviceSn)               \
+    X(Text, deviceType)             \
+    X(Text, merchId)                \
+    X(Text, paperWidth)             \
+    X(Text, shopId)                 \
+    X(Text, status)
 
-#define KDS_TICKET_INFOS_FIELDS(X)                                                                          \
-    X(Int, createTime) X(Text, createUser) X(Text, status) X(Text, ticketId) X(Text, ticketName)               \
-        X(Text, ticketType) X(Int, printNum) X(Int, updateTime) X(Text, updateUser)
+#define KDS_TICKET_INFOS_FIELDS(X)  \
+    X(Int, createTime)              \
+    X(Text, createUser)             \
+    X(Text, status)                 \
+    X(Text, ticketId)               \
+    X(Text, ticketName)             \
+    X(Text, ticketType)             \
+    X(Int, printNum)                \
+    X(Int, updateTime)              \
+    X(Text, updateUser)
 
-#define KDS_DECLARE_SIMPLE_RECORD(Name)                                                                     \
+// clang-format on
+
+#define KDS_DECLARE_SIMPLE_RECORD(Name)                                                                      \
     static Name fromJson(const boost::json::object &o);                                                      \
     boost::json::object toJson() const;                                                                      \
     QString toString() const;                                                                                \

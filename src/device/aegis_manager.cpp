@@ -13,7 +13,9 @@ namespace {
 constexpr int kReportTimeoutMs = 10000;
 constexpr int kLastWordsTimeoutMs = 3000;
 
-size_t discard(char *, size_t size, size_t count, void *) { return size * count; }
+size_t discard(char *, size_t size, size_t count, void *) {
+    return size * count;
+}
 } // namespace
 
 AegisManager &AegisManager::instance() {
@@ -21,13 +23,15 @@ AegisManager &AegisManager::instance() {
     return manager;
 }
 
-void AegisManager::init(const QString &appId, const QString &version, const QString &url, const QString &caFile) {
+void AegisManager::init(const QString &appId, const QString &version, const QString &url,
+                        const QString &caFile) {
     m_appId = appId;
     m_version = version;
     m_caFile = caFile;
     const QUrl parsed(url);
     m_url = parsed.isValid() && parsed.scheme() == QStringLiteral("https") ? url : QString();
-    if (!url.isEmpty() && m_url.isEmpty()) LoggerUtils::e(QStringLiteral("monitoring collector must be https: ") + url);
+    if (!url.isEmpty() && m_url.isEmpty())
+        LoggerUtils::e(QStringLiteral("monitoring collector must be https: ") + url);
     LogMailSender::globalInit();
 }
 
@@ -72,7 +76,8 @@ bool AegisManager::reportErrorNow(const QString &text) {
     return postJson(m_url, json, m_caFile, kLastWordsTimeoutMs).isEmpty();
 }
 
-QString AegisManager::postJson(const QString &url, const QByteArray &json, const QString &caFile, int timeoutMs) {
+QString AegisManager::postJson(const QString &url, const QByteArray &json, const QString &caFile,
+                               int timeoutMs) {
     CURL *curl = curl_easy_init();
     if (!curl) return QStringLiteral("curl_easy_init failed");
     char errorText[CURL_ERROR_SIZE] = {0};
@@ -96,7 +101,8 @@ QString AegisManager::postJson(const QString &url, const QByteArray &json, const
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
-    if (code != CURLE_OK) return errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(code));
+    if (code != CURLE_OK)
+        return errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(code));
     if (status < 200 || status >= 300) return QStringLiteral("collector answered %1").arg(status);
     return {};
 }

@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <filesystem>
+#include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <memory>
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
 constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kOthers =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
 // Windows keeps secrets with DPAPI; its permission bits here are emulated and say nothing.
 bool othersMayRead(const QFile &file) {
@@ -33,10 +33,16 @@ bool othersMayRead(const QFile &file) {
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-CipherCtx newCtx() { return CipherCtx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free); }
+CipherCtx newCtx() {
+    return CipherCtx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+}
 
-auto *u8(QByteArray &b) { return reinterpret_cast<unsigned char *>(b.data()); }
-auto *cu8(const QByteArray &b) { return reinterpret_cast<const unsigned char *>(b.constData()); }
+auto *u8(QByteArray &b) {
+    return reinterpret_cast<unsigned char *>(b.data());
+}
+auto *cu8(const QByteArray &b) {
+    return reinterpret_cast<const unsigned char *>(b.constData());
+}
 
 } // namespace
 
@@ -49,9 +55,10 @@ AesGcmProtector::KeyState AesGcmProtector::loadKey() {
     if (othersMayRead(file)) {
         // Another user may have copied it: it protects nothing any more, so a new key replaces it.
         m_error = QStringLiteral("key file can be read by other users");
-        LogWork::instance().writeLog(QStringLiteral("secret key file can be read by other users, not used; a new key "
-                                                    "replaces it and secrets sealed with it read as empty: ") +
-                                     m_keyFile);
+        LogWork::instance().writeLog(
+            QStringLiteral("secret key file can be read by other users, not used; a new key "
+                           "replaces it and secrets sealed with it read as empty: ") +
+            m_keyFile);
         return KeyState::missing;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -80,7 +87,8 @@ bool AesGcmProtector::createKey() {
     }
     // Created owner-only by the open itself (never a moment readable by others), under a fresh name,
     // then moved over the old key in one step.
-    const QString fresh = m_keyFile + QStringLiteral(".new-") + QString::number(QRandomGenerator::global()->generate(), 16);
+    const QString fresh =
+        m_keyFile + QStringLiteral(".new-") + QString::number(QRandomGenerator::global()->generate(), 16);
     QFile file(fresh);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnlyFile)) {
         m_error = QStringLiteral("cannot create key file: ") + file.errorString();

@@ -18,7 +18,9 @@ public:
 
     QString keyFile() const { return m_keyFile; }
     // Tests look at a new key file right after it is created, before any key byte is written.
-    void setCreatedObserver(std::function<void(const QString &path)> observer) { m_createdObserver = std::move(observer); }
+    void setCreatedObserver(std::function<void(const QString &path)> observer) {
+        m_createdObserver = std::move(observer);
+    }
 
 private:
     enum class KeyState { ok, missing, unusable };

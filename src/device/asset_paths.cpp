@@ -7,7 +7,9 @@
 namespace {
 QString g_override;
 
-bool isAssetFolder(const QString &dir) { return !dir.isEmpty() && QFileInfo(dir + QStringLiteral("/sound")).isDir(); }
+bool isAssetFolder(const QString &dir) {
+    return !dir.isEmpty() && QFileInfo(dir + QStringLiteral("/sound")).isDir();
+}
 } // namespace
 
 QString AssetPaths::root() {
@@ -39,4 +41,6 @@ bool AssetPaths::exists(const QString &assetKey) {
     return !file.isEmpty() && QFileInfo(file).isFile();
 }
 
-void AssetPaths::setRootOverride(const QString &dir) { g_override = dir; }
+void AssetPaths::setRootOverride(const QString &dir) {
+    g_override = dir;
+}

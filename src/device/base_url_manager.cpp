@@ -10,7 +10,9 @@ BaseUrlManager &BaseUrlManager::instance() {
     return manager;
 }
 
-bool BaseUrlManager::isNewBuild() { return isNewBuild(PackageInfoUtil::instance().buildNumber()); }
+bool BaseUrlManager::isNewBuild() {
+    return isNewBuild(PackageInfoUtil::instance().buildNumber());
+}
 
 bool BaseUrlManager::isNewBuild(const QString &buildNumber) {
     const qint64 last = SpUtil::instance().getInt(SpKeys::lastBuild, -1);
@@ -23,7 +25,9 @@ bool BaseUrlManager::isNewBuild(const QString &buildNumber) {
     return last < current;
 }
 
-void BaseUrlManager::initBuild() { initBuild(PackageInfoUtil::instance().buildNumber()); }
+void BaseUrlManager::initBuild() {
+    initBuild(PackageInfoUtil::instance().buildNumber());
+}
 
 void BaseUrlManager::initBuild(const QString &buildNumber) {
     m_baseUrl = builtInBaseUrl();

@@ -25,12 +25,12 @@ std::optional<QString> CryptUtils::getEncryptCode2(const QString &code, const QS
 
 std::optional<QString> CryptUtils::rsaEncryptBase64(const QString &publicKey, const QByteArray &plain) {
     // The key is a DER SubjectPublicKeyInfo: the BIT STRING holds the RSA modulus and exponent.
-    const auto decoded =
-        QByteArray::fromBase64Encoding(publicKey.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(publicKey.trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) return std::nullopt;
     const auto *der = reinterpret_cast<const unsigned char *>(decoded.decoded.constData());
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(d2i_PUBKEY(nullptr, &der, long(decoded.decoded.size())),
-                                                            &EVP_PKEY_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        d2i_PUBKEY(nullptr, &der, long(decoded.decoded.size())), &EVP_PKEY_free);
     if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return std::nullopt;
     std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key.get(), nullptr),
                                                                     &EVP_PKEY_CTX_free);

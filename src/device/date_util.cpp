@@ -2,7 +2,9 @@
 
 namespace {
 
-QString pad2(int value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); }
+QString pad2(int value) {
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
 
 // A doubled token wins over the single one: when the pattern holds "MM", only "MM" is replaced.
 void replaceToken(QString &pattern, QChar letter, int value) {
@@ -31,4 +33,6 @@ QString DateUtil::formatDate(const QDateTime &time, const QString &format) {
     return out;
 }
 
-QString DateUtil::getNowDateStr() { return formatDate(QDateTime::currentDateTime()); }
+QString DateUtil::getNowDateStr() {
+    return formatDate(QDateTime::currentDateTime());
+}

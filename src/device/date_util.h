@@ -7,6 +7,7 @@
 // (yyyy/yy, MM/M, dd/d, HH/H, mm/m, ss/s).
 class DateUtil {
 public:
-    static QString formatDate(const QDateTime &time, const QString &format = QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    static QString formatDate(const QDateTime &time,
+                              const QString &format = QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     static QString getNowDateStr();
 };

@@ -17,7 +17,9 @@ qint64 DecoderVoiceSoundEngine::Sound::durationMs() const {
 
 DecoderVoiceSoundEngine::DecoderVoiceSoundEngine(QObject *parent) : QObject(parent) {}
 
-DecoderVoiceSoundEngine::~DecoderVoiceSoundEngine() { stop(); }
+DecoderVoiceSoundEngine::~DecoderVoiceSoundEngine() {
+    stop();
+}
 
 QString DecoderVoiceSoundEngine::init() {
     MediaVoiceAudioPlayer::ensureMediaBackend();
@@ -29,7 +31,8 @@ QString DecoderVoiceSoundEngine::start() {
     return {};
 }
 
-void DecoderVoiceSoundEngine::decode(const QString &file, std::function<void(const Sound &, const QString &)> done) {
+void DecoderVoiceSoundEngine::decode(const QString &file,
+                                     std::function<void(const Sound &, const QString &)> done) {
     auto *decoder = new QAudioDecoder(this);
     auto sound = std::make_shared<Sound>();
     auto settled = std::make_shared<bool>(false);
@@ -58,13 +61,16 @@ void DecoderVoiceSoundEngine::loadAndPlay(const QString &file, std::function<voi
     auto playLoaded = [this, started, failed](const Sound &sound) {
         stop(); // in case it is still playing
         const QString error = playSound(sound);
-        if (error.isEmpty()) started(sound.durationMs());
-        else failed(error);
+        if (error.isEmpty())
+            started(sound.durationMs());
+        else
+            failed(error);
     };
     const auto cached = m_loaded.constFind(file);
     if (cached != m_loaded.constEnd()) {
         const Sound sound = *cached;
-        QMetaObject::invokeMethod(this, [playLoaded, sound] { playLoaded(sound); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [playLoaded, sound] { playLoaded(sound); }, Qt::QueuedConnection);
         return;
     }
     decode(file, [this, file, playLoaded, failed](const Sound &sound, const QString &error) {
@@ -85,7 +91,8 @@ QString DecoderVoiceSoundEngine::playSound(const Sound &sound) {
     m_buffer->open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(device, sound.format);
     m_sink->start(m_buffer.get());
-    if (m_sink->error() != QAudio::NoError) return QStringLiteral("audio output error %1").arg(int(m_sink->error()));
+    if (m_sink->error() != QAudio::NoError)
+        return QStringLiteral("audio output error %1").arg(int(m_sink->error()));
     return {};
 }
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-void snLog(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::sn); }
+void snLog(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::sn);
+}
 
 // Any stable 32-bit string hash serves (the result is stored, not recomputed): FNV-1a over UTF-8.
 quint32 stableHash(const QString &text) {
@@ -41,9 +43,10 @@ DeviceInfoUtil::DeviceInfoUtil(std::unique_ptr<DevicePlatform> platform) : m_pla
     m_deviceType = repo.getDeviceType();
     m_brandSn = repo.getSn();
     m_deviceId = repo.getDeviceId();
-    snLog(QStringLiteral("各参数的本地存储的值为:deviceDetail: ") + m_deviceDetail + QStringLiteral(", osVersion: ") +
-          m_osVersion + QStringLiteral(", appOs: ") + m_appOs + QStringLiteral(", deviceType: ") + m_deviceType +
-          QStringLiteral(", branSn: ") + m_brandSn + QStringLiteral(", deviceId: ") + m_deviceId);
+    snLog(QStringLiteral("各参数的本地存储的值为:deviceDetail: ") + m_deviceDetail +
+          QStringLiteral(", osVersion: ") + m_osVersion + QStringLiteral(", appOs: ") + m_appOs +
+          QStringLiteral(", deviceType: ") + m_deviceType + QStringLiteral(", branSn: ") + m_brandSn +
+          QStringLiteral(", deviceId: ") + m_deviceId);
 }
 
 bool DeviceInfoUtil::init() {
@@ -54,8 +57,10 @@ bool DeviceInfoUtil::init() {
     QString error;
     try {
         const auto info = m_platform->deviceInfo(&error);
-        if (info) fetchDeviceInfo(*info);
-        else recoverBrandSn(error);
+        if (info)
+            fetchDeviceInfo(*info);
+        else
+            recoverBrandSn(error);
     } catch (const std::exception &e) {
         recoverBrandSn(QString::fromUtf8(e.what()));
     }
@@ -68,8 +73,8 @@ void DeviceInfoUtil::fetchDeviceInfo(const PlatformDeviceInfo &info) {
     const QString sn = getBrandSn();
     m_osVersion = info.productName;
     m_deviceType = info.productId;
-    m_appOs = QStringLiteral("Windows_") + info.productName + QLatin1Char('_') + info.majorVersion + QLatin1Char('_') +
-              info.buildNumber;
+    m_appOs = QStringLiteral("Windows_") + info.productName + QLatin1Char('_') + info.majorVersion +
+              QLatin1Char('_') + info.buildNumber;
     m_brandSn = sn;
     m_deviceDetail = QStringList{QStringLiteral("Windows_numberOfCores:") + info.numberOfCores,
                                  QStringLiteral("_systemMemoryInMegabytes:") + info.systemMemoryInMegabytes,
@@ -94,8 +99,10 @@ void DeviceInfoUtil::recoverBrandSn(const QString &error) {
         m_brandSn = getBrandSn();
         snLog(QStringLiteral("DeviceInfoPlugin异常，获取设备sn:") + m_brandSn);
     }
-    if (!m_brandSn.isEmpty()) snLog(QStringLiteral("DeviceInfoPlugin异常，将最终生成的sn保存到本地:") + m_brandSn);
-    else snLog(QStringLiteral("DeviceInfoPlugin异常，sn尝试各种方式后均失败:"));
+    if (!m_brandSn.isEmpty())
+        snLog(QStringLiteral("DeviceInfoPlugin异常，将最终生成的sn保存到本地:") + m_brandSn);
+    else
+        snLog(QStringLiteral("DeviceInfoPlugin异常，sn尝试各种方式后均失败:"));
     LocalRepository::instance().saveSn(m_brandSn);
 }
 
@@ -128,12 +135,15 @@ QString DeviceInfoUtil::documentsDir() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString DeviceInfoUtil::serialFilePath() const { return documentsDir() + QLatin1Char('/') + serialFileName; }
+QString DeviceInfoUtil::serialFilePath() const {
+    return documentsDir() + QLatin1Char('/') + serialFileName;
+}
 
 QString DeviceInfoUtil::getBrandSn() {
     const QString dir = documentsDir();
     if (dir.isEmpty() || !QDir().mkpath(dir)) {
-        LogWork::instance().writeLog(QStringLiteral("getBrandSn error:cannot create the documents folder ") + dir);
+        LogWork::instance().writeLog(QStringLiteral("getBrandSn error:cannot create the documents folder ") +
+                                     dir);
         return {};
     }
     const QString path = serialFilePath();
@@ -180,7 +190,8 @@ QString DeviceInfoUtil::uniqueIdentifier() {
 
 QString DeviceInfoUtil::deviceId() {
     if (!m_deviceId.isEmpty()) return m_deviceId;
-    m_deviceId = QStringLiteral("Windows_") + LocalRepository::instance().getShopId() + QLatin1Char('_') + m_brandSn;
+    m_deviceId =
+        QStringLiteral("Windows_") + LocalRepository::instance().getShopId() + QLatin1Char('_') + m_brandSn;
     LocalRepository::instance().saveDeviceId(m_deviceId);
     snLog(QStringLiteral("保存设备id：") + m_deviceId);
     return m_deviceId;

@@ -19,17 +19,24 @@ QString FileUtils::getLocalSupportDir() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-QString FileUtils::getLocalSupportFile(const QString &name) const { return getLocalSupportDir() + QLatin1Char('/') + name; }
+QString FileUtils::getLocalSupportFile(const QString &name) const {
+    return getLocalSupportDir() + QLatin1Char('/') + name;
+}
 
-bool FileUtils::fileExist(const QString &name) const { return QFileInfo::exists(getLocalSupportFile(name)); }
+bool FileUtils::fileExist(const QString &name) const {
+    return QFileInfo::exists(getLocalSupportFile(name));
+}
 
 QString FileUtils::writeString(const QString &name, const QString &text) const {
     const QString path = getLocalSupportFile(name);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return QStringLiteral("cannot create directory for ") + path;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("cannot create directory for ") + path;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return file.errorString() + QLatin1Char(' ') + path;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString() + QLatin1Char(' ') + path;
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString() + QLatin1Char(' ') + path;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return file.errorString() + QLatin1Char(' ') + path;
     return {};
 }
 
@@ -57,9 +64,11 @@ QStringList FileUtils::getFileList(const QDateTime &now) const {
         if ((now.toMSecsSinceEpoch() - changedMs) / kDayMs >= 4) continue; // whole days, rounded down
         found.append({path, changedMs});
     }
-    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.changedMs < b.changedMs; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found &a, const Found &b) { return a.changedMs < b.changedMs; });
     QStringList files;
-    for (const Found &f : std::as_const(found)) files << f.path;
+    for (const Found &f : std::as_const(found))
+        files << f.path;
     return files;
 }
 
@@ -72,7 +81,8 @@ std::optional<QString> FileUtils::zipFiles(const QString &name, QString *error) 
         QFile::remove(archive);
         return std::nullopt;
     };
-    if (QFileInfo::exists(archive) && !QFile::remove(archive)) return fail(QStringLiteral("cannot replace ") + archive);
+    if (QFileInfo::exists(archive) && !QFile::remove(archive))
+        return fail(QStringLiteral("cannot replace ") + archive);
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdCreate)) return fail(QStringLiteral("cannot create ") + archive);
     for (const QString &path : files) {

@@ -6,7 +6,9 @@
 #include <exception>
 
 namespace {
-void log(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::qrScan); }
+void log(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::qrScan);
+}
 } // namespace
 
 GlobalScanManager &GlobalScanManager::instance() {
@@ -23,7 +25,8 @@ void GlobalScanManager::initialize() {
         return;
     }
     try {
-        auto listener = std::make_unique<QrScannerListener>(m_bus, m_timerFactory ? m_timerFactory() : nullptr);
+        auto listener =
+            std::make_unique<QrScannerListener>(m_bus, m_timerFactory ? m_timerFactory() : nullptr);
         if (!listener->isInstalled()) {
             log(QStringLiteral("全局扫码管理器初始化失败: ") + listener->installError());
             return;

@@ -45,13 +45,21 @@ std::optional<bj::object> parseObject(std::string_view textIn, QString *error = 
 inline bj::value toValue(const std::optional<QString> &v) {
     return v ? bj::value(bj::string(v->toStdString())) : bj::value(nullptr);
 }
-inline bj::value toValue(const std::optional<double> &v) { return v ? bj::value(*v) : bj::value(nullptr); }
+inline bj::value toValue(const std::optional<double> &v) {
+    return v ? bj::value(*v) : bj::value(nullptr);
+}
 inline bj::value toValue(const std::optional<qint64> &v) {
     return v ? bj::value(std::int64_t(*v)) : bj::value(nullptr);
 }
-inline bj::value toValue(const std::optional<bool> &v) { return v ? bj::value(*v) : bj::value(nullptr); }
+inline bj::value toValue(const std::optional<bool> &v) {
+    return v ? bj::value(*v) : bj::value(nullptr);
+}
 
-inline QString toQString(bj::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-inline QString serialize(const bj::value &v) { return QString::fromStdString(bj::serialize(v)); }
+inline QString toQString(bj::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+inline QString serialize(const bj::value &v) {
+    return QString::fromStdString(bj::serialize(v));
+}
 
 } // namespace json_fields

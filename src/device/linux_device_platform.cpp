@@ -41,7 +41,8 @@ std::optional<PlatformDeviceInfo> LinuxDevicePlatform::deviceInfo(QString *error
     }
     PlatformDeviceInfo info;
     info.productName = field(osRelease, QStringLiteral("PRETTY_NAME"), QLatin1Char('='));
-    if (info.productName.isEmpty()) info.productName = field(osRelease, QStringLiteral("NAME"), QLatin1Char('='));
+    if (info.productName.isEmpty())
+        info.productName = field(osRelease, QStringLiteral("NAME"), QLatin1Char('='));
     const QString id = field(osRelease, QStringLiteral("ID"), QLatin1Char('='));
     const QString versionId = field(osRelease, QStringLiteral("VERSION_ID"), QLatin1Char('='));
     info.productId = versionId.isEmpty() ? id : id + QLatin1Char('-') + versionId;
@@ -51,7 +52,8 @@ std::optional<PlatformDeviceInfo> LinuxDevicePlatform::deviceInfo(QString *error
     info.majorVersion = kernel.section(QLatin1Char('.'), 0, 0);
     info.buildNumber = kernel;
     info.numberOfCores = QString::number(QThread::idealThreadCount());
-    const QString memTotal = field(read(QStringLiteral("/proc/meminfo")), QStringLiteral("MemTotal"), QLatin1Char(':'));
+    const QString memTotal =
+        field(read(QStringLiteral("/proc/meminfo")), QStringLiteral("MemTotal"), QLatin1Char(':'));
     const qint64 kib = memTotal.section(QLatin1Char(' '), 0, 0).toLongLong();
     info.systemMemoryInMegabytes = kib > 0 ? QString::number(kib / 1024) : QString();
     // The machine id is written when the system is installed.
@@ -87,10 +89,15 @@ QString LinuxDevicePlatform::cpuSignature() const {
 
 QString LinuxDevicePlatform::hardwareValue(const QString &wmicClass, const QString &property) {
     QString value;
-    if (wmicClass == QLatin1String("baseboard")) value = read(QStringLiteral("/sys/class/dmi/id/board_serial"));
-    else if (wmicClass == QLatin1String("csproduct")) value = read(QStringLiteral("/sys/class/dmi/id/product_uuid"));
-    else if (wmicClass == QLatin1String("cpu")) value = cpuSignature();
-    else if (wmicClass == QLatin1String("diskdrive")) value = diskSerial();
-    else if (wmicClass == QLatin1String("os")) value = read(QStringLiteral("/etc/machine-id"));
+    if (wmicClass == QLatin1String("baseboard"))
+        value = read(QStringLiteral("/sys/class/dmi/id/board_serial"));
+    else if (wmicClass == QLatin1String("csproduct"))
+        value = read(QStringLiteral("/sys/class/dmi/id/product_uuid"));
+    else if (wmicClass == QLatin1String("cpu"))
+        value = cpuSignature();
+    else if (wmicClass == QLatin1String("diskdrive"))
+        value = diskSerial();
+    else if (wmicClass == QLatin1String("os"))
+        value = read(QStringLiteral("/etc/machine-id"));
     return cleanWmicOutput(value.toUtf8(), property);
 }

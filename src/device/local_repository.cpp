@@ -10,8 +10,12 @@ namespace {
 
 constexpr int kCashierPort = 9999;
 
-QString get(QLatin1String key) { return SpUtil::instance().getString(key, QString()); }
-bool put(QLatin1String key, const QString &value) { return SpUtil::instance().putString(key, value); }
+QString get(QLatin1String key) {
+    return SpUtil::instance().getString(key, QString());
+}
+bool put(QLatin1String key, const QString &value) {
+    return SpUtil::instance().putString(key, value);
+}
 
 } // namespace
 
@@ -20,32 +24,70 @@ LocalRepository &LocalRepository::instance() {
     return repository;
 }
 
-QString LocalRepository::getShopId() const { return get(SpKeys::shopId); }
-bool LocalRepository::saveShopId(const QString &shopId) { return put(SpKeys::shopId, shopId); }
-QString LocalRepository::getCashierId() const { return get(SpKeys::cashierId); }
+QString LocalRepository::getShopId() const {
+    return get(SpKeys::shopId);
+}
+bool LocalRepository::saveShopId(const QString &shopId) {
+    return put(SpKeys::shopId, shopId);
+}
+QString LocalRepository::getCashierId() const {
+    return get(SpKeys::cashierId);
+}
 bool LocalRepository::saveCashierId(const std::optional<QString> &cashierId) {
     return put(SpKeys::cashierId, cashierId.value_or(QString()));
 }
-QString LocalRepository::getUuid() const { return get(SpKeys::uuid); }
-bool LocalRepository::saveUuid(const QString &uuid) { return put(SpKeys::uuid, uuid); }
-QString LocalRepository::getDeviceId() const { return get(SpKeys::deviceId); }
-bool LocalRepository::saveDeviceId(const QString &deviceId) { return put(SpKeys::deviceId, deviceId); }
-QString LocalRepository::getSn() const { return get(SpKeys::brandSn); }
-bool LocalRepository::saveSn(const QString &sn) { return put(SpKeys::brandSn, sn); }
-QString LocalRepository::getDeviceType() const { return get(SpKeys::deviceType); }
-bool LocalRepository::saveDeviceType(const QString &deviceType) { return put(SpKeys::deviceType, deviceType); }
-QString LocalRepository::getAppOs() const { return get(SpKeys::appOs); }
-bool LocalRepository::saveAppOs(const QString &appOs) { return put(SpKeys::appOs, appOs); }
-QString LocalRepository::getOsVersion() const { return get(SpKeys::osVersion); }
-bool LocalRepository::saveOsVersion(const QString &osVersion) { return put(SpKeys::osVersion, osVersion); }
-QString LocalRepository::getDeviceInfo() const { return get(SpKeys::devicesInfo); }
-bool LocalRepository::saveDeviceInfo(const QString &deviceInfo) { return put(SpKeys::devicesInfo, deviceInfo); }
-QString LocalRepository::getCountyCode() const { return get(SpKeys::countryCode); }
+QString LocalRepository::getUuid() const {
+    return get(SpKeys::uuid);
+}
+bool LocalRepository::saveUuid(const QString &uuid) {
+    return put(SpKeys::uuid, uuid);
+}
+QString LocalRepository::getDeviceId() const {
+    return get(SpKeys::deviceId);
+}
+bool LocalRepository::saveDeviceId(const QString &deviceId) {
+    return put(SpKeys::deviceId, deviceId);
+}
+QString LocalRepository::getSn() const {
+    return get(SpKeys::brandSn);
+}
+bool LocalRepository::saveSn(const QString &sn) {
+    return put(SpKeys::brandSn, sn);
+}
+QString LocalRepository::getDeviceType() const {
+    return get(SpKeys::deviceType);
+}
+bool LocalRepository::saveDeviceType(const QString &deviceType) {
+    return put(SpKeys::deviceType, deviceType);
+}
+QString LocalRepository::getAppOs() const {
+    return get(SpKeys::appOs);
+}
+bool LocalRepository::saveAppOs(const QString &appOs) {
+    return put(SpKeys::appOs, appOs);
+}
+QString LocalRepository::getOsVersion() const {
+    return get(SpKeys::osVersion);
+}
+bool LocalRepository::saveOsVersion(const QString &osVersion) {
+    return put(SpKeys::osVersion, osVersion);
+}
+QString LocalRepository::getDeviceInfo() const {
+    return get(SpKeys::devicesInfo);
+}
+bool LocalRepository::saveDeviceInfo(const QString &deviceInfo) {
+    return put(SpKeys::devicesInfo, deviceInfo);
+}
+QString LocalRepository::getCountyCode() const {
+    return get(SpKeys::countryCode);
+}
 bool LocalRepository::saveCountyCode(const QString &countryCode) {
     LoggerUtils::d(QStringLiteral("saveCountyCode countryCode ===") + countryCode + QStringLiteral(" "));
     return put(SpKeys::countryCode, countryCode);
 }
-QString LocalRepository::getLanguageCode() const { return get(SpKeys::languageCode); }
+QString LocalRepository::getLanguageCode() const {
+    return get(SpKeys::languageCode);
+}
 bool LocalRepository::saveLanguageCode(const QString &languageCode) {
     LoggerUtils::d(QStringLiteral("saveLanguageCode languageCode ===") + languageCode + QStringLiteral(" "));
     return put(SpKeys::languageCode, languageCode);
@@ -66,7 +108,8 @@ std::optional<QVariantMap> LocalRepository::getIpAndPort() const {
         map.insert(QStringLiteral("ip"), json_fields::text(*object, "ip").value_or(QString()));
         map.insert(QStringLiteral("port"), json_fields::whole(*object, "port").value_or(kCashierPort));
     } catch (const json_fields::JsonKindError &e) {
-        LogWork::instance().writeLog(QStringLiteral("stored kdsIpPort is unreadable: ") + QString::fromUtf8(e.what()),
+        LogWork::instance().writeLog(QStringLiteral("stored kdsIpPort is unreadable: ") +
+                                         QString::fromUtf8(e.what()),
                                      LogErrorType::socketConnect);
         return std::nullopt;
     }
@@ -80,7 +123,9 @@ bool LocalRepository::saveIpAndPort(const QString &ip) {
     return put(SpKeys::kdsIpPort, json_fields::serialize(object));
 }
 
-bool LocalRepository::writeBadCertification() { return SpUtil::instance().putBool(SpKeys::badCertification, true); }
+bool LocalRepository::writeBadCertification() {
+    return SpUtil::instance().putBool(SpKeys::badCertification, true);
+}
 
 bool LocalRepository::cleanShopData() {
     bool ok = true;

@@ -18,7 +18,9 @@ struct CurlCleanup {
     }
 };
 
-QByteArray angle(const QString &address) { return "<" + address.toUtf8() + ">"; }
+QByteArray angle(const QString &address) {
+    return "<" + address.toUtf8() + ">";
+}
 
 } // namespace
 
@@ -72,9 +74,11 @@ MailSendResult LogMailSender::send(const MailAddress &account, const LogMail &ma
 
     keep << "From: " + from << "To: " + angle(account.to) << "Subject: " + encodeHeader(mail.subject);
     QByteArrayList ccList;
-    for (const QString &cc : account.cc) ccList << angle(cc);
+    for (const QString &cc : account.cc)
+        ccList << angle(cc);
     if (!ccList.isEmpty()) keep << "Cc: " + ccList.join(", ");
-    for (qsizetype i = account.cc.size() + 1; i < keep.size(); ++i) c.headers = curl_slist_append(c.headers, keep.at(i).constData());
+    for (qsizetype i = account.cc.size() + 1; i < keep.size(); ++i)
+        c.headers = curl_slist_append(c.headers, keep.at(i).constData());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, c.headers);
 
     c.mime = curl_mime_init(curl);
@@ -93,7 +97,8 @@ MailSendResult LogMailSender::send(const MailAddress &account, const LogMail &ma
 
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
-        const QString detail = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(code));
+        const QString detail =
+            errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(code));
         return {false, detail};
     }
     long response = 0;

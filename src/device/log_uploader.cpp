@@ -78,7 +78,8 @@ QString LogUploader::mailBody(const LogUploadFacts &f) {
         QStringLiteral("附件信息如下：\n"),
     };
     QString body;
-    for (const QString &line : lines) body += line + QLatin1Char('\n');
+    for (const QString &line : lines)
+        body += line + QLatin1Char('\n');
     return body;
 }
 
@@ -90,7 +91,8 @@ QFuture<bool> LogUploader::upload() {
 
     const LogUploadFacts f = facts();
     const QString archiveName =
-        f.shopName ? LogWork::retainAlphanumericAndChinese(*f.shopName) + QStringLiteral(".zip") : QStringLiteral("logs.zip");
+        f.shopName ? LogWork::retainAlphanumericAndChinese(*f.shopName) + QStringLiteral(".zip")
+                   : QStringLiteral("logs.zip");
     QString zipError;
     const std::optional<QString> archive = FileUtils::instance().zipFiles(archiveName, &zipError);
     auto promise = std::make_shared<QPromise<bool>>();
@@ -110,8 +112,8 @@ QFuture<bool> LogUploader::upload() {
         settle(promise, {false, archive ? file.errorString() : zipError});
         return future;
     }
-    LogMail mail{mailSubject(DateUtil::getNowDateStr(), f.appName), mailBody(f), QFileInfo(*archive).fileName(),
-                 file.readAll()};
+    LogMail mail{mailSubject(DateUtil::getNowDateStr(), f.appName), mailBody(f),
+                 QFileInfo(*archive).fileName(), file.readAll()};
     const MailAddress account = m_mailSource();
     LogMailSender::globalInit();
 
@@ -128,12 +130,13 @@ QFuture<bool> LogUploader::upload() {
     limit->start(m_timeoutMs);
     const Sender sender = m_sender;
     const int workerLimit = m_timeoutMs + 1000;
-    QtConcurrent::run([sender, account, mail, workerLimit] { return sender(account, mail, workerLimit); })
-        .then(this, [this, promise, settled, limit](const MailSendResult &result) {
-            if (limit) limit->deleteLater();
-            if (std::exchange(*settled, true)) return; // the time limit came first
-            settle(promise, result);
-        });
+    QtConcurrent::run([sender, account, mail, workerLimit] {
+        return sender(account, mail, workerLimit);
+    }).then(this, [this, promise, settled, limit](const MailSendResult &result) {
+        if (limit) limit->deleteLater();
+        if (std::exchange(*settled, true)) return; // the time limit came first
+        settle(promise, result);
+    });
     return future;
 }
 

@@ -37,8 +37,8 @@ void LogWork::writeNext() {
     QString fileName;
     QString line;
     try {
-        fileName = DateUtil::formatDate(m_clock(), QStringLiteral("yyyy-MM-dd")) + logErrorTypeName(entry.logType) +
-                   QStringLiteral(".log");
+        fileName = DateUtil::formatDate(m_clock(), QStringLiteral("yyyy-MM-dd")) +
+                   logErrorTypeName(entry.logType) + QStringLiteral(".log");
         line = DateUtil::formatDate(m_clock(), QStringLiteral("HH:mm:ss")) + QChar(0xFF1A) + entry.log +
                QLatin1Char('\n');
     } catch (const std::exception &e) {
@@ -89,13 +89,16 @@ void LogWork::flush() {
     }
 }
 
-QFuture<bool> LogWork::upLoadedLog() { return LogUploader::instance().upload(); }
+QFuture<bool> LogWork::upLoadedLog() {
+    return LogUploader::instance().upload();
+}
 
 QString LogWork::retainAlphanumericAndChinese(const QString &text) {
     QString kept;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool word = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+        const bool word =
+            (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
         if (word || (u >= 0x4E00 && u <= 0x9FA5)) kept += c;
     }
     return kept;

@@ -17,7 +17,9 @@ const QString kProtectedPrefix = QStringLiteral("enc1:");
 
 std::optional<MailAddress> g_current;
 
-bool hasLineBreak(const QString &text) { return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')); }
+bool hasLineBreak(const QString &text) {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
 
 // Rewrites only the password line of the [mail] section, keeping every other line and comment.
 bool replacePasswordLine(const QString &file, const QString &sealed) {
@@ -29,7 +31,8 @@ bool replacePasswordLine(const QString &file, const QString &sealed) {
     bool replaced = false;
     for (QString &line : lines) {
         const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('['))) inMail = trimmed.compare(QStringLiteral("[mail]"), Qt::CaseInsensitive) == 0;
+        if (trimmed.startsWith(QLatin1Char('[')))
+            inMail = trimmed.compare(QStringLiteral("[mail]"), Qt::CaseInsensitive) == 0;
         else if (inMail && trimmed.section(QLatin1Char('='), 0, 0).trimmed() == QStringLiteral("password")) {
             line = QStringLiteral("password=") + sealed;
             replaced = true;
@@ -43,8 +46,9 @@ bool replacePasswordLine(const QString &file, const QString &sealed) {
 }
 
 void warnClear(const QString &file, const QString &why) {
-    LogWork::instance().writeLog(QStringLiteral("warning: the mail password in the deployment file stays in the clear (") +
-                                 why + QStringLiteral("); replace it by its protected form: ") + file);
+    LogWork::instance().writeLog(
+        QStringLiteral("warning: the mail password in the deployment file stays in the clear (") + why +
+        QStringLiteral("); replace it by its protected form: ") + file);
 }
 
 // Replaces a clear password in the file by its protected form. A file its owner may not write is
@@ -78,7 +82,8 @@ MailAddress MailAddress::load(const QString &file, QString *error) {
     if (file.isEmpty()) return fail(QStringLiteral("no deployment file configured"));
     if (!QFileInfo(file).isFile()) return fail(QStringLiteral("deployment file not found: ") + file);
     QSettings settings(file, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return fail(QStringLiteral("deployment file unreadable: ") + file);
+    if (settings.status() != QSettings::NoError)
+        return fail(QStringLiteral("deployment file unreadable: ") + file);
     settings.beginGroup(QStringLiteral("mail"));
     MailAddress mail;
     mail.host = settings.value(QStringLiteral("host")).toString().trimmed();
@@ -88,8 +93,8 @@ MailAddress MailAddress::load(const QString &file, QString *error) {
     mail.to = settings.value(QStringLiteral("to")).toString().trimmed();
     // QSettings splits an unquoted "a, b" into a list already.
     const QVariant cc = settings.value(QStringLiteral("cc"));
-    const QStringList ccItems = cc.typeId() == QMetaType::QStringList ? cc.toStringList()
-                                                                     : cc.toString().split(QLatin1Char(','));
+    const QStringList ccItems =
+        cc.typeId() == QMetaType::QStringList ? cc.toStringList() : cc.toString().split(QLatin1Char(','));
     for (const QString &item : ccItems) {
         if (!item.trimmed().isEmpty()) mail.cc << item.trimmed();
     }
@@ -103,7 +108,9 @@ MailAddress MailAddress::load(const QString &file, QString *error) {
     settings.endGroup();
     if (stored.startsWith(kProtectedPrefix)) {
         const std::optional<QString> plain = SecretBox::instance().decrypt(stored);
-        if (!plain) return fail(QStringLiteral("mail password cannot be opened: ") + SecretBox::instance().lastError());
+        if (!plain)
+            return fail(QStringLiteral("mail password cannot be opened: ") +
+                        SecretBox::instance().lastError());
         mail.password = *plain;
     } else {
         mail.password = stored;
@@ -118,6 +125,10 @@ const MailAddress &MailAddress::current() {
     return *g_current;
 }
 
-void MailAddress::loadAtStart() { current(); }
+void MailAddress::loadAtStart() {
+    current();
+}
 
-void MailAddress::setCurrent(const MailAddress &address) { g_current = address; }
+void MailAddress::setCurrent(const MailAddress &address) {
+    g_current = address;
+}

@@ -18,7 +18,9 @@ struct MailAddress {
     QStringList cc;
     QString caFile; // a CA certificate (PEM) for the mail server; empty: the system's trust store
 
-    bool isComplete() const { return !host.isEmpty() && !from.isEmpty() && !to.isEmpty() && !userName.isEmpty(); }
+    bool isComplete() const {
+        return !host.isEmpty() && !from.isEmpty() && !to.isEmpty() && !userName.isEmpty();
+    }
 
     // The deployment file in use: the preference "kdsDeploymentFile" when set, else the build's
     // KDS_DEPLOYMENT_FILE; "" when neither names one.

@@ -83,10 +83,12 @@ void MediaVoiceAudioPlayer::onStatus() {
         break;
     case QMediaPlayer::InvalidMedia:
         m_watchdog.stop();
-        if (m_listener.error) m_listener.error(m_player->errorString().isEmpty() ? QStringLiteral("invalid media")
-                                                                                 : m_player->errorString());
+        if (m_listener.error)
+            m_listener.error(m_player->errorString().isEmpty() ? QStringLiteral("invalid media")
+                                                               : m_player->errorString());
         return;
-    default: break;
+    default:
+        break;
     }
     report();
 }
@@ -95,15 +97,20 @@ VoiceAudioPlayer::ProcessingState MediaVoiceAudioPlayer::processingState() const
     if (m_completed) return ProcessingState::completed;
     switch (m_player->mediaStatus()) {
     case QMediaPlayer::NoMedia:
-    case QMediaPlayer::InvalidMedia: return ProcessingState::idle;
-    case QMediaPlayer::LoadingMedia: return ProcessingState::loading;
+    case QMediaPlayer::InvalidMedia:
+        return ProcessingState::idle;
+    case QMediaPlayer::LoadingMedia:
+        return ProcessingState::loading;
     case QMediaPlayer::EndOfMedia:
         return m_index + 1 < m_sources.size() ? ProcessingState::loading : ProcessingState::completed;
-    default: return ProcessingState::ready;
+    default:
+        return ProcessingState::ready;
     }
 }
 
-bool MediaVoiceAudioPlayer::playing() const { return m_player->playbackState() == QMediaPlayer::PlayingState; }
+bool MediaVoiceAudioPlayer::playing() const {
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
 
 void MediaVoiceAudioPlayer::report() {
     if (m_listener.state) m_listener.state(processingState(), playing());

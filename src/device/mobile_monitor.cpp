@@ -19,19 +19,28 @@
 namespace {
 
 const QStringList kExpected{
-    QStringLiteral("HttpException"),         QStringLiteral("SocketException"),
-    QStringLiteral("PathAccessException"),   QStringLiteral("DioException"),
-    QStringLiteral("信号灯超时时间已到"),    QStringLiteral("HandshakeException"),
-    QStringLiteral("Failed host lookup"),    QStringLiteral("DatabaseException"),
-    QStringLiteral("MissingPluginException"), QStringLiteral("SerialPortError"),
-    QStringLiteral("PlatformAssetBundle"),   QStringLiteral("Unable to load asset"),
-    QStringLiteral("The semaphore timeout period "), QStringLiteral("Invalid image data"),
+    QStringLiteral("HttpException"),
+    QStringLiteral("SocketException"),
+    QStringLiteral("PathAccessException"),
+    QStringLiteral("DioException"),
+    QStringLiteral("信号灯超时时间已到"),
+    QStringLiteral("HandshakeException"),
+    QStringLiteral("Failed host lookup"),
+    QStringLiteral("DatabaseException"),
+    QStringLiteral("MissingPluginException"),
+    QStringLiteral("SerialPortError"),
+    QStringLiteral("PlatformAssetBundle"),
+    QStringLiteral("Unable to load asset"),
+    QStringLiteral("The semaphore timeout period "),
+    QStringLiteral("Invalid image data"),
     QStringLiteral("FormatException"),
 };
 
 bool g_fatal = false;
 
-QString orNull(const QString &name) { return name.isNull() ? QStringLiteral("null") : name; }
+QString orNull(const QString &name) {
+    return name.isNull() ? QStringLiteral("null") : name;
+}
 
 QString typeName(const std::type_info &type) {
     int status = 0;
@@ -79,15 +88,19 @@ bool MobileMonitor::reportException(const QString &text) {
 }
 
 void MobileMonitor::handleError(const QString &error, const QString &stackTrace) {
-    if (error.contains(QStringLiteral("HandshakeException"))) LocalRepository::instance().writeBadCertification();
+    if (error.contains(QStringLiteral("HandshakeException")))
+        LocalRepository::instance().writeBadCertification();
     if (reportException(error)) {
-        const QString text = QStringLiteral("error:") + error + QStringLiteral(", currentRoute:") + orNull(RouteNames::current()) +
-                             QStringLiteral(", previousRoute:") + orNull(RouteNames::previous()) +
-                             QStringLiteral(", stackTrace:") + stackTrace;
-        if (g_fatal) AegisManager::instance().reportErrorNow(text);
-        else AegisManager::instance().reportError(text);
+        const QString text = QStringLiteral("error:") + error + QStringLiteral(", currentRoute:") +
+                             orNull(RouteNames::current()) + QStringLiteral(", previousRoute:") +
+                             orNull(RouteNames::previous()) + QStringLiteral(", stackTrace:") + stackTrace;
+        if (g_fatal)
+            AegisManager::instance().reportErrorNow(text);
+        else
+            AegisManager::instance().reportError(text);
     } else {
-        LoggerUtils::d(QStringLiteral("HttpException error:") + error + QStringLiteral(", SocketException stackTrace:") + stackTrace);
+        LoggerUtils::d(QStringLiteral("HttpException error:") + error +
+                       QStringLiteral(", SocketException stackTrace:") + stackTrace);
     }
     LoggerUtils::d(QStringLiteral("error:") + error + QStringLiteral(", stackTrace:") + stackTrace);
 }
@@ -111,7 +124,8 @@ QString MobileMonitor::currentStackTrace() {
     char **symbols = backtrace_symbols(frames, count);
     if (!symbols) return {};
     QStringList lines;
-    for (int i = 1; i < count; ++i) lines << QStringLiteral("#%1 ").arg(i - 1) + QString::fromLocal8Bit(symbols[i]);
+    for (int i = 1; i < count; ++i)
+        lines << QStringLiteral("#%1 ").arg(i - 1) + QString::fromLocal8Bit(symbols[i]);
     std::free(symbols);
     return lines.join(QLatin1Char('\n'));
 #else

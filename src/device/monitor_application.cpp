@@ -6,7 +6,8 @@ bool MonitorApplication::notify(QObject *receiver, QEvent *event) {
     try {
         return QGuiApplication::notify(receiver, event);
     } catch (...) {
-        MobileMonitor::handleError(MobileMonitor::describe(std::current_exception()), MobileMonitor::currentStackTrace());
+        MobileMonitor::handleError(MobileMonitor::describe(std::current_exception()),
+                                   MobileMonitor::currentStackTrace());
         return false;
     }
 }

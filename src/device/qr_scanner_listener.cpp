@@ -11,7 +11,9 @@
 #include <exception>
 
 namespace {
-void log(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::qrScan); }
+void log(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::qrScan);
+}
 } // namespace
 
 QrScannerListener::QrScannerListener(ScanEventBus &bus, std::unique_ptr<ScanGapTimer> timer, QObject *parent)

@@ -23,7 +23,8 @@ public:
     static constexpr int kMaxLength = 1000;
 
     // Installs the application-wide key filter and logs the outcome; `error` tells why it failed.
-    explicit QrScannerListener(ScanEventBus &bus, std::unique_ptr<ScanGapTimer> timer = {}, QObject *parent = nullptr);
+    explicit QrScannerListener(ScanEventBus &bus, std::unique_ptr<ScanGapTimer> timer = {},
+                               QObject *parent = nullptr);
     ~QrScannerListener() override;
     bool isInstalled() const { return m_installed; }
     QString installError() const { return m_installError; }

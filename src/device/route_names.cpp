@@ -10,5 +10,9 @@ void RouteNames::update(const QString &current, const QString &previous) {
     g_previous = previous;
 }
 
-QString RouteNames::current() { return g_current; }
-QString RouteNames::previous() { return g_previous; }
+QString RouteNames::current() {
+    return g_current;
+}
+QString RouteNames::previous() {
+    return g_previous;
+}

@@ -23,7 +23,8 @@ SecretBox::SecretBox() {
 }
 
 QString SecretBox::defaultKeyFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/secret.key");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/secret.key");
 }
 
 std::optional<QString> SecretBox::encrypt(const QString &plain) {
@@ -54,4 +55,6 @@ std::optional<QString> SecretBox::decrypt(const QString &stored) {
     return QString::fromUtf8(*plain);
 }
 
-QString SecretBox::lastError() const { return m_error; }
+QString SecretBox::lastError() const {
+    return m_error;
+}

@@ -16,10 +16,13 @@ SpUtil &SpUtil::instance() {
 
 QString SpUtil::filePath() const {
     if (!m_pathOverride.isEmpty()) return m_pathOverride;
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/preferences.ini");
 }
 
-bool SpUtil::isSecret(const QString &key) { return key == SpKeys::shopPassword; }
+bool SpUtil::isSecret(const QString &key) {
+    return key == SpKeys::shopPassword;
+}
 
 QString SpUtil::traceValue(const QString &key, const QString &value) {
     return isSecret(key) ? QStringLiteral("******") : value;
@@ -36,7 +39,7 @@ bool SpUtil::init() {
         // Unreadable (AccessError) or not an INI file (FormatError): keep no handle, so nothing
         // overwrites the file and the run continues on defaults.
         const QString reason = settings->status() == QSettings::AccessError ? QStringLiteral("cannot read ")
-                                                                             : QStringLiteral("cannot parse ");
+                                                                            : QStringLiteral("cannot parse ");
         LoggerUtils::e(QStringLiteral("SpUtil error init: ") + reason + path);
         LogWork::instance().writeLog(QStringLiteral("SpUtil error init: ") + reason + path);
         m_failedPath = path;
@@ -56,7 +59,8 @@ QString SpUtil::getString(const QString &key, const QString &defValue) const {
                                          SecretBox::instance().lastError());
         value = plain.value_or(QString());
     }
-    LoggerUtils::d(QStringLiteral("getString key:") + key + QStringLiteral(" value:") + traceValue(key, value));
+    LoggerUtils::d(QStringLiteral("getString key:") + key + QStringLiteral(" value:") +
+                   traceValue(key, value));
     return value;
 }
 
@@ -84,14 +88,16 @@ bool SpUtil::sync() {
 }
 
 bool SpUtil::putString(const QString &key, const QString &value) {
-    LoggerUtils::d(QStringLiteral("putString key:") + key + QStringLiteral(" value:") + traceValue(key, value));
+    LoggerUtils::d(QStringLiteral("putString key:") + key + QStringLiteral(" value:") +
+                   traceValue(key, value));
     if (!ensureInitialized()) return false;
     QString stored = value;
     if (isSecret(key)) {
         const auto sealed = SecretBox::instance().encrypt(value);
         if (!sealed) {
             // Never fall back to storing the secret in the clear.
-            LogWork::instance().writeLog(QStringLiteral("cannot encrypt ") + key + QStringLiteral(", not stored: ") +
+            LogWork::instance().writeLog(QStringLiteral("cannot encrypt ") + key +
+                                         QStringLiteral(", not stored: ") +
                                          SecretBox::instance().lastError());
             return false;
         }
@@ -122,4 +128,6 @@ bool SpUtil::remove(const QString &key) {
     return sync();
 }
 
-bool SpUtil::containsKey(const QString &key) const { return m_settings && m_settings->contains(key); }
+bool SpUtil::containsKey(const QString &key) const {
+    return m_settings && m_settings->contains(key);
+}

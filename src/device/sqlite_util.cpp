@@ -17,13 +17,18 @@ namespace {
 const QString kConnection = QStringLiteral("kds_local_database");
 const QString kRedacted = QStringLiteral("<redacted>");
 
-void sqlLog(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::sqlite); }
+void sqlLog(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::sqlite);
+}
 
-QString variantText(const QVariant &v) { return v.isNull() ? QStringLiteral("null") : v.toString(); }
+QString variantText(const QVariant &v) {
+    return v.isNull() ? QStringLiteral("null") : v.toString();
+}
 
 QString listToString(const QVariantList &list) {
     QStringList parts;
-    for (const QVariant &v : list) parts << variantText(v);
+    for (const QVariant &v : list)
+        parts << variantText(v);
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
@@ -33,7 +38,9 @@ bool isIdentifier(const QString &name) {
     return re.match(name).hasMatch();
 }
 
-QString queryError(const QSqlQuery &q) { return q.lastError().text(); }
+QString queryError(const QSqlQuery &q) {
+    return q.lastError().text();
+}
 
 } // namespace
 
@@ -46,7 +53,8 @@ QVariant sqlValue(const SqlValues &values, const QString &column) {
 QString sqlValuesToString(const SqlValues &values) {
     QStringList parts;
     for (const auto &[key, value] : values)
-        parts << key + QStringLiteral(": ") + (key == QLatin1String("access_token") ? kRedacted : variantText(value));
+        parts << key + QStringLiteral(": ") +
+                     (key == QLatin1String("access_token") ? kRedacted : variantText(value));
     return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
@@ -89,7 +97,8 @@ bool SqliteUtil::initDatabase() {
     sqlLog(QStringLiteral("数据库路径: ") + m_path);
     const bool existed = QFileInfo::exists(m_path);
 
-    QString error = QDir().mkpath(dir) ? openAndPrepare(existed) : QStringLiteral("cannot create folder ") + dir;
+    QString error =
+        QDir().mkpath(dir) ? openAndPrepare(existed) : QStringLiteral("cannot create folder ") + dir;
     if (!error.isEmpty()) {
         if (m_db.isValid()) m_db.close();
         m_db = QSqlDatabase();
@@ -107,11 +116,13 @@ bool SqliteUtil::initDatabase() {
 
 // Gives an error text ("" on success); the text names the step that failed.
 QString SqliteUtil::openAndPrepare(bool existed) {
-    m_db = QSqlDatabase::contains(kConnection) ? QSqlDatabase::database(kConnection, false)
-                                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+    m_db = QSqlDatabase::contains(kConnection)
+               ? QSqlDatabase::database(kConnection, false)
+               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
     m_db.setDatabaseName(m_path);
     if (!m_db.open()) return m_db.lastError().text() + QStringLiteral("\nat: open ") + m_path;
-    for (const char *pragma : {"PRAGMA foreign_keys = ON;", "PRAGMA journal_mode = WAL;", "PRAGMA synchronous = NORMAL;"}) {
+    for (const char *pragma :
+         {"PRAGMA foreign_keys = ON;", "PRAGMA journal_mode = WAL;", "PRAGMA synchronous = NORMAL;"}) {
         QSqlQuery q(m_db);
         if (!q.exec(QString::fromLatin1(pragma)))
             return queryError(q) + QStringLiteral("\nat: ") + QString::fromLatin1(pragma);
@@ -151,8 +162,10 @@ void SqliteUtil::setVersion() {
 QString SqliteUtil::createSchema() {
     static const char *const statements[] = {
         "CREATE TABLE IF NOT EXISTS user_login ("
-        "id INTEGER PRIMARY KEY AUTOINCREMENT, access_token TEXT, force_update_pwd TEXT, last_login_time TEXT, "
-        "merch_id TEXT, org_no TEXT, merch_type TEXT, ret_code TEXT, ret_msg TEXT, shop_id TEXT, user_alias TEXT, "
+        "id INTEGER PRIMARY KEY AUTOINCREMENT, access_token TEXT, force_update_pwd TEXT, last_login_time "
+        "TEXT, "
+        "merch_id TEXT, org_no TEXT, merch_type TEXT, ret_code TEXT, ret_msg TEXT, shop_id TEXT, user_alias "
+        "TEXT, "
         "user_id TEXT, user_logo TEXT, user_name TEXT, user_type TEXT, shop_status TEXT, time_zone TEXT, "
         "shop_name TEXT, role_ids TEXT, roles TEXT, shop_list TEXT, power_list TEXT, created_at INTEGER, "
         "updated_at INTEGER)",
@@ -172,7 +185,8 @@ std::optional<SqlValues> SqliteUtil::queryOne(const QString &sql, const QVariant
     if (!guard()) return std::nullopt;
     QSqlQuery q(m_db);
     bool ok = q.prepare(sql);
-    for (const QVariant &p : parameters) q.addBindValue(p);
+    for (const QVariant &p : parameters)
+        q.addBindValue(p);
     ok = ok && q.exec();
     if (!ok) {
         sqlLog(QStringLiteral("查询单行失败: ") + sql + QStringLiteral(", 错误: ") + queryError(q) +
@@ -182,7 +196,8 @@ std::optional<SqlValues> SqliteUtil::queryOne(const QString &sql, const QVariant
     if (!q.next()) return std::nullopt;
     SqlValues row;
     const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i) row.append({record.fieldName(i), q.value(i)});
+    for (int i = 0; i < record.count(); ++i)
+        row.append({record.fieldName(i), q.value(i)});
     q.finish();
     sqlLog(QStringLiteral("查询单行: ") + sql + QStringLiteral(", 参数: ") + listToString(parameters) +
            QStringLiteral(", 结果: ") + sqlValuesToString(row));
@@ -203,12 +218,14 @@ qint64 SqliteUtil::insert(const QString &table, const SqlValues &values) {
     bool ok = namesOk && q.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
                                    columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                                    marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    for (const auto &[key, value] : values) q.addBindValue(value);
+    for (const auto &[key, value] : values)
+        q.addBindValue(value);
     ok = ok && q.exec();
     if (!ok) {
         const QString error = namesOk ? queryError(q) : QStringLiteral("not a plain table or column name");
-        sqlLog(QStringLiteral("插入数据失败: ") + table + QStringLiteral(", 值: ") + sqlValuesToString(values) +
-               QStringLiteral(", 错误: ") + error + QStringLiteral("\nat: insert"));
+        sqlLog(QStringLiteral("插入数据失败: ") + table + QStringLiteral(", 值: ") +
+               sqlValuesToString(values) + QStringLiteral(", 错误: ") + error +
+               QStringLiteral("\nat: insert"));
         return -1;
     }
     const qint64 id = q.lastInsertId().toLongLong();
@@ -230,13 +247,16 @@ qint64 SqliteUtil::update(const QString &table, const SqlValues &values, const Q
     QSqlQuery q(m_db);
     bool ok = namesOk && q.prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
                                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where);
-    for (const auto &[key, value] : values) q.addBindValue(value);
-    for (const QVariant &arg : whereArgs) q.addBindValue(arg);
+    for (const auto &[key, value] : values)
+        q.addBindValue(value);
+    for (const QVariant &arg : whereArgs)
+        q.addBindValue(arg);
     ok = ok && q.exec();
     if (!ok) {
         const QString error = namesOk ? queryError(q) : QStringLiteral("not a plain table or column name");
-        sqlLog(QStringLiteral("更新数据失败: ") + table + QStringLiteral(", 值: ") + sqlValuesToString(values) +
-               QStringLiteral(", 错误: ") + error + QStringLiteral("\nat: update"));
+        sqlLog(QStringLiteral("更新数据失败: ") + table + QStringLiteral(", 值: ") +
+               sqlValuesToString(values) + QStringLiteral(", 错误: ") + error +
+               QStringLiteral("\nat: update"));
         return -1;
     }
     const qint64 count = q.numRowsAffected();

@@ -19,14 +19,20 @@ void traceUnhandled(const char *what, const QString &detail) {
 } // namespace
 
 void ToastUtils::toast(const QString &text) {
-    if (g_toast) g_toast->toast(text);
-    else traceUnhandled("toast", text);
+    if (g_toast)
+        g_toast->toast(text);
+    else
+        traceUnhandled("toast", text);
 }
 void ToastUtils::showToastCenter(const QString &text) {
-    if (g_toast) g_toast->showToastCenter(text);
-    else traceUnhandled("toast", text);
+    if (g_toast)
+        g_toast->showToastCenter(text);
+    else
+        traceUnhandled("toast", text);
 }
-void ToastUtils::setSink(ToastSink *sink) { g_toast = sink; }
+void ToastUtils::setSink(ToastSink *sink) {
+    g_toast = sink;
+}
 
 void RequestLoading::show() {
     if (g_loading) g_loading->show();
@@ -37,7 +43,9 @@ void RequestLoading::showLoading(bool barrierDismissible) {
 void RequestLoading::dismiss() {
     if (g_loading) g_loading->dismiss();
 }
-void RequestLoading::setSink(LoadingSink *sink) { g_loading = sink; }
+void RequestLoading::setSink(LoadingSink *sink) {
+    g_loading = sink;
+}
 
 int DialogUtils::showAlertDialog(const AlertDialogRequest &request) {
     if (g_dialog) return g_dialog->showAlertDialog(request);
@@ -47,18 +55,28 @@ int DialogUtils::showAlertDialog(const AlertDialogRequest &request) {
 void DialogUtils::closeDialog(int id) {
     if (g_dialog && id != 0) g_dialog->closeDialog(id);
 }
-void DialogUtils::setSink(DialogSink *sink) { g_dialog = sink; }
+void DialogUtils::setSink(DialogSink *sink) {
+    g_dialog = sink;
+}
 
 void RouterHelper::pushReplacementWithoutContext(const QString &location, const QVariant &extra) {
-    if (g_navigation) g_navigation->pushReplacement(location, extra);
-    else traceUnhandled("route", location);
+    if (g_navigation)
+        g_navigation->pushReplacement(location, extra);
+    else
+        traceUnhandled("route", location);
 }
 void RouterHelper::pushNamed(const QString &name, const QVariant &extra) {
-    if (g_navigation) g_navigation->pushNamed(name, extra);
-    else traceUnhandled("route", name);
+    if (g_navigation)
+        g_navigation->pushNamed(name, extra);
+    else
+        traceUnhandled("route", name);
 }
 void RouterHelper::pop(const QVariant &result) {
-    if (g_navigation) g_navigation->pop(result);
-    else traceUnhandled("route", QStringLiteral("pop"));
+    if (g_navigation)
+        g_navigation->pop(result);
+    else
+        traceUnhandled("route", QStringLiteral("pop"));
 }
-void RouterHelper::setSink(NavigationSink *sink) { g_navigation = sink; }
+void RouterHelper::setSink(NavigationSink *sink) {
+    g_navigation = sink;
+}

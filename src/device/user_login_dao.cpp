@@ -53,12 +53,14 @@ constexpr std::array<Column, 24> kColumns{{
 
 // The record's own field order.
 constexpr std::array<const char *, 24> kFieldOrder{
-    "id",       "accessToken", "forceUpdatePwd", "lastLoginTime", "merchId",  "orgNo",    "merchType", "retCode",
-    "retMsg",   "roleIds",     "roles",          "shopId",        "shopList", "userAlias", "userId",   "userLogo",
-    "userName", "userType",    "shopStatus",     "timeZone",      "powerList", "shopName", "createdAt", "updatedAt"};
+    "id",         "accessToken", "forceUpdatePwd", "lastLoginTime", "merchId",   "orgNo",
+    "merchType",  "retCode",     "retMsg",         "roleIds",       "roles",     "shopId",
+    "shopList",   "userAlias",   "userId",         "userLogo",      "userName",  "userType",
+    "shopStatus", "timeZone",    "powerList",      "shopName",      "createdAt", "updatedAt"};
 
 void requireTextFields(const bj::object &o, std::initializer_list<const char *> names) {
-    for (const char *name : names) json_fields::text(o, name);
+    for (const char *name : names)
+        json_fields::text(o, name);
 }
 
 // Throws JsonKindError when a sub-record does not have the form the sign-in record gives it.
@@ -66,8 +68,12 @@ void checkSub(const bj::value &v, Sub sub) {
     if (!v.is_object()) throw json_fields::JsonKindError("element is not an object");
     const bj::object &o = v.get_object();
     switch (sub) {
-    case Sub::roles: requireTextFields(o, {"adminFlag", "merchId", "roleId", "roleName", "shopId"}); break;
-    case Sub::shopList: requireTextFields(o, {"adminFlag", "shopId"}); break;
+    case Sub::roles:
+        requireTextFields(o, {"adminFlag", "merchId", "roleId", "roleName", "shopId"});
+        break;
+    case Sub::shopList:
+        requireTextFields(o, {"adminFlag", "shopId"});
+        break;
     case Sub::powerList:
         requireTextFields(o, {"retCode", "retMsg"});
         if (const bj::array *list = json_fields::array(o, "resourceList"))
@@ -77,7 +83,8 @@ void checkSub(const bj::value &v, Sub sub) {
                                   {"menuId", "resourceCode", "resourceId", "resourceName", "resourceType"});
             }
         break;
-    case Sub::none: break;
+    case Sub::none:
+        break;
     }
 }
 
@@ -90,15 +97,20 @@ void checkJsonColumn(const bj::value &v, const Column &c) {
         break;
     case Kind::objectList:
         if (!v.is_array()) throw json_fields::JsonKindError("not an array");
-        for (const bj::value &e : v.get_array()) checkSub(e, c.sub);
+        for (const bj::value &e : v.get_array())
+            checkSub(e, c.sub);
         break;
-    case Kind::object: checkSub(v, c.sub); break;
-    default: break;
+    case Kind::object:
+        checkSub(v, c.sub);
+        break;
+    default:
+        break;
     }
 }
 
 QVariant nullOf(Kind kind) {
-    return kind == Kind::integer ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(QMetaType::fromType<QString>());
+    return kind == Kind::integer ? QVariant(QMetaType::fromType<qlonglong>())
+                                 : QVariant(QMetaType::fromType<QString>());
 }
 
 void setValue(SqlValues &row, const QString &column, const QVariant &value) {
@@ -116,8 +128,12 @@ void removeValue(SqlValues &row, const QString &column) {
 
 } // namespace
 
-std::optional<QString> UserLoginRecord::userId() const { return json_fields::text(json, "userId"); }
-std::optional<qint64> UserLoginRecord::id() const { return json_fields::whole(json, "id"); }
+std::optional<QString> UserLoginRecord::userId() const {
+    return json_fields::text(json, "userId");
+}
+std::optional<qint64> UserLoginRecord::id() const {
+    return json_fields::whole(json, "id");
+}
 
 UserLoginDao &UserLoginDao::instance() {
     static UserLoginDao dao;
@@ -141,7 +157,9 @@ std::optional<SqlValues> UserLoginDao::recordToRow(const UserLoginRecord &record
                 }
                 const auto sealed = SecretBox::instance().encrypt(*text);
                 if (!sealed) {
-                    if (error) *error = QStringLiteral("access token cannot be encrypted: ") + SecretBox::instance().lastError();
+                    if (error)
+                        *error = QStringLiteral("access token cannot be encrypted: ") +
+                                 SecretBox::instance().lastError();
                     return std::nullopt;
                 }
                 row.append({column, *sealed});
@@ -173,9 +191,10 @@ UserLoginRecord UserLoginDao::rowToRecord(const SqlValues &row) {
         } else if (c.kind == Kind::secret) {
             const auto plain = SecretBox::instance().decrypt(value.toString());
             if (!plain)
-                LogWork::instance().writeLog(QStringLiteral("stored access_token does not decrypt, read as empty: ") +
-                                                 SecretBox::instance().lastError(),
-                                             LogErrorType::sqlite);
+                LogWork::instance().writeLog(
+                    QStringLiteral("stored access_token does not decrypt, read as empty: ") +
+                        SecretBox::instance().lastError(),
+                    LogErrorType::sqlite);
             out = bj::string(plain.value_or(QString()).toStdString());
         } else {
             boost::system::error_code ec;
@@ -185,20 +204,22 @@ UserLoginRecord UserLoginDao::rowToRecord(const SqlValues &row) {
                 checkJsonColumn(parsed, c);
                 out = std::move(parsed);
             } catch (const json_fields::JsonKindError &e) {
-                LoggerUtils::d(QStringLiteral("反序列化 ") + QString::fromLatin1(c.field) + QStringLiteral(" 失败: ") +
-                               QString::fromUtf8(e.what()));
+                LoggerUtils::d(QStringLiteral("反序列化 ") + QString::fromLatin1(c.field) +
+                               QStringLiteral(" 失败: ") + QString::fromUtf8(e.what()));
             }
         }
         byField[c.field] = std::move(out);
     }
     UserLoginRecord record;
-    for (const char *field : kFieldOrder) record.json[field] = byField[field];
+    for (const char *field : kFieldOrder)
+        record.json[field] = byField[field];
     return record;
 }
 
 std::optional<UserLoginRecord> UserLoginDao::getUserLoginByUserId(const QString &userId) {
     const auto row = SqliteUtil::instance().queryOne(
-        QStringLiteral("SELECT * FROM user_login WHERE user_id = ? ORDER BY created_at DESC LIMIT 1"), {userId});
+        QStringLiteral("SELECT * FROM user_login WHERE user_id = ? ORDER BY created_at DESC LIMIT 1"),
+        {userId});
     if (!row) return std::nullopt;
     return rowToRecord(*row);
 }
@@ -228,8 +249,9 @@ bool UserLoginDao::updateUserLogin(const UserLoginRecord &record) {
     }
     setValue(*row, QStringLiteral("updated_at"), qlonglong(now));
     // A sign-in answer carries no creation time: keep the stored one.
-    if (sqlValue(*row, QStringLiteral("created_at")).isNull()) removeValue(*row, QStringLiteral("created_at"));
+    if (sqlValue(*row, QStringLiteral("created_at")).isNull())
+        removeValue(*row, QStringLiteral("created_at"));
     // The row that was found is the user's row, whatever id (if any) the given record carries.
-    return db.update(QStringLiteral("user_login"), *row, QStringLiteral("id = ?"), {qlonglong(found->id().value_or(-1))}) !=
-           -1;
+    return db.update(QStringLiteral("user_login"), *row, QStringLiteral("id = ?"),
+                     {qlonglong(found->id().value_or(-1))}) != -1;
 }

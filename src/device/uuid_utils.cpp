@@ -2,4 +2,6 @@
 
 #include <QUuid>
 
-QString UUIDUtils::v4() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); }
+QString UUIDUtils::v4() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}

@@ -8,7 +8,9 @@
 #include "device/voice_play_win7_manager.h"
 
 namespace {
-bool deviceIsWin7OrWin8OrUnknown() { return DeviceInfoUtil::instance().isWin7OrWin8OrUnKnowPC(); }
+bool deviceIsWin7OrWin8OrUnknown() {
+    return DeviceInfoUtil::instance().isWin7OrWin8OrUnKnowPC();
+}
 
 std::function<bool()> g_isWin7 = deviceIsWin7OrWin8OrUnknown;
 std::function<void(VoicePlayOrderType)> g_hook;
@@ -34,7 +36,9 @@ void VoicePlayHandle::setWin7Predicate(std::function<bool()> isWin7OrWin8OrUnkno
     g_isWin7 = isWin7OrWin8OrUnknown ? std::move(isWin7OrWin8OrUnknown) : deviceIsWin7OrWin8OrUnknown;
 }
 
-void VoicePlayHandle::setPlayerForTest(std::function<void(VoicePlayOrderType)> hook) { g_hook = std::move(hook); }
+void VoicePlayHandle::setPlayerForTest(std::function<void(VoicePlayOrderType)> hook) {
+    g_hook = std::move(hook);
+}
 
 void VoicePlayHandle::setPlayersForTest(VoicePlayer *standard, VoicePlayer *win7) {
     g_standard = standard;

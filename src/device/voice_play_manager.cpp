@@ -8,7 +8,9 @@
 #include <exception>
 
 namespace {
-void logFailure(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::exceptionError); }
+void logFailure(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::exceptionError);
+}
 } // namespace
 
 VoicePlayManager &VoicePlayManager::instance() {
@@ -26,7 +28,8 @@ VoicePlayManager::VoicePlayManager(std::unique_ptr<VoiceAudioPlayer> player, Voi
         const QString listenError = m_player->setListener(
             {[this](VoiceAudioPlayer::ProcessingState state, bool playing) { onState(state, playing); },
              [this](const QString &error) { onError(error); }});
-        if (!listenError.isEmpty()) logFailure(QStringLiteral("语音播报，播放异常,playerStateStream:") + listenError);
+        if (!listenError.isEmpty())
+            logFailure(QStringLiteral("语音播报，播放异常,playerStateStream:") + listenError);
     } catch (const std::exception &e) {
         logFailure(QStringLiteral("语音播报,_internal:") + QString::fromUtf8(e.what()));
     }
@@ -46,7 +49,8 @@ void VoicePlayManager::orderVoicePlay(VoicePlayOrderType type) {
     for (const QString &sound : sounds) {
         if (!AssetPaths::exists(soundAsset(sound))) return; // not in the voice bag: nothing to say
     }
-    m_queue.add({this, [this](const QStringList &s, const VoicePlayTaskQueue::FinishCallback &finish) { play(s, finish); }},
+    m_queue.add({this, [this](const QStringList &s,
+                              const VoicePlayTaskQueue::FinishCallback &finish) { play(s, finish); }},
                 sounds);
     m_queue.startLoop();
 }
@@ -56,7 +60,8 @@ void VoicePlayManager::play(const QStringList &sounds, const VoicePlayTaskQueue:
     m_started = false;
     try {
         QList<QUrl> sources;
-        for (const QString &sound : sounds) sources << QUrl::fromLocalFile(AssetPaths::path(soundAsset(sound)));
+        for (const QString &sound : sounds)
+            sources << QUrl::fromLocalFile(AssetPaths::path(soundAsset(sound)));
         const QString sourceError = m_player->setPlaylist(sources);
         if (!sourceError.isEmpty()) {
             logFailure(QStringLiteral("语音播报,setAudioSource:") + sourceError);
@@ -81,8 +86,10 @@ void VoicePlayManager::onState(VoiceAudioPlayer::ProcessingState state, bool pla
         finishCurrent();
     } else if (state == VoiceAudioPlayer::ProcessingState::ready && !playing && m_finish && !m_started) {
         const QString playError = m_player->play();
-        if (!playError.isEmpty()) logFailure(QStringLiteral("语音播报,Error playing audio:") + playError);
-        else m_started = true;
+        if (!playError.isEmpty())
+            logFailure(QStringLiteral("语音播报,Error playing audio:") + playError);
+        else
+            m_started = true;
     }
 }
 

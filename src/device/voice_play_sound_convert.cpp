@@ -7,8 +7,10 @@ const QString kTimeoutText = QStringLiteral("你有菜品超时了");
 
 QStringList VoicePlaySoundConvert::orderToSoundKeyText(VoicePlayOrderType type) {
     switch (type) {
-    case VoicePlayOrderType::newOrder: return {kNewOrderText};
-    case VoicePlayOrderType::timeOut: return {kTimeoutText};
+    case VoicePlayOrderType::newOrder:
+        return {kNewOrderText};
+    case VoicePlayOrderType::timeOut:
+        return {kTimeoutText};
     }
     return {QString()};
 }
@@ -17,9 +19,12 @@ QStringList VoicePlaySoundConvert::soundKeyTextToSoundName(const QStringList &te
     QStringList names;
     names.reserve(texts.size());
     for (const QString &text : texts) {
-        if (text == kNewOrderText) names << QStringLiteral("kds_new_order");
-        else if (text == kTimeoutText) names << QStringLiteral("kds_timeout");
-        else names << text;
+        if (text == kNewOrderText)
+            names << QStringLiteral("kds_new_order");
+        else if (text == kTimeoutText)
+            names << QStringLiteral("kds_timeout");
+        else
+            names << text;
     }
     return names;
 }

@@ -13,8 +13,10 @@ VoicePlayTaskQueue &VoicePlayTaskQueue::instance() {
 VoicePlayTaskQueue::VoicePlayTaskQueue()
     : m_random([] { return int(QRandomGenerator::global()->bounded(10000)); }) {}
 
-QString VoicePlayTaskQueue::add(const PlayOperation &play, const QStringList &sounds, const StartCondition &condition) {
-    const QString id = QString::number(qHash(reinterpret_cast<quintptr>(play.owner))) + QString::number(m_random());
+QString VoicePlayTaskQueue::add(const PlayOperation &play, const QStringList &sounds,
+                                const StartCondition &condition) {
+    const QString id =
+        QString::number(qHash(reinterpret_cast<quintptr>(play.owner))) + QString::number(m_random());
     if (!m_ids.contains(id)) {
         m_ids.append(id);
         m_plays.insert(id, play);

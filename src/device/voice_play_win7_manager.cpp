@@ -16,13 +16,17 @@ VoicePlayWin7Manager &VoicePlayWin7Manager::instance() {
     return *manager;
 }
 
-VoicePlayWin7Manager::VoicePlayWin7Manager(std::unique_ptr<VoiceSoundEngine> engine, VoicePlayTaskQueue &queue)
+VoicePlayWin7Manager::VoicePlayWin7Manager(std::unique_ptr<VoiceSoundEngine> engine,
+                                           VoicePlayTaskQueue &queue)
     : m_engine(std::move(engine)), m_queue(queue) {
-    static_assert(kStartLimitMs == MediaVoiceAudioPlayer::kUnknownLengthMs + MediaVoiceAudioPlayer::kWatchdogMarginMs);
+    static_assert(kStartLimitMs ==
+                  MediaVoiceAudioPlayer::kUnknownLengthMs + MediaVoiceAudioPlayer::kWatchdogMarginMs);
     m_startWatchdog.setSingleShot(true);
     connect(&m_startWatchdog, &QTimer::timeout, this, [this] { fail(m_run); });
     const QString error = m_engine->init();
-    if (!error.isEmpty()) LogWork::instance().writeLog(QStringLiteral("语音播报,_internal:") + error, LogErrorType::exceptionError);
+    if (!error.isEmpty())
+        LogWork::instance().writeLog(QStringLiteral("语音播报,_internal:") + error,
+                                     LogErrorType::exceptionError);
     // A desktop has no audio session to declare spoken audio on.
 }
 
@@ -33,7 +37,8 @@ void VoicePlayWin7Manager::orderVoicePlay(VoicePlayOrderType type) {
     for (const QString &sound : sounds) {
         if (!AssetPaths::exists(VoicePlayManager::soundAsset(sound))) return;
     }
-    m_queue.add({this, [this](const QStringList &s, const VoicePlayTaskQueue::FinishCallback &finish) { play(s, finish); }},
+    m_queue.add({this, [this](const QStringList &s,
+                              const VoicePlayTaskQueue::FinishCallback &finish) { play(s, finish); }},
                 sounds);
     m_queue.startLoop();
 }
@@ -77,7 +82,8 @@ void VoicePlayWin7Manager::playFrom(const QStringList &sounds, int index, quint6
 
 void VoicePlayWin7Manager::fail(quint64 run) {
     if (run != m_run) return;
-    LogWork::instance().writeLog(QStringLiteral("语音播报,订单播报：_voicePlay 语音播放失败"), LogErrorType::exceptionError);
+    LogWork::instance().writeLog(QStringLiteral("语音播报,订单播报：_voicePlay 语音播放失败"),
+                                 LogErrorType::exceptionError);
     finishRun(run);
 }
 

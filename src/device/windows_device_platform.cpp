@@ -22,10 +22,12 @@ std::optional<PlatformDeviceInfo> WindowsDevicePlatform::deviceInfo(QString *err
     info.numberOfCores = QString::number(QThread::idealThreadCount());
     MEMORYSTATUSEX memory{};
     memory.dwLength = sizeof(memory);
-    if (GlobalMemoryStatusEx(&memory)) info.systemMemoryInMegabytes = QString::number(memory.ullTotalPhys / (1024 * 1024));
+    if (GlobalMemoryStatusEx(&memory))
+        info.systemMemoryInMegabytes = QString::number(memory.ullTotalPhys / (1024 * 1024));
     const qint64 installSecs = version.value(QStringLiteral("InstallDate")).toLongLong();
     if (installSecs > 0) info.installDate = QDateTime::fromSecsSinceEpoch(installSecs).toString(Qt::ISODate);
-    QSettings sqm(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\SQMClient"), QSettings::Registry64Format);
+    QSettings sqm(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\SQMClient"),
+                  QSettings::Registry64Format);
     info.deviceId = sqm.value(QStringLiteral("MachineId")).toString();
     return info;
 }

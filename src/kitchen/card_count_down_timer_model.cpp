@@ -9,8 +9,8 @@
 
 namespace bj = boost::json;
 
-CardCountDownTimerModel::CardCountDownTimerModel(MqttKdsContent content, DishStatusTransLink *link, int tickMs,
-                                                 QObject *parent)
+CardCountDownTimerModel::CardCountDownTimerModel(MqttKdsContent content, DishStatusTransLink *link,
+                                                 int tickMs, QObject *parent)
     : QObject(parent), m_content(std::move(content)), m_link(link) {
     m_timer.setInterval(tickMs);
     connect(&m_timer, &QTimer::timeout, this, &CardCountDownTimerModel::tick);
@@ -67,7 +67,8 @@ void CardCountDownTimerModel::undo() {
 QString CardCountDownTimerModel::tableText() const {
     QStringList texts;
     for (const PushDTOList &line : m_content.pushDTOList().value_or(QList<PushDTOList>()))
-        texts << CardFormatter::lineTableText(line.orderSource().value_or(QString()), line.tableDesc().value_or(QString()),
+        texts << CardFormatter::lineTableText(line.orderSource().value_or(QString()),
+                                              line.tableDesc().value_or(QString()),
                                               line.pickupNum().value_or(QString()));
     return CardFormatter::joinTableTexts(texts);
 }
@@ -75,8 +76,10 @@ QString CardCountDownTimerModel::tableText() const {
 QString CardCountDownTimerModel::dishText() const {
     const double total = m_content.totalNum().value_or(1);
     const auto &lines = m_content.pushDTOList();
-    const bool singlePiece = lines && !lines->isEmpty() && lines->first().itemGoodsType() == QStringLiteral("2");
-    const QString number = singlePiece ? CardFormatter::decimalText(total) : QString::number(qint64(std::trunc(total)));
+    const bool singlePiece =
+        lines && !lines->isEmpty() && lines->first().itemGoodsType() == QStringLiteral("2");
+    const QString number =
+        singlePiece ? CardFormatter::decimalText(total) : QString::number(qint64(std::trunc(total)));
     return m_content.spuName().value_or(QString()) + QStringLiteral(" x") + number;
 }
 

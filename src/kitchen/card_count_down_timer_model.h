@@ -56,7 +56,8 @@ private:
 class CardCountDownNotices : public QObject {
     Q_OBJECT
 public:
-    explicit CardCountDownNotices(DishStatusTransLink *link, QObject *parent = nullptr) : QObject(parent), m_link(link) {}
+    explicit CardCountDownNotices(DishStatusTransLink *link, QObject *parent = nullptr)
+        : QObject(parent), m_link(link) {}
     void setTickInterval(int ms) { m_tickMs = ms; }
 
     // For a CardDataEvent with optType "1", "2" or "3"; other codes show nothing.

@@ -24,7 +24,8 @@ QString text(const std::optional<QString> &v) {
 bool is(const std::optional<QString> &v, QLatin1StringView code) {
     return v && *v == code;
 }
-bool any(const KdsCard &lines, const std::optional<QString> &(ItemList::*field)() const, QLatin1StringView code) {
+bool any(const KdsCard &lines, const std::optional<QString> &(ItemList::*field)() const,
+         QLatin1StringView code) {
     return std::any_of(lines.begin(), lines.end(), [&](const ItemList &l) { return is((l.*field)(), code); });
 }
 
@@ -41,7 +42,8 @@ bool mixedLines(const KdsCard &lines) {
 
 QString remarkOf(const ItemList &first) {
     QStringList parts;
-    for (const std::optional<QString> *v : {&first.propertyValue(), &first.method(), &first.attach(), &first.remark()})
+    for (const std::optional<QString> *v :
+         {&first.propertyValue(), &first.method(), &first.attach(), &first.remark()})
         if (v->has_value() && !(*v)->isEmpty()) parts << **v;
     return parts.join(QLatin1Char(';'));
 }
@@ -60,7 +62,8 @@ QList<CardTag> tagsOf(const CardFace &f, const KdsCard &lines) {
         {any(lines, &ItemList::isAdd, QLatin1StringView("1")), "kds_add", kBlue},
         {any(lines, &ItemList::isPackageSubGoods, QLatin1StringView("1")), "kds_set_menu", kOrange},
         {f.pendingCall, "kds_card_pending_call_icon_title", 0xFF9000FF},
-        {any(lines, &ItemList::waitFlag, QLatin1StringView("2")), "kds_card_start_call_icon_title", 0xFFC95496},
+        {any(lines, &ItemList::waitFlag, QLatin1StringView("2")), "kds_card_start_call_icon_title",
+         0xFFC95496},
     };
     QList<CardTag> tags;
     for (const auto &row : table)
@@ -116,7 +119,8 @@ void quantity(CardFace &f, const KdsCard &lines, bool finishedView) {
         f.quantityPrefix = differs ? wholeText(f.shownQuantity) + QLatin1Char('/') : QString();
         f.quantityText = differs ? QString::number(f.total) : wholeText(f.shownQuantity);
     } else {
-        f.quantityText = f.singlePiece ? CardFormatter::decimalText(f.shownQuantity) : wholeText(f.shownQuantity);
+        f.quantityText =
+            f.singlePiece ? CardFormatter::decimalText(f.shownQuantity) : wholeText(f.shownQuantity);
     }
 }
 
@@ -126,15 +130,19 @@ namespace CardFormatter {
 
 QString channelLabel(const QString &orderSource) {
     static const QHash<QString, QString> labels{
-        {QStringLiteral("4"), QStringLiteral("自营外卖")}, {QStringLiteral("5"), QStringLiteral("到店自取")},
-        {QStringLiteral("6"), QStringLiteral("美团外卖")}, {QStringLiteral("7"), QStringLiteral("饿了么外卖")},
-        {QStringLiteral("8"), QStringLiteral("抖音外卖")}, {QStringLiteral("9"), QStringLiteral("京东外卖")},
+        {QStringLiteral("4"), QStringLiteral("自营外卖")},
+        {QStringLiteral("5"), QStringLiteral("到店自取")},
+        {QStringLiteral("6"), QStringLiteral("美团外卖")},
+        {QStringLiteral("7"), QStringLiteral("饿了么外卖")},
+        {QStringLiteral("8"), QStringLiteral("抖音外卖")},
+        {QStringLiteral("9"), QStringLiteral("京东外卖")},
     };
     return labels.value(orderSource);
 }
 
 QString lineTableText(const QString &orderSource, const QString &tableDesc, const QString &pickupNum) {
-    if (orderSource == QLatin1String("1") || orderSource == QLatin1String("2") || orderSource == QLatin1String("3"))
+    if (orderSource == QLatin1String("1") || orderSource == QLatin1String("2") ||
+        orderSource == QLatin1String("3"))
         return tableDesc.isEmpty() ? pickupNum : tableDesc;
     const QString label = channelLabel(orderSource);
     return label.isEmpty() ? QString() : label + QLatin1Char('#') + pickupNum;

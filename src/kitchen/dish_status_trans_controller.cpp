@@ -15,33 +15,47 @@ namespace {
 
 const QString kWaitTips = QStringLiteral("kds_wait_dish_cannot_operate_tips");
 
-bool waitsToBeCalled(const ItemList &e) { return e.waitFlag() == QStringLiteral("1"); }
-bool isRefundEntry(const ItemList &e) { return e.isRefund() == QStringLiteral("1"); }
+bool waitsToBeCalled(const ItemList &e) {
+    return e.waitFlag() == QStringLiteral("1");
+}
+bool isRefundEntry(const ItemList &e) {
+    return e.isRefund() == QStringLiteral("1");
+}
 
 QString refundToastKey(Op op) {
     switch (op) {
-    case Op::recoverToSideIngredients: return QStringLiteral("kds_refund_cannot_recovery_to_sideIngredients_tips");
-    case Op::recoverToCooking: return QStringLiteral("kds_refund_cannot_recovery_to_cooking_tips");
-    case Op::recoverToDelivery: return QStringLiteral("kds_refund_cannot_recovery_to_delivery_tips");
-    default: return {};
+    case Op::recoverToSideIngredients:
+        return QStringLiteral("kds_refund_cannot_recovery_to_sideIngredients_tips");
+    case Op::recoverToCooking:
+        return QStringLiteral("kds_refund_cannot_recovery_to_cooking_tips");
+    case Op::recoverToDelivery:
+        return QStringLiteral("kds_refund_cannot_recovery_to_delivery_tips");
+    default:
+        return {};
     }
 }
 
 QString recoverStageKey(Op op) {
     switch (op) {
-    case Op::recoverToSideIngredients: return QStringLiteral("kds_side_ingredients_wait_title");
-    case Op::recoverToCooking: return QStringLiteral("kds_cooking_wait_title");
-    case Op::recoverToDelivery: return QStringLiteral("kds_food_delivery_wait_title");
-    default: return {};
+    case Op::recoverToSideIngredients:
+        return QStringLiteral("kds_side_ingredients_wait_title");
+    case Op::recoverToCooking:
+        return QStringLiteral("kds_cooking_wait_title");
+    case Op::recoverToDelivery:
+        return QStringLiteral("kds_food_delivery_wait_title");
+    default:
+        return {};
     }
 }
 
-QString translated(const QString &key) { return qtTrId(key.toUtf8().constData()); }
+QString translated(const QString &key) {
+    return qtTrId(key.toUtf8().constData());
+}
 
 } // namespace
 
-DishStatusTransController::DishStatusTransController(Inputs inputs, HomeDialogUtil *dialogs, DishStatusTransLink *link,
-                                                     QObject *parent)
+DishStatusTransController::DishStatusTransController(Inputs inputs, HomeDialogUtil *dialogs,
+                                                     DishStatusTransLink *link, QObject *parent)
     : QObject(parent), m_inputs(std::move(inputs)), m_dialogs(dialogs), m_link(link) {}
 
 bool DishStatusTransController::isSinglePiece(const ItemList &entry) {
@@ -84,11 +98,14 @@ bj::array DishStatusTransController::requestItems(const QList<ItemList> &entries
 void DishStatusTransController::cardDifferentAreaTap(const QList<ItemList> &card, KdsCardTapAreaType area,
                                                      bool finishedView, int totalGoodsNum) {
     if (card.isEmpty()) return;
-    if (finishedView) finishedTap(card);
-    else unfinishedTap(card, area, totalGoodsNum);
+    if (finishedView)
+        finishedTap(card);
+    else
+        unfinishedTap(card, area, totalGoodsNum);
 }
 
-void DishStatusTransController::unfinishedTap(const QList<ItemList> &card, KdsCardTapAreaType area, int totalGoodsNum) {
+void DishStatusTransController::unfinishedTap(const QList<ItemList> &card, KdsCardTapAreaType area,
+                                              int totalGoodsNum) {
     if (waitsToBeCalled(card.first())) {
         ToastUtils::toast(kWaitTips);
         return;
@@ -104,8 +121,12 @@ void DishStatusTransController::unfinishedTap(const QList<ItemList> &card, KdsCa
     case KdsBatchDishTransType::noUse:
         if (!middle) return;
         break;
-    case KdsBatchDishTransType::sometimeUse: askForNumber = !middle; break;
-    case KdsBatchDishTransType::alwaysUse: askForNumber = true; break;
+    case KdsBatchDishTransType::sometimeUse:
+        askForNumber = !middle;
+        break;
+    case KdsBatchDishTransType::alwaysUse:
+        askForNumber = true;
+        break;
     }
     if (!askForNumber) {
         finishForward(card);
@@ -118,27 +139,36 @@ void DishStatusTransController::unfinishedTap(const QList<ItemList> &card, KdsCa
 }
 
 // A whole card when it is single-piece or has fewer than 2 units; otherwise the number dialog decides.
-void DishStatusTransController::askNumber(const QList<ItemList> &card, int totalGoodsNum, std::function<void(int)> chosen) {
+void DishStatusTransController::askNumber(const QList<ItemList> &card, int totalGoodsNum,
+                                          std::function<void(int)> chosen) {
     const int units = cardUnitCount(card);
     if (isSinglePiece(card.first()) || units < 2) {
         chosen(int(card.size()));
         return;
     }
-    m_dialogs->showNumOperationDialog(units, numberTitle(units, totalGoodsNum),
-                                      [chosen = std::move(chosen), size = int(card.size())](std::optional<int> n) {
-                                          // The dialog never gives more than the maximum or less than 1; keep
-                                          // the slice inside the card all the same.
-                                          if (n && *n >= 1) chosen(std::min(*n, size));
-                                      });
+    m_dialogs->showNumOperationDialog(
+        units, numberTitle(units, totalGoodsNum),
+        [chosen = std::move(chosen), size = int(card.size())](std::optional<int> n) {
+            // The dialog never gives more than the maximum or less than 1; keep
+            // the slice inside the card all the same.
+            if (n && *n >= 1) chosen(std::min(*n, size));
+        });
 }
 
 DialogText DishStatusTransController::numberTitle(int units, int totalGoodsNum) const {
     QString stageKey;
     switch (m_inputs.currentWorkMode()) {
-    case KdsWorkModeType::sideIngredients: stageKey = QStringLiteral("kds_sideIngredients_num_title"); break;
-    case KdsWorkModeType::cooking: stageKey = QStringLiteral("kds_cooking_num_title"); break;
-    case KdsWorkModeType::foodDelivery: stageKey = QStringLiteral("kds_delivery_num_title"); break;
-    case KdsWorkModeType::done: return {};
+    case KdsWorkModeType::sideIngredients:
+        stageKey = QStringLiteral("kds_sideIngredients_num_title");
+        break;
+    case KdsWorkModeType::cooking:
+        stageKey = QStringLiteral("kds_cooking_num_title");
+        break;
+    case KdsWorkModeType::foodDelivery:
+        stageKey = QStringLiteral("kds_delivery_num_title");
+        break;
+    case KdsWorkModeType::done:
+        return {};
     }
     return {QStringLiteral("kds_sideIngredients_cooking_delivery_num_title"),
             {translated(stageKey), QString::number(units), QString::number(totalGoodsNum)}};

@@ -7,7 +7,8 @@ using Op = KdsDishStatusTransType;
 
 // The detail tap, the two detail dialogs' buttons, and the checked send of a dish operation.
 
-void DishStatusTransController::cardDetailTap(const QList<ItemList> &card, bool finishedView, int totalGoodsNum) {
+void DishStatusTransController::cardDetailTap(const QList<ItemList> &card, bool finishedView,
+                                              int totalGoodsNum) {
     Q_UNUSED(totalGoodsNum) // the detail dialog asks for its own number through pressDetailQuantity
     if (card.isEmpty()) return;
     QStringList lineIds;
@@ -18,28 +19,37 @@ void DishStatusTransController::cardDetailTap(const QList<ItemList> &card, bool 
     QPointer<DishStatusTransController> self(this);
     if (lineIds.size() == 1) {
         const QStringList stages = decodeStages(card.first().lifeCycle());
-        m_dialogs->showCardDetailDialog(card, !finishedView, [self, card, stages](std::optional<CardDetailResult> r) {
-            if (!self || !r || !r->confirm) return;
-            const std::optional<Op> op = self->m_inputs.dishStatusType(stages);
-            if (!op) return;
-            const QList<ItemList> entries = r->num ? card.mid(0, std::clamp(*r->num, 0, int(card.size()))) : card;
-            if (!entries.isEmpty()) self->dishStatusTrans(entries, *op, stages);
-        });
+        m_dialogs->showCardDetailDialog(
+            card, !finishedView, [self, card, stages](std::optional<CardDetailResult> r) {
+                if (!self || !r || !r->confirm) return;
+                const std::optional<Op> op = self->m_inputs.dishStatusType(stages);
+                if (!op) return;
+                const QList<ItemList> entries =
+                    r->num ? card.mid(0, std::clamp(*r->num, 0, int(card.size()))) : card;
+                if (!entries.isEmpty()) self->dishStatusTrans(entries, *op, stages);
+            });
         return;
     }
-    m_dialogs->showCardMergeDetailDialog(m_inputs.cardDisplayTemplate(), card, [self, card](bool finishedAll) {
-        if (self && finishedAll) self->finishForward(card);
-    });
+    m_dialogs->showCardMergeDetailDialog(m_inputs.cardDisplayTemplate(), card,
+                                         [self, card](bool finishedAll) {
+                                             if (self && finishedAll) self->finishForward(card);
+                                         });
 }
 
 QString DishStatusTransController::detailActionTitleKey(Op op) {
     switch (op) {
-    case Op::sideIngredientsFinish: return QStringLiteral("kds_card_detail_sideIngredients_finish_title");
-    case Op::recoverToSideIngredients: return QStringLiteral("kds_card_detail_sideIngredients_recover_title");
-    case Op::cookingFinish: return QStringLiteral("kds_card_detail_cooking_finish_title");
-    case Op::recoverToCooking: return QStringLiteral("kds_card_detail_cooking_recover_title");
-    case Op::deliveryFinish: return QStringLiteral("kds_card_detail_delivery_title");
-    case Op::recoverToDelivery: return QStringLiteral("kds_card_detail_delivery_recover_title");
+    case Op::sideIngredientsFinish:
+        return QStringLiteral("kds_card_detail_sideIngredients_finish_title");
+    case Op::recoverToSideIngredients:
+        return QStringLiteral("kds_card_detail_sideIngredients_recover_title");
+    case Op::cookingFinish:
+        return QStringLiteral("kds_card_detail_cooking_finish_title");
+    case Op::recoverToCooking:
+        return QStringLiteral("kds_card_detail_cooking_recover_title");
+    case Op::deliveryFinish:
+        return QStringLiteral("kds_card_detail_delivery_title");
+    case Op::recoverToDelivery:
+        return QStringLiteral("kds_card_detail_delivery_recover_title");
     }
     return {};
 }
@@ -49,7 +59,7 @@ bool DishStatusTransController::detailActionEnabled(const QList<ItemList> &lines
 }
 
 std::optional<CardDetailResult> DishStatusTransController::pressDetailAction(const QList<ItemList> &lines,
-                                                                            std::optional<Op> operation) {
+                                                                             std::optional<Op> operation) {
     if (!detailActionEnabled(lines)) return std::nullopt;
     if (lines.first().isRefund() == QStringLiteral("1")) {
         if (operation) {
@@ -63,7 +73,8 @@ std::optional<CardDetailResult> DishStatusTransController::pressDetailAction(con
             case Op::recoverToDelivery:
                 ToastUtils::toast(QStringLiteral("kds_refund_cannot_recovery_to_delivery_tips"));
                 return std::nullopt;
-            default: break;
+            default:
+                break;
             }
         }
     }
@@ -74,8 +85,9 @@ bool DishStatusTransController::detailHasQuantityDropDown(const QList<ItemList> 
     return operable && !lines.isEmpty() && !isSinglePiece(lines.first()) && cardUnitCount(lines) >= 2;
 }
 
-void DishStatusTransController::pressDetailQuantity(const QList<ItemList> &lines, int totalGoodsNum,
-                                                    std::function<void(std::optional<CardDetailResult>)> close) {
+void DishStatusTransController::pressDetailQuantity(
+    const QList<ItemList> &lines, int totalGoodsNum,
+    std::function<void(std::optional<CardDetailResult>)> close) {
     if (lines.isEmpty()) return;
     const ItemList &first = lines.first();
     // A dish waiting to be called or a refund entry behaves as the action button.
@@ -92,10 +104,14 @@ void DishStatusTransController::pressDetailQuantity(const QList<ItemList> &lines
 
 QString DishStatusTransController::mergeFinishAllTitleKey(KdsWorkModeType mode) {
     switch (mode) {
-    case KdsWorkModeType::sideIngredients: return QStringLiteral("kds_card_merge_detail_all_sideIngredients_finish_title");
-    case KdsWorkModeType::cooking: return QStringLiteral("kds_card_merge_detail_all_cooking_finish_title");
-    case KdsWorkModeType::foodDelivery: return QStringLiteral("kds_card_merge_detail_all_delivery_finish_title");
-    case KdsWorkModeType::done: break;
+    case KdsWorkModeType::sideIngredients:
+        return QStringLiteral("kds_card_merge_detail_all_sideIngredients_finish_title");
+    case KdsWorkModeType::cooking:
+        return QStringLiteral("kds_card_merge_detail_all_cooking_finish_title");
+    case KdsWorkModeType::foodDelivery:
+        return QStringLiteral("kds_card_merge_detail_all_delivery_finish_title");
+    case KdsWorkModeType::done:
+        break;
     }
     return {};
 }
@@ -120,11 +136,14 @@ void DishStatusTransController::dishStatusTrans(const QList<ItemList> &entries, 
         const bool hasDelivery = stages->contains(QStringLiteral("3"));
         QString refusal;
         if (operation == Op::recoverToSideIngredients && hasCooking) {
-            if (n > first.cookingNum().value_or(0)) refusal = QStringLiteral("kds_cooked_cannot_recovery_to_sideIngredients_tips");
+            if (n > first.cookingNum().value_or(0))
+                refusal = QStringLiteral("kds_cooked_cannot_recovery_to_sideIngredients_tips");
         } else if (operation == Op::recoverToSideIngredients && hasDelivery) {
-            if (n > first.deliveringNum().value_or(0)) refusal = QStringLiteral("kds_delivery_cannot_recovery_to_sideIngredients_tips");
+            if (n > first.deliveringNum().value_or(0))
+                refusal = QStringLiteral("kds_delivery_cannot_recovery_to_sideIngredients_tips");
         } else if (operation == Op::recoverToCooking && hasDelivery) {
-            if (n > first.deliveringNum().value_or(0)) refusal = QStringLiteral("kds_delivery_cannot_recovery_to_cooking_tips");
+            if (n > first.deliveringNum().value_or(0))
+                refusal = QStringLiteral("kds_delivery_cannot_recovery_to_cooking_tips");
         }
         if (!refusal.isEmpty()) {
             ToastUtils::toast(refusal);

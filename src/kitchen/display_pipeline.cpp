@@ -295,4 +295,3 @@ void TimeoutAnnouncer::check(const std::optional<KdsCardItemList> &annotated, co
     m_lastAnnouncement = now;
     if (m_play) m_play();
 }
-

@@ -102,4 +102,3 @@ private:
     qint64 m_lastAnnouncement = 0;
     std::function<void()> m_play;
 };
-

@@ -40,13 +40,16 @@ qint64 orZero(const std::optional<qint64> &v) {
 
 // Sort keys are read once per card into one array: comparing through the entries' shared data would
 // touch scattered memory O(n log n) times.
-template <typename Key, typename Less> void sortByKeys(KdsCardList &cards, const QList<Key> &keys, Less less) {
+template <typename Key, typename Less>
+void sortByKeys(KdsCardList &cards, const QList<Key> &keys, Less less) {
     QList<qsizetype> order(cards.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return less(keys[a], keys[b]); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return less(keys[a], keys[b]); });
     KdsCardList sorted;
     sorted.reserve(cards.size());
-    for (qsizetype i : order) sorted.append(std::move(cards[i]));
+    for (qsizetype i : order)
+        sorted.append(std::move(cards[i]));
     cards = std::move(sorted);
 }
 
@@ -58,7 +61,8 @@ struct UnfinishedKey {
 void sortUnfinished(KdsCardList &cards) {
     QList<UnfinishedKey> keys;
     keys.reserve(cards.size());
-    for (const KdsCard &c : std::as_const(cards)) keys.append({orZero(c.first().openTime()), &c.first().itemId()});
+    for (const KdsCard &c : std::as_const(cards))
+        keys.append({orZero(c.first().openTime()), &c.first().itemId()});
     sortByKeys(cards, keys, [](const UnfinishedKey &a, const UnfinishedKey &b) {
         if (a.openTime != b.openTime) return a.openTime < b.openTime;
         return itemIdLess(*a.itemId, *b.itemId);
@@ -230,12 +234,13 @@ KdsCardList HomeCardDataProviderUtils::mergeSameGoods(bool differentOrderSwitch,
                 key = e.itemId().value_or(QString());
             } else {
                 // The key depends on the cashier's fields only: remember it with the line's data.
-                key = e.memoized(std::size_t(differentOrderSwitch) * 2 + std::size_t(mergeComboItemsSwitch), [&] {
-                    QString k = baseKey(e, differentOrderSwitch, mergeComboItemsSwitch);
-                    k += kSep;
-                    if (is(e.waitFlag(), QLatin1StringView("1"))) k += QLatin1Char('1');
-                    return k;
-                });
+                key = e.memoized(std::size_t(differentOrderSwitch) * 2 + std::size_t(mergeComboItemsSwitch),
+                                 [&] {
+                                     QString k = baseKey(e, differentOrderSwitch, mergeComboItemsSwitch);
+                                     k += kSep;
+                                     if (is(e.waitFlag(), QLatin1StringView("1"))) k += QLatin1Char('1');
+                                     return k;
+                                 });
             }
             auto it = groupOf.constFind(key);
             if (it == groupOf.constEnd()) {

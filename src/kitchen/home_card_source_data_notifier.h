@@ -62,7 +62,6 @@ public:
     // Clears every line's timeout annotations so that the pipeline recomputes them with the current time.
     void refreshCardItemListTimeoutLevel();
 
-
 signals:
     void stateChanged();
 

@@ -30,13 +30,17 @@ struct CardDetailResult {
 class HomeDialogUtil {
 public:
     virtual ~HomeDialogUtil() = default;
-    virtual void showNumOperationDialog(int max, const DialogText &title, std::function<void(std::optional<int>)> done) = 0;
-    virtual void showCardDishRecoverDialog(const DialogText &message, std::function<void(bool confirmed)> done) = 0;
+    virtual void showNumOperationDialog(int max, const DialogText &title,
+                                        std::function<void(std::optional<int>)> done) = 0;
+    virtual void showCardDishRecoverDialog(const DialogText &message,
+                                           std::function<void(bool confirmed)> done) = 0;
     virtual void showCardDetailDialog(const QList<ItemList> &lines, bool operable,
                                       std::function<void(std::optional<CardDetailResult>)> done) = 0;
-    virtual void showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate, const QList<ItemList> &lines,
+    virtual void showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate,
+                                           const QList<ItemList> &lines,
                                            std::function<void(bool finishedAll)> done) = 0;
-    // The undo notice panel for a notice model (CardCountDownTimerModel); it goes away on the model's closed().
+    // The undo notice panel for a notice model (CardCountDownTimerModel); it goes away on the model's
+    // closed().
     virtual void showCountDownTimerDialog(CardCountDownTimerModel *notice) = 0;
     // The refund notice for a content with optType "7".
     virtual void showRefundDialog(const MqttKdsContent &content) = 0;

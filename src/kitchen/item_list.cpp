@@ -94,7 +94,8 @@ ItemList ItemList::updatedByPushLine(const PushDTOList &p) const {
 }
 
 bool operator==(const ItemList &a, const ItemList &b) {
-    if (a.m_timeoutLevel != b.m_timeoutLevel || a.m_timeDistance != b.m_timeDistance || a.m_isRefund != b.m_isRefund)
+    if (a.m_timeoutLevel != b.m_timeoutLevel || a.m_timeDistance != b.m_timeDistance ||
+        a.m_isRefund != b.m_isRefund)
         return false;
     if (a.d == b.d) return true;
 #define KDS_CMP(type, name, kind)                                                                            \

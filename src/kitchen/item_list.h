@@ -13,7 +13,7 @@ class PushDTOList;
 // fields the main cashier sends, A(...) for the KDS's own annotations (timeoutLevel, timeDistance,
 // isRefund). The reader names the kind: text, real (any number), whole (integer only), realToWhole (any
 // number, truncated).
-#define KDS_ITEM_LIST_FIELDS_XA(X, A)                                                                              \
+#define KDS_ITEM_LIST_FIELDS_XA(X, A)                                                                        \
     X(QString, itemId, text)                                                                                 \
     X(QString, merchId, text)                                                                                \
     X(QString, shopId, text)                                                                                 \
@@ -98,14 +98,20 @@ public:
     explicit ItemList(Data data);
 
 #define KDS_GETTER(type, name, kind)                                                                         \
-    const std::optional<type> &name() const { return d->name; }
+    const std::optional<type> &name() const {                                                                \
+        return d->name;                                                                                      \
+    }
 #define KDS_ANNOTATION_GETTER(type, name, kind)                                                              \
-    const std::optional<type> &name() const { return m_##name; }
+    const std::optional<type> &name() const {                                                                \
+        return m_##name;                                                                                     \
+    }
     KDS_ITEM_LIST_FIELDS_XA(KDS_GETTER, KDS_ANNOTATION_GETTER)
 #undef KDS_GETTER
 #undef KDS_ANNOTATION_GETTER
 
-    const Data &data() const { return *d; }
+    const Data &data() const {
+        return *d;
+    }
 
     // A text computed from the cashier's fields only, remembered in slot 0..3 of the shared data.
     template <typename Compute> const QString &memoized(std::size_t slot, Compute compute) const {
@@ -132,8 +138,8 @@ public:
     // True when both share one block of the cashier's data and carry the same annotations (a cheap
     // "same line, same entry" test).
     bool isSameData(const ItemList &other) const {
-        return d == other.d && m_timeoutLevel == other.m_timeoutLevel && m_timeDistance == other.m_timeDistance &&
-               m_isRefund == other.m_isRefund;
+        return d == other.d && m_timeoutLevel == other.m_timeoutLevel &&
+               m_timeDistance == other.m_timeDistance && m_isRefund == other.m_isRefund;
     }
     friend bool operator==(const ItemList &a, const ItemList &b);
 

@@ -76,10 +76,10 @@ template <typename E> QList<E> allMembers(int count) {
 } // namespace
 
 #define KDS_ENUM_LABELS(E, TABLE)                                                                            \
-    QString KitchenEnums::value(E e) {                                                                                     \
+    QString KitchenEnums::value(E e) {                                                                       \
         return str(labelsOf(TABLE, e).value);                                                                \
     }                                                                                                        \
-    QString KitchenEnums::desc(E e) {                                                                                      \
+    QString KitchenEnums::desc(E e) {                                                                        \
         return str(labelsOf(TABLE, e).desc);                                                                 \
     }                                                                                                        \
     template <> const QList<E> &values<E>() {                                                                \
@@ -87,7 +87,7 @@ template <typename E> QList<E> allMembers(int count) {
         return all;                                                                                          \
     }
 #define KDS_ENUM_TITLE(E, TABLE)                                                                             \
-    QString KitchenEnums::title(E e) {                                                                                     \
+    QString KitchenEnums::title(E e) {                                                                       \
         return str(labelsOf(TABLE, e).title);                                                                \
     }
 

@@ -15,7 +15,8 @@ std::optional<WorkModes> workModesAfterChange(const WorkModes &current, WorkMode
 }
 
 KdsWorkModeType initialCurrentWorkMode(const WorkModes &modes) {
-    for (KdsWorkModeType m : {KdsWorkModeType::sideIngredients, KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery})
+    for (KdsWorkModeType m :
+         {KdsWorkModeType::sideIngredients, KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery})
         if (modes.contains(m)) return m;
     return KdsWorkModeType::done;
 }
@@ -31,10 +32,14 @@ bool existCookingFinish(const WorkModes &modes) {
 
 bool isEveryWorkModeFinishStatus(const View &v) {
     switch (v.mode) {
-    case KdsWorkModeType::sideIngredients: return v.sideIngredients == KdsWorkModeSideIngredientsType::finished;
-    case KdsWorkModeType::cooking: return v.cooking == KdsWorkModeCookingType::finished;
-    case KdsWorkModeType::foodDelivery: return false;
-    case KdsWorkModeType::done: return true;
+    case KdsWorkModeType::sideIngredients:
+        return v.sideIngredients == KdsWorkModeSideIngredientsType::finished;
+    case KdsWorkModeType::cooking:
+        return v.cooking == KdsWorkModeCookingType::finished;
+    case KdsWorkModeType::foodDelivery:
+        return false;
+    case KdsWorkModeType::done:
+        return true;
     }
     return false;
 }
@@ -42,10 +47,14 @@ bool isEveryWorkModeFinishStatus(const View &v) {
 namespace {
 template <typename T> std::optional<T> pick(KdsWorkModeType mode, const PerMode<T> &values) {
     switch (mode) {
-    case KdsWorkModeType::sideIngredients: return values.sideGoods;
-    case KdsWorkModeType::cooking: return values.make;
-    case KdsWorkModeType::foodDelivery: return values.passGoods;
-    case KdsWorkModeType::done: break;
+    case KdsWorkModeType::sideIngredients:
+        return values.sideGoods;
+    case KdsWorkModeType::cooking:
+        return values.make;
+    case KdsWorkModeType::foodDelivery:
+        return values.passGoods;
+    case KdsWorkModeType::done:
+        break;
     }
     return std::nullopt;
 }
@@ -53,7 +62,7 @@ template <typename T> std::optional<T> pick(KdsWorkModeType mode, const PerMode<
 
 KdsCardDisplayTemplateType cardDisplayTemplate(KdsWorkModeType mode, const PerMode<QString> &codes) {
     return pick(mode, codes) == value(KdsCardDisplayTemplateType::large) ? KdsCardDisplayTemplateType::large
-                                                                          : KdsCardDisplayTemplateType::middle;
+                                                                         : KdsCardDisplayTemplateType::middle;
 }
 
 std::optional<KdsBatchDishTransType> batchCheckOff(KdsWorkModeType mode, const PerMode<QString> &codes) {
@@ -61,7 +70,9 @@ std::optional<KdsBatchDishTransType> batchCheckOff(KdsWorkModeType mode, const P
     return code ? enumFromValue<KdsBatchDishTransType>(*code) : std::nullopt;
 }
 
-bool perModeSwitch(KdsWorkModeType mode, const PerMode<bool> &switches) { return pick(mode, switches).value_or(false); }
+bool perModeSwitch(KdsWorkModeType mode, const PerMode<bool> &switches) {
+    return pick(mode, switches).value_or(false);
+}
 
 std::optional<KdsDishStatusTransType> dishStatusType(const View &v, const QStringList &stages) {
     switch (v.mode) {
@@ -72,8 +83,10 @@ std::optional<KdsDishStatusTransType> dishStatusType(const View &v, const QStrin
     case KdsWorkModeType::cooking:
         return v.cooking == KdsWorkModeCookingType::unFinish ? KdsDishStatusTransType::cookingFinish
                                                              : KdsDishStatusTransType::recoverToCooking;
-    case KdsWorkModeType::foodDelivery: return KdsDishStatusTransType::deliveryFinish;
-    case KdsWorkModeType::done: break;
+    case KdsWorkModeType::foodDelivery:
+        return KdsDishStatusTransType::deliveryFinish;
+    case KdsWorkModeType::done:
+        break;
     }
     if (stages.contains(QStringLiteral("3")) && v.modes.contains(KdsWorkModeType::foodDelivery))
         return KdsDishStatusTransType::recoverToDelivery;

@@ -11,13 +11,15 @@
 // returns to their start values when the home screen is rebuilt from scratch.
 class KdsWorkModeNotifier : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<KdsWorkModeType> workModes READ workModes NOTIFY workModesChanged BINDABLE bindableWorkModes)
+    Q_PROPERTY(
+        QList<KdsWorkModeType> workModes READ workModes NOTIFY workModesChanged BINDABLE bindableWorkModes)
     Q_PROPERTY(KdsWorkModeType currentWorkMode READ currentWorkMode WRITE changeCurrentWorkMode NOTIFY
                    currentWorkModeChanged BINDABLE bindableCurrentWorkMode)
-    Q_PROPERTY(KdsWorkModeSideIngredientsType sideIngredientsType READ sideIngredientsType WRITE
-                   changeSideIngredientsType NOTIFY sideIngredientsTypeChanged BINDABLE bindableSideIngredientsType)
-    Q_PROPERTY(KdsWorkModeCookingType cookingType READ cookingType WRITE changeCookingType NOTIFY cookingTypeChanged
-                   BINDABLE bindableCookingType)
+    Q_PROPERTY(
+        KdsWorkModeSideIngredientsType sideIngredientsType READ sideIngredientsType WRITE
+            changeSideIngredientsType NOTIFY sideIngredientsTypeChanged BINDABLE bindableSideIngredientsType)
+    Q_PROPERTY(KdsWorkModeCookingType cookingType READ cookingType WRITE changeCookingType NOTIFY
+                   cookingTypeChanged BINDABLE bindableCookingType)
     Q_PROPERTY(KdsGoodsSourceType goodsSourceType READ goodsSourceType WRITE changeGoodsSourceType NOTIFY
                    goodsSourceTypeChanged BINDABLE bindableGoodsSourceType)
     Q_PROPERTY(KdsGoodsStatusType goodsStatusType READ goodsStatusType WRITE changeGoodsStatusType NOTIFY
@@ -81,19 +83,25 @@ signals:
 
 private:
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, QList<KdsWorkModeType>, m_workModes,
-                                         kds_work_mode::initialWorkModes(), &KdsWorkModeNotifier::workModesChanged)
+                                         kds_work_mode::initialWorkModes(),
+                                         &KdsWorkModeNotifier::workModesChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, KdsWorkModeType, m_currentWorkMode,
-                                         KdsWorkModeType::sideIngredients, &KdsWorkModeNotifier::currentWorkModeChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, KdsWorkModeSideIngredientsType, m_sideIngredientsType,
-                                         KdsWorkModeSideIngredientsType::unFinish,
+                                         KdsWorkModeType::sideIngredients,
+                                         &KdsWorkModeNotifier::currentWorkModeChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, KdsWorkModeSideIngredientsType,
+                                         m_sideIngredientsType, KdsWorkModeSideIngredientsType::unFinish,
                                          &KdsWorkModeNotifier::sideIngredientsTypeChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, KdsWorkModeCookingType, m_cookingType,
-                                         KdsWorkModeCookingType::unFinish, &KdsWorkModeNotifier::cookingTypeChanged)
+                                         KdsWorkModeCookingType::unFinish,
+                                         &KdsWorkModeNotifier::cookingTypeChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, KdsGoodsSourceType, m_goodsSourceType,
-                                         KdsGoodsSourceType::all, &KdsWorkModeNotifier::goodsSourceTypeChanged)
+                                         KdsGoodsSourceType::all,
+                                         &KdsWorkModeNotifier::goodsSourceTypeChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, KdsGoodsStatusType, m_goodsStatusType,
-                                         KdsGoodsStatusType::all, &KdsWorkModeNotifier::goodsStatusTypeChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, bool, m_show, true, &KdsWorkModeNotifier::showChanged)
+                                         KdsGoodsStatusType::all,
+                                         &KdsWorkModeNotifier::goodsStatusTypeChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, bool, m_show, true,
+                                         &KdsWorkModeNotifier::showChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, bool, m_cookingDropDownShow, false,
                                          &KdsWorkModeNotifier::cookingDropDownShowChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(KdsWorkModeNotifier, bool, m_sideIngredientsDropDownShow, false,

@@ -11,10 +11,14 @@ std::optional<QStringList> decodeLifeCycleStages(const std::optional<QString> &l
     if (ec || !v.is_array() || v.get_array().empty()) return std::nullopt;
     QStringList stages;
     for (const boost::json::value &e : v.get_array()) {
-        if (e.is_string()) stages << json_fields::toQString(e.get_string());
-        else if (e.is_int64()) stages << QString::number(e.get_int64());
-        else if (e.is_uint64()) stages << QString::number(e.get_uint64());
-        else return std::nullopt;
+        if (e.is_string())
+            stages << json_fields::toQString(e.get_string());
+        else if (e.is_int64())
+            stages << QString::number(e.get_int64());
+        else if (e.is_uint64())
+            stages << QString::number(e.get_uint64());
+        else
+            return std::nullopt;
     }
     return stages;
 }

@@ -73,11 +73,15 @@ public:
     explicit PushDTOList(Data data);
 
 #define KDS_GETTER(type, name, kind)                                                                         \
-    const std::optional<type> &name() const { return d->name; }
+    const std::optional<type> &name() const {                                                                \
+        return d->name;                                                                                      \
+    }
     KDS_PUSH_DTO_LIST_FIELDS(KDS_GETTER)
 #undef KDS_GETTER
 
-    const Data &data() const { return *d; }
+    const Data &data() const {
+        return *d;
+    }
 
     static std::optional<PushDTOList> fromJson(const boost::json::object &o, QString *error = nullptr);
     static std::optional<PushDTOList> fromJsonValue(const boost::json::value &v, QString *error = nullptr);

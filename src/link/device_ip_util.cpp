@@ -4,7 +4,9 @@
 #include "link/network_info_source.h"
 
 namespace {
-void logLink(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::socketConnect); }
+void logLink(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::socketConnect);
+}
 
 bool usable(const QHostAddress &address) {
     return address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&

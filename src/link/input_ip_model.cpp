@@ -13,7 +13,9 @@ void InputIpModel::setFocusIndex(int index) {
     emit focusIndexChanged();
 }
 
-bool InputIpModel::focusMovePending() const { return m_focusTimer->isActive(); }
+bool InputIpModel::focusMovePending() const {
+    return m_focusTimer->isActive();
+}
 
 bool InputIpModel::isValid() const {
     for (const QString &segment : m_segments) {

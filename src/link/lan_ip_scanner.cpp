@@ -36,7 +36,8 @@ void LanIpScanner::checkTcpPort(const QString &ip, std::function<void(bool)> ans
         settle.reset(); // break the cycle
     };
     connect(socket, &QTcpSocket::connected, socket, [s = settle] { (*s)(true); });
-    connect(socket, &QTcpSocket::errorOccurred, socket, [s = settle](QAbstractSocket::SocketError) { (*s)(false); });
+    connect(socket, &QTcpSocket::errorOccurred, socket,
+            [s = settle](QAbstractSocket::SocketError) { (*s)(false); });
     connect(limit, &QTimer::timeout, socket, [s = settle] { (*s)(false); });
     limit->start(m_probeTimeoutMs);
     socket->connectToHost(ip, m_port);
@@ -71,9 +72,10 @@ void LanIpScanner::scanLanIp(std::function<void(QStringList)> done) {
     connect(&scan->overall, &QTimer::timeout, this, finish);
     scan->overall.start(m_scanTimeoutMs);
 
-    const Probe probe = m_probe ? m_probe : Probe([this](const QString &ip, std::function<void(bool)> answered) {
-        checkTcpPort(ip, std::move(answered));
-    });
+    const Probe probe =
+        m_probe ? m_probe : Probe([this](const QString &ip, std::function<void(bool)> answered) {
+            checkTcpPort(ip, std::move(answered));
+        });
     for (int host = 1; host <= 254; ++host) {
         const QString candidate = *segment + QString::number(host);
         if (candidate == *own) {

@@ -11,13 +11,17 @@
 #include <QTimer>
 
 namespace {
-void logLink(const QString &text) { LogWork::instance().writeLog(text, LogErrorType::socketConnect); }
-QString listText(const QStringList &list) { return QLatin1Char('[') + list.join(QStringLiteral(", ")) + QLatin1Char(']'); }
+void logLink(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::socketConnect);
+}
+QString listText(const QStringList &list) {
+    return QLatin1Char('[') + list.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
 const QString kLinkTips = QStringLiteral("kds_main_cashier_login_tips");
 } // namespace
 
-LoginIpLinkController::LoginIpLinkController(WebSocketHandle *handle, LanIpScanner *scanner, LoginLinkPorts *ports,
-                                             QObject *parent)
+LoginIpLinkController::LoginIpLinkController(WebSocketHandle *handle, LanIpScanner *scanner,
+                                             LoginLinkPorts *ports, QObject *parent)
     : QObject(parent), m_handle(handle), m_scanner(scanner), m_ports(ports), m_retryTimer(new QTimer(this)),
       m_rescanTimer(new QTimer(this)) {
     m_retryTimer->setSingleShot(true);
@@ -66,12 +70,15 @@ void LoginIpLinkController::start() {
 void LoginIpLinkController::onScanned(const QStringList &found, bool first) {
     if (!m_shown || m_manualMode) return;
     if (found.isEmpty()) {
-        if (first) autoGetIp();
-        else emit automaticSearchEnded();
+        if (first)
+            autoGetIp();
+        else
+            emit automaticSearchEnded();
         return;
     }
     m_rescanTimer->stop();
-    logLink((first ? QStringLiteral("lanIpList: ") : QStringLiteral("lanIpList，非首次获取ip成功：")) + listText(found));
+    logLink((first ? QStringLiteral("lanIpList: ") : QStringLiteral("lanIpList，非首次获取ip成功：")) +
+            listText(found));
     m_candidates = found;
     m_index = 0;
     tryNextIp();
@@ -223,7 +230,8 @@ void LoginIpLinkController::afterConfigurationLoaded(Ending ending) {
                 return;
             }
             QStringList codes;
-            for (KdsWorkModeType mode : *modes) codes << value(mode);
+            for (KdsWorkModeType mode : *modes)
+                codes << value(mode);
             self->m_ports->initKdsAllConfig(codes, [self, modes, fromLogin](bool ok) {
                 if (!self || !ok) return;
                 self->m_ports->changeWorkMode(*modes);

@@ -10,7 +10,8 @@ std::optional<QNetworkAddressEntry> wifiEntry() {
         if (iface.type() != QNetworkInterface::Wifi) continue;
         if (!iface.flags().testFlag(QNetworkInterface::IsRunning)) continue;
         for (const QNetworkAddressEntry &entry : iface.addressEntries())
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && !entry.ip().isLoopback()) return entry;
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && !entry.ip().isLoopback())
+                return entry;
     }
     return std::nullopt;
 }
@@ -21,7 +22,9 @@ const NetworkInfoSource &NetworkInfoSource::current() {
     return g_testSource ? *g_testSource : platform;
 }
 
-void NetworkInfoSource::setForTest(const NetworkInfoSource *source) { g_testSource = source; }
+void NetworkInfoSource::setForTest(const NetworkInfoSource *source) {
+    g_testSource = source;
+}
 
 std::optional<QString> QtNetworkInfoSource::wifiIp() const {
     const auto entry = wifiEntry();
@@ -37,7 +40,8 @@ QList<NetworkInfoSource::Interface> QtNetworkInfoSource::interfaces() const {
     QList<Interface> out;
     for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
         Interface item{iface.humanReadableName().isEmpty() ? iface.name() : iface.humanReadableName(), {}};
-        for (const QNetworkAddressEntry &entry : iface.addressEntries()) item.addresses.append(entry.ip());
+        for (const QNetworkAddressEntry &entry : iface.addressEntries())
+            item.addresses.append(entry.ip());
         out.append(item);
     }
     return out;

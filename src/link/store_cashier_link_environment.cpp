@@ -18,22 +18,36 @@ StoreCashierLinkEnvironment::~StoreCashierLinkEnvironment() {
     m_handle->setEnvironment(nullptr);
 }
 
-std::optional<KdsCardItemList> StoreCashierLinkEnvironment::cardState() const { return m_store->state(); }
+std::optional<KdsCardItemList> StoreCashierLinkEnvironment::cardState() const {
+    return m_store->state();
+}
 
-void StoreCashierLinkEnvironment::setCardState(const KdsCardItemList &list) { m_store->setState(list); }
+void StoreCashierLinkEnvironment::setCardState(const KdsCardItemList &list) {
+    m_store->setState(list);
+}
 
-void StoreCashierLinkEnvironment::applyPush(const MqttKdsContent &content) { m_store->optKdsItem(content); }
+void StoreCashierLinkEnvironment::applyPush(const MqttKdsContent &content) {
+    m_store->optKdsItem(content);
+}
 
-void StoreCashierLinkEnvironment::applyAnsweredOperation(const boost::json::array &items, const QString &optType) {
+void StoreCashierLinkEnvironment::applyAnsweredOperation(const boost::json::array &items,
+                                                         const QString &optType) {
     m_store->dishStatusTransUpdateLocalSourceData(items, optType);
 }
 
-void StoreCashierLinkEnvironment::fireCardEvent(const MqttKdsContent &content) { m_bus->refreshCardEvent(content); }
+void StoreCashierLinkEnvironment::fireCardEvent(const MqttKdsContent &content) {
+    m_bus->refreshCardEvent(content);
+}
 
-void StoreCashierLinkEnvironment::fireTimeoutLevelRefresh() { m_bus->refreshCardSourceDataTimeoutLevelEvent(); }
+void StoreCashierLinkEnvironment::fireTimeoutLevelRefresh() {
+    m_bus->refreshCardSourceDataTimeoutLevelEvent();
+}
 
-void StoreCashierLinkEnvironment::pullKdsCardData() { m_handle->pullKdsCardData(false); }
+void StoreCashierLinkEnvironment::pullKdsCardData() {
+    m_handle->pullKdsCardData(false);
+}
 
-void StoreCashierLinkEnvironment::dishStatusTrans(const boost::json::array &items, KdsDishStatusTransType operation) {
+void StoreCashierLinkEnvironment::dishStatusTrans(const boost::json::array &items,
+                                                  KdsDishStatusTransType operation) {
     m_handle->dishStatusTrans(items, operation);
 }

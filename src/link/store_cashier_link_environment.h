@@ -11,13 +11,14 @@ class HomeCardSourceDataNotifier;
 class WebSocketHandle;
 
 // Connects the cashier protocol to the card source store and the event bus, and the store's pull
-// requests and the dish gestures' operations back to the protocol. The configuration cells and the signed-in user come in as functions so
-// that the layers that own them can wire them.
+// requests and the dish gestures' operations back to the protocol. The configuration cells and the signed-in
+// user come in as functions so that the layers that own them can wire them.
 class StoreCashierLinkEnvironment : public CashierLinkEnvironment,
                                     public CardSourcePullLink,
                                     public DishStatusTransLink {
 public:
-    StoreCashierLinkEnvironment(HomeCardSourceDataNotifier *store, EventBusUtil *bus, WebSocketHandle *handle);
+    StoreCashierLinkEnvironment(HomeCardSourceDataNotifier *store, EventBusUtil *bus,
+                                WebSocketHandle *handle);
     ~StoreCashierLinkEnvironment() override;
 
     std::function<QString()> kdsIdSource;

@@ -13,19 +13,26 @@ namespace bj = boost::json;
 
 QString socketStatusName(SocketStatus status) {
     switch (status) {
-    case SocketStatus::disconnected: return QStringLiteral("SocketStatus.disconnected");
-    case SocketStatus::connecting: return QStringLiteral("SocketStatus.connecting");
-    case SocketStatus::connected: return QStringLiteral("SocketStatus.connected");
-    case SocketStatus::disconnecting: return QStringLiteral("SocketStatus.disconnecting");
+    case SocketStatus::disconnected:
+        return QStringLiteral("SocketStatus.disconnected");
+    case SocketStatus::connecting:
+        return QStringLiteral("SocketStatus.connecting");
+    case SocketStatus::connected:
+        return QStringLiteral("SocketStatus.connected");
+    case SocketStatus::disconnecting:
+        return QStringLiteral("SocketStatus.disconnecting");
     }
     return {};
 }
 
 QString messageTypeValue(MessageType type) {
     switch (type) {
-    case MessageType::ping: return QStringLiteral("ping");
-    case MessageType::auth: return QStringLiteral("auth");
-    case MessageType::request: return QStringLiteral("request");
+    case MessageType::ping:
+        return QStringLiteral("ping");
+    case MessageType::auth:
+        return QStringLiteral("auth");
+    case MessageType::request:
+        return QStringLiteral("request");
     }
     return {};
 }
@@ -46,7 +53,9 @@ WebSocketClient::~WebSocketClient() {
     }
 }
 
-void WebSocketClient::log(const QString &text) const { LogWork::instance().writeLog(text, LogErrorType::socketConnect); }
+void WebSocketClient::log(const QString &text) const {
+    LogWork::instance().writeLog(text, LogErrorType::socketConnect);
+}
 
 void WebSocketClient::configure(const QString &host, int port) {
     m_host = host;
@@ -98,13 +107,16 @@ void WebSocketClient::connect(bool autoConnect, std::function<void(bool)> done) 
     m_openDone = std::move(done);
     auto settle = [this, serial, autoConnect](bool ok, const QString &error) {
         if (serial != m_attemptSerial || m_status != SocketStatus::connecting) return;
-        if (ok) onOpened(autoConnect);
-        else onOpenFailed(error, autoConnect);
+        if (ok)
+            onOpened(autoConnect);
+        else
+            onOpenFailed(error, autoConnect);
         finishOpen();
     };
     QObject::connect(channel, &QWebSocket::connected, this, [settle] { settle(true, {}); });
-    QObject::connect(channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-                     [settle, channel](QAbstractSocket::SocketError) { settle(false, channel->errorString()); });
+    QObject::connect(
+        channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+        [settle, channel](QAbstractSocket::SocketError) { settle(false, channel->errorString()); });
     QObject::connect(channel, &QWebSocket::disconnected, this,
                      [settle, channel] { settle(false, channel->errorString()); });
     channel->open(QUrl(QStringLiteral("ws://%1:%2").arg(*m_host).arg(*m_port)));
@@ -185,7 +197,8 @@ void WebSocketClient::handleFrame(const QString &text) {
         if (!typeValue || !typeValue->is_string()) throw json_fields::JsonKindError("type: expected text");
         const QString type = json_fields::toQString(typeValue->get_string());
         const bj::object *data = json_fields::object(*message, "data");
-        const std::optional<QString> frameClientId = data ? json_fields::text(*data, "clientId") : std::nullopt;
+        const std::optional<QString> frameClientId =
+            data ? json_fields::text(*data, "clientId") : std::nullopt;
         if (!frameClientId || (m_clientId && *m_clientId != *frameClientId)) {
             log(QStringLiteral("Invalid clientId: ") + frameClientId.value_or(QStringLiteral("null")));
             return;
@@ -254,8 +267,10 @@ void WebSocketClient::stopHeartbeat() {
 }
 
 void WebSocketClient::heartbeatTick() {
-    if (m_status == SocketStatus::connected) sendPing();
-    else stopHeartbeat();
+    if (m_status == SocketStatus::connected)
+        sendPing();
+    else
+        stopHeartbeat();
     if (++m_tickCount > 5) {
         m_tickCount = 0;
         emit timeoutLevelRefreshDue();
@@ -317,7 +332,9 @@ void WebSocketClient::disconnect(bool reconnect) {
     if (reconnect) scheduleReconnect();
 }
 
-bool WebSocketClient::hasPendingReconnect() const { return m_reconnectTimer != nullptr; }
+bool WebSocketClient::hasPendingReconnect() const {
+    return m_reconnectTimer != nullptr;
+}
 
 void WebSocketClient::scheduleReconnect() {
     if (m_reconnectTimer) {
@@ -327,7 +344,9 @@ void WebSocketClient::scheduleReconnect() {
     }
     if (m_reconnectAttempts < maxReconnectAttempts) {
         ++m_reconnectAttempts;
-        log(QStringLiteral("Scheduling reconnect attempt %1/%2").arg(m_reconnectAttempts).arg(maxReconnectAttempts));
+        log(QStringLiteral("Scheduling reconnect attempt %1/%2")
+                .arg(m_reconnectAttempts)
+                .arg(maxReconnectAttempts));
         auto *timer = new QTimer(this);
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);

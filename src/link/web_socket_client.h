@@ -106,7 +106,7 @@ private:
     QWebSocket *m_channel = nullptr;
     QTimer *m_heartbeat = nullptr;
     QTimer *m_reconnectTimer = nullptr;
-    QList<QTimer *> m_answerTimers; // one per unanswered ping
+    QList<QTimer *> m_answerTimers;  // one per unanswered ping
     QPointer<QTimer> m_latestAnswer; // the timer of the most recent ping; null once answered or expired
     Authenticator m_authenticator;
     qsizetype m_maxFrameBytes = defaultMaxFrameBytes;

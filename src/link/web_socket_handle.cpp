@@ -43,17 +43,20 @@ WebSocketHandle &WebSocketHandle::instance() {
     return *handle;
 }
 
-WebSocketHandle::WebSocketHandle(WebSocketClient *client, CashierLinkEnvironment *environment, QObject *parent)
+WebSocketHandle::WebSocketHandle(WebSocketClient *client, CashierLinkEnvironment *environment,
+                                 QObject *parent)
     : QObject(parent), m_client(client), m_environment(environment), m_requestTimer(new QTimer(this)) {
     m_requestTimer->setSingleShot(true);
     QObject::connect(m_client, &WebSocketClient::messageReceived, this, &WebSocketHandle::handleMessage);
     QObject::connect(m_client, &WebSocketClient::timeoutLevelRefreshDue, this, [this] {
         if (m_environment) m_environment->fireTimeoutLevelRefresh();
     });
-    QObject::connect(m_client, &WebSocketClient::autoConnectAuthenticated, this, [this] { pullKdsCardData(false); });
-    m_client->setAuthenticator([this](WebSocketClient::AuthFailure failure, WebSocketClient::AuthSuccess success) {
-        authenticate(std::move(failure), std::move(success));
-    });
+    QObject::connect(m_client, &WebSocketClient::autoConnectAuthenticated, this,
+                     [this] { pullKdsCardData(false); });
+    m_client->setAuthenticator(
+        [this](WebSocketClient::AuthFailure failure, WebSocketClient::AuthSuccess success) {
+            authenticate(std::move(failure), std::move(success));
+        });
 }
 
 void WebSocketHandle::progress(bool busy, bool refresh) {
@@ -72,9 +75,13 @@ bool WebSocketHandle::disconnect() {
     return m_client->status() == SocketStatus::disconnected;
 }
 
-bool WebSocketHandle::saveIpAndPort(const QString &ip) { return LocalRepository::instance().saveIpAndPort(ip); }
+bool WebSocketHandle::saveIpAndPort(const QString &ip) {
+    return LocalRepository::instance().saveIpAndPort(ip);
+}
 
-std::optional<QVariantMap> WebSocketHandle::getIpAndPort() const { return LocalRepository::instance().getIpAndPort(); }
+std::optional<QVariantMap> WebSocketHandle::getIpAndPort() const {
+    return LocalRepository::instance().getIpAndPort();
+}
 
 QString WebSocketHandle::clientUuid() {
     QString uuid = LocalRepository::instance().getUuid();
@@ -85,7 +92,8 @@ QString WebSocketHandle::clientUuid() {
     return uuid;
 }
 
-void WebSocketHandle::authenticate(WebSocketClient::AuthFailure failure, WebSocketClient::AuthSuccess success) {
+void WebSocketHandle::authenticate(WebSocketClient::AuthFailure failure,
+                                   WebSocketClient::AuthSuccess success) {
     m_authFailure = std::move(failure);
     m_authSuccess = std::move(success);
     if (!m_client) return;
@@ -161,10 +169,14 @@ void WebSocketHandle::handleMessage(const bj::object &message) {
         static const bj::object noData;
         const bj::object *dataPtr = jf::object(message, "data");
         const bj::object &data = dataPtr ? *dataPtr : noData;
-        if (type == QLatin1String("auth")) handleAuth(data);
-        else if (type == QLatin1String("socketError")) handleSocketError(data);
-        else if (type == QLatin1String("response")) handleResponse(data);
-        else if (type == QLatin1String("mqttResponse")) handlePush(data);
+        if (type == QLatin1String("auth"))
+            handleAuth(data);
+        else if (type == QLatin1String("socketError"))
+            handleSocketError(data);
+        else if (type == QLatin1String("response"))
+            handleResponse(data);
+        else if (type == QLatin1String("mqttResponse"))
+            handlePush(data);
     } catch (const std::exception &e) {
         logLink(QStringLiteral("Error handling message: ") + QString::fromUtf8(e.what()));
     }
@@ -183,7 +195,8 @@ void WebSocketHandle::handleAuth(const bj::object &data) {
         logLink(QStringLiteral("Auth successful. Client ID: ") + clientId);
         return;
     }
-    if (!disconnect()) logLink(QStringLiteral("disconnected error:") + reason.value_or(QString()), LogErrorType::normal);
+    if (!disconnect())
+        logLink(QStringLiteral("disconnected error:") + reason.value_or(QString()), LogErrorType::normal);
     auto failure = std::move(m_authFailure);
     m_authFailure = nullptr;
     m_authSuccess = nullptr;
@@ -271,8 +284,10 @@ void WebSocketHandle::handleOptAnswer(const bj::object &data) {
     const QString optType = jf::text(data, "optType").value_or(QString());
     const bj::array *itemsJson = jf::array(data, "optKdsItemDTOList");
     const QList<AnsweredItem> items = readAnsweredItems(itemsJson);
-    const bool finish = optType == QLatin1String("1") || optType == QLatin1String("2") || optType == QLatin1String("3");
-    const bool recover = optType == QLatin1String("4") || optType == QLatin1String("5") || optType == QLatin1String("6");
+    const bool finish =
+        optType == QLatin1String("1") || optType == QLatin1String("2") || optType == QLatin1String("3");
+    const bool recover =
+        optType == QLatin1String("4") || optType == QLatin1String("5") || optType == QLatin1String("6");
     if (retCode != QStringLiteral("00")) {
         ToastUtils::showToastCenter(jf::text(data, "retMsg").value_or(QString()));
     } else if (finish && !items.isEmpty() && m_environment) {
@@ -338,7 +353,8 @@ void WebSocketHandle::handlePush(const bj::object &data) {
             const bool own = content->optKdsDeviceId().value_or(QString()) == m_environment->kdsId();
             if (own || optType == QLatin1String("7")) m_environment->fireCardEvent(*content);
         } else if (optType == QLatin1String("0")) {
-            if (m_environment->newOrderReminders()) VoicePlayHandle::orderVoicePlay(VoicePlayOrderType::newOrder);
+            if (m_environment->newOrderReminders())
+                VoicePlayHandle::orderVoicePlay(VoicePlayOrderType::newOrder);
         }
     }
     logLink(QStringLiteral("mqttResponse:") + jf::serialize(data), LogErrorType::kdsData);

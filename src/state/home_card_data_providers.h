@@ -16,28 +16,62 @@ using SharedKdsCardItemList = std::shared_ptr<const KdsCardItemList>;
 // inputs changes; "now" is read from the clock once per recomputation of the time window.
 class HomeCardDataProviders : public QObject {
     Q_OBJECT
-    Q_PROPERTY(SharedKdsCardItemList kdsCardItemListFilterByTimeAndTimeoutProvider READ kdsCardItemListFilterByTimeAndTimeoutProvider NOTIFY kdsCardItemListFilterByTimeAndTimeoutProviderChanged BINDABLE bindableKdsCardItemListFilterByTimeAndTimeoutProvider)
-    Q_PROPERTY(SharedCardList unFinishSideIngredientsDataProvider READ unFinishSideIngredientsDataProvider NOTIFY unFinishSideIngredientsDataProviderChanged BINDABLE bindableUnFinishSideIngredientsDataProvider)
-    Q_PROPERTY(SharedCardList unFinishCookingDataProvider READ unFinishCookingDataProvider NOTIFY unFinishCookingDataProviderChanged BINDABLE bindableUnFinishCookingDataProvider)
-    Q_PROPERTY(SharedCardList unFinishDeliveringDataProvider READ unFinishDeliveringDataProvider NOTIFY unFinishDeliveringDataProviderChanged BINDABLE bindableUnFinishDeliveringDataProvider)
-    Q_PROPERTY(SharedCardList finishSideIngredientsDataProvider READ finishSideIngredientsDataProvider NOTIFY finishSideIngredientsDataProviderChanged BINDABLE bindableFinishSideIngredientsDataProvider)
-    Q_PROPERTY(SharedCardList finishCookingDataProvider READ finishCookingDataProvider NOTIFY finishCookingDataProviderChanged BINDABLE bindableFinishCookingDataProvider)
-    Q_PROPERTY(SharedCardList completedDataProvider READ completedDataProvider NOTIFY completedDataProviderChanged BINDABLE bindableCompletedDataProvider)
-    Q_PROPERTY(SharedCardList unFinishSideIngredientsShowDataProvider READ unFinishSideIngredientsShowDataProvider NOTIFY unFinishSideIngredientsShowDataProviderChanged BINDABLE bindableUnFinishSideIngredientsShowDataProvider)
-    Q_PROPERTY(SharedCardList unFinishCookingShowDataProvider READ unFinishCookingShowDataProvider NOTIFY unFinishCookingShowDataProviderChanged BINDABLE bindableUnFinishCookingShowDataProvider)
-    Q_PROPERTY(SharedCardList unFinishDeliveringShowDataProvider READ unFinishDeliveringShowDataProvider NOTIFY unFinishDeliveringShowDataProviderChanged BINDABLE bindableUnFinishDeliveringShowDataProvider)
-    Q_PROPERTY(SharedCardList finishSideIngredientsShowDataProvider READ finishSideIngredientsShowDataProvider NOTIFY finishSideIngredientsShowDataProviderChanged BINDABLE bindableFinishSideIngredientsShowDataProvider)
-    Q_PROPERTY(SharedCardList finishCookingShowDataProvider READ finishCookingShowDataProvider NOTIFY finishCookingShowDataProviderChanged BINDABLE bindableFinishCookingShowDataProvider)
-    Q_PROPERTY(SharedCardList completedShowDataProvider READ completedShowDataProvider NOTIFY completedShowDataProviderChanged BINDABLE bindableCompletedShowDataProvider)
-    Q_PROPERTY(SharedCardList cardDataProvider READ cardDataProvider NOTIFY cardDataProviderChanged BINDABLE bindableCardDataProvider)
-    Q_PROPERTY(int unFinishSideIngredientsDataCountProvider READ unFinishSideIngredientsDataCountProvider NOTIFY unFinishSideIngredientsDataCountProviderChanged BINDABLE bindableUnFinishSideIngredientsDataCountProvider)
-    Q_PROPERTY(int unFinishCookingDataCountProvider READ unFinishCookingDataCountProvider NOTIFY unFinishCookingDataCountProviderChanged BINDABLE bindableUnFinishCookingDataCountProvider)
-    Q_PROPERTY(int unFinishDeliveringDataCountProvider READ unFinishDeliveringDataCountProvider NOTIFY unFinishDeliveringDataCountProviderChanged BINDABLE bindableUnFinishDeliveringDataCountProvider)
-    Q_PROPERTY(std::optional<int> sideIngredientsRedDotCountProvider READ sideIngredientsRedDotCountProvider NOTIFY sideIngredientsRedDotCountProviderChanged BINDABLE bindableSideIngredientsRedDotCountProvider)
-    Q_PROPERTY(std::optional<int> cookingRedDotCountProvider READ cookingRedDotCountProvider NOTIFY cookingRedDotCountProviderChanged BINDABLE bindableCookingRedDotCountProvider)
-    Q_PROPERTY(int foodDeliveringRedDotCountProvider READ foodDeliveringRedDotCountProvider NOTIFY foodDeliveringRedDotCountProviderChanged BINDABLE bindableFoodDeliveringRedDotCountProvider)
+    Q_PROPERTY(SharedKdsCardItemList kdsCardItemListFilterByTimeAndTimeoutProvider READ
+                   kdsCardItemListFilterByTimeAndTimeoutProvider NOTIFY
+                       kdsCardItemListFilterByTimeAndTimeoutProviderChanged BINDABLE
+                           bindableKdsCardItemListFilterByTimeAndTimeoutProvider)
+    Q_PROPERTY(
+        SharedCardList unFinishSideIngredientsDataProvider READ unFinishSideIngredientsDataProvider NOTIFY
+            unFinishSideIngredientsDataProviderChanged BINDABLE bindableUnFinishSideIngredientsDataProvider)
+    Q_PROPERTY(SharedCardList unFinishCookingDataProvider READ unFinishCookingDataProvider NOTIFY
+                   unFinishCookingDataProviderChanged BINDABLE bindableUnFinishCookingDataProvider)
+    Q_PROPERTY(SharedCardList unFinishDeliveringDataProvider READ unFinishDeliveringDataProvider NOTIFY
+                   unFinishDeliveringDataProviderChanged BINDABLE bindableUnFinishDeliveringDataProvider)
+    Q_PROPERTY(
+        SharedCardList finishSideIngredientsDataProvider READ finishSideIngredientsDataProvider NOTIFY
+            finishSideIngredientsDataProviderChanged BINDABLE bindableFinishSideIngredientsDataProvider)
+    Q_PROPERTY(SharedCardList finishCookingDataProvider READ finishCookingDataProvider NOTIFY
+                   finishCookingDataProviderChanged BINDABLE bindableFinishCookingDataProvider)
+    Q_PROPERTY(SharedCardList completedDataProvider READ completedDataProvider NOTIFY
+                   completedDataProviderChanged BINDABLE bindableCompletedDataProvider)
+    Q_PROPERTY(
+        SharedCardList unFinishSideIngredientsShowDataProvider READ unFinishSideIngredientsShowDataProvider
+            NOTIFY unFinishSideIngredientsShowDataProviderChanged BINDABLE
+                bindableUnFinishSideIngredientsShowDataProvider)
+    Q_PROPERTY(SharedCardList unFinishCookingShowDataProvider READ unFinishCookingShowDataProvider NOTIFY
+                   unFinishCookingShowDataProviderChanged BINDABLE bindableUnFinishCookingShowDataProvider)
+    Q_PROPERTY(
+        SharedCardList unFinishDeliveringShowDataProvider READ unFinishDeliveringShowDataProvider NOTIFY
+            unFinishDeliveringShowDataProviderChanged BINDABLE bindableUnFinishDeliveringShowDataProvider)
+    Q_PROPERTY(SharedCardList finishSideIngredientsShowDataProvider READ finishSideIngredientsShowDataProvider
+                   NOTIFY finishSideIngredientsShowDataProviderChanged BINDABLE
+                       bindableFinishSideIngredientsShowDataProvider)
+    Q_PROPERTY(SharedCardList finishCookingShowDataProvider READ finishCookingShowDataProvider NOTIFY
+                   finishCookingShowDataProviderChanged BINDABLE bindableFinishCookingShowDataProvider)
+    Q_PROPERTY(SharedCardList completedShowDataProvider READ completedShowDataProvider NOTIFY
+                   completedShowDataProviderChanged BINDABLE bindableCompletedShowDataProvider)
+    Q_PROPERTY(SharedCardList cardDataProvider READ cardDataProvider NOTIFY cardDataProviderChanged BINDABLE
+                   bindableCardDataProvider)
+    Q_PROPERTY(int unFinishSideIngredientsDataCountProvider READ unFinishSideIngredientsDataCountProvider
+                   NOTIFY unFinishSideIngredientsDataCountProviderChanged BINDABLE
+                       bindableUnFinishSideIngredientsDataCountProvider)
+    Q_PROPERTY(int unFinishCookingDataCountProvider READ unFinishCookingDataCountProvider NOTIFY
+                   unFinishCookingDataCountProviderChanged BINDABLE bindableUnFinishCookingDataCountProvider)
+    Q_PROPERTY(
+        int unFinishDeliveringDataCountProvider READ unFinishDeliveringDataCountProvider NOTIFY
+            unFinishDeliveringDataCountProviderChanged BINDABLE bindableUnFinishDeliveringDataCountProvider)
+    Q_PROPERTY(
+        std::optional<int> sideIngredientsRedDotCountProvider READ sideIngredientsRedDotCountProvider NOTIFY
+            sideIngredientsRedDotCountProviderChanged BINDABLE bindableSideIngredientsRedDotCountProvider)
+    Q_PROPERTY(std::optional<int> cookingRedDotCountProvider READ cookingRedDotCountProvider NOTIFY
+                   cookingRedDotCountProviderChanged BINDABLE bindableCookingRedDotCountProvider)
+    Q_PROPERTY(
+        int foodDeliveringRedDotCountProvider READ foodDeliveringRedDotCountProvider NOTIFY
+            foodDeliveringRedDotCountProviderChanged BINDABLE bindableFoodDeliveringRedDotCountProvider)
     // The five status chips of the current mode in chip order; empty in the done mode.
-    Q_PROPERTY(QList<int> allTimeoutAddRedDotCountListProvider READ allTimeoutAddRedDotCountListProvider NOTIFY allTimeoutAddRedDotCountListProviderChanged BINDABLE bindableAllTimeoutAddRedDotCountListProvider)
+    Q_PROPERTY(
+        QList<int> allTimeoutAddRedDotCountListProvider READ allTimeoutAddRedDotCountListProvider NOTIFY
+            allTimeoutAddRedDotCountListProviderChanged BINDABLE bindableAllTimeoutAddRedDotCountListProvider)
 
 public:
     explicit HomeCardDataProviders(ProviderContainer *container, QObject *parent = nullptr);
@@ -54,16 +88,22 @@ public:
     std::optional<int> allTimeoutAddRedDotCountProvider(KdsGoodsStatusType status) const;
 
 #define KDS_DERIVED(Type, name, Name)                                                                        \
-    Type name() const { return m_##name.value(); }                                                           \
-    QBindable<Type> bindable##Name() { return &m_##name; }
-    KDS_DERIVED(SharedKdsCardItemList, kdsCardItemListFilterByTimeAndTimeoutProvider, KdsCardItemListFilterByTimeAndTimeoutProvider)
+    Type name() const {                                                                                      \
+        return m_##name.value();                                                                             \
+    }                                                                                                        \
+    QBindable<Type> bindable##Name() {                                                                       \
+        return &m_##name;                                                                                    \
+    }
+    KDS_DERIVED(SharedKdsCardItemList, kdsCardItemListFilterByTimeAndTimeoutProvider,
+                KdsCardItemListFilterByTimeAndTimeoutProvider)
     KDS_DERIVED(SharedCardList, unFinishSideIngredientsDataProvider, UnFinishSideIngredientsDataProvider)
     KDS_DERIVED(SharedCardList, unFinishCookingDataProvider, UnFinishCookingDataProvider)
     KDS_DERIVED(SharedCardList, unFinishDeliveringDataProvider, UnFinishDeliveringDataProvider)
     KDS_DERIVED(SharedCardList, finishSideIngredientsDataProvider, FinishSideIngredientsDataProvider)
     KDS_DERIVED(SharedCardList, finishCookingDataProvider, FinishCookingDataProvider)
     KDS_DERIVED(SharedCardList, completedDataProvider, CompletedDataProvider)
-    KDS_DERIVED(SharedCardList, unFinishSideIngredientsShowDataProvider, UnFinishSideIngredientsShowDataProvider)
+    KDS_DERIVED(SharedCardList, unFinishSideIngredientsShowDataProvider,
+                UnFinishSideIngredientsShowDataProvider)
     KDS_DERIVED(SharedCardList, unFinishCookingShowDataProvider, UnFinishCookingShowDataProvider)
     KDS_DERIVED(SharedCardList, unFinishDeliveringShowDataProvider, UnFinishDeliveringShowDataProvider)
     KDS_DERIVED(SharedCardList, finishSideIngredientsShowDataProvider, FinishSideIngredientsShowDataProvider)
@@ -117,31 +157,59 @@ private:
     // Inputs gathered from the container.
     // Each stage reads only its own inputs: the time window not the merge switches, the filters not the
     // shown work mode, so a merge save or a tab switch re-runs (and logs, and announces) nothing else.
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, DisplayConfig, m_windowConfig, &HomeCardDataProviders::displayConfigChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, DisplayConfig, m_displayConfig, &HomeCardDataProviders::displayConfigChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, HomeViewChoice, m_filterChoice, &HomeCardDataProviders::viewChoiceChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, HomeViewChoice, m_viewChoice, &HomeCardDataProviders::viewChoiceChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, DisplayConfig, m_windowConfig,
+                               &HomeCardDataProviders::displayConfigChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, DisplayConfig, m_displayConfig,
+                               &HomeCardDataProviders::displayConfigChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, HomeViewChoice, m_filterChoice,
+                               &HomeCardDataProviders::viewChoiceChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, HomeViewChoice, m_viewChoice,
+                               &HomeCardDataProviders::viewChoiceChanged)
     ProviderContainer *m_container;
 
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedKdsCardItemList, m_kdsCardItemListFilterByTimeAndTimeoutProvider, &HomeCardDataProviders::kdsCardItemListFilterByTimeAndTimeoutProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishSideIngredientsDataProvider, &HomeCardDataProviders::unFinishSideIngredientsDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishCookingDataProvider, &HomeCardDataProviders::unFinishCookingDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishDeliveringDataProvider, &HomeCardDataProviders::unFinishDeliveringDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishSideIngredientsDataProvider, &HomeCardDataProviders::finishSideIngredientsDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishCookingDataProvider, &HomeCardDataProviders::finishCookingDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_completedDataProvider, &HomeCardDataProviders::completedDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishSideIngredientsShowDataProvider, &HomeCardDataProviders::unFinishSideIngredientsShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishCookingShowDataProvider, &HomeCardDataProviders::unFinishCookingShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishDeliveringShowDataProvider, &HomeCardDataProviders::unFinishDeliveringShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishSideIngredientsShowDataProvider, &HomeCardDataProviders::finishSideIngredientsShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishCookingShowDataProvider, &HomeCardDataProviders::finishCookingShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_completedShowDataProvider, &HomeCardDataProviders::completedShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_cardDataProvider, &HomeCardDataProviders::cardDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishSideIngredientsDataCountProvider, &HomeCardDataProviders::unFinishSideIngredientsDataCountProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishCookingDataCountProvider, &HomeCardDataProviders::unFinishCookingDataCountProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishDeliveringDataCountProvider, &HomeCardDataProviders::unFinishDeliveringDataCountProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, std::optional<int>, m_sideIngredientsRedDotCountProvider, &HomeCardDataProviders::sideIngredientsRedDotCountProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, std::optional<int>, m_cookingRedDotCountProvider, &HomeCardDataProviders::cookingRedDotCountProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_foodDeliveringRedDotCountProvider, &HomeCardDataProviders::foodDeliveringRedDotCountProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, QList<int>, m_allTimeoutAddRedDotCountListProvider, &HomeCardDataProviders::allTimeoutAddRedDotCountListProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedKdsCardItemList,
+                               m_kdsCardItemListFilterByTimeAndTimeoutProvider,
+                               &HomeCardDataProviders::kdsCardItemListFilterByTimeAndTimeoutProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishSideIngredientsDataProvider,
+                               &HomeCardDataProviders::unFinishSideIngredientsDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishCookingDataProvider,
+                               &HomeCardDataProviders::unFinishCookingDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishDeliveringDataProvider,
+                               &HomeCardDataProviders::unFinishDeliveringDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishSideIngredientsDataProvider,
+                               &HomeCardDataProviders::finishSideIngredientsDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishCookingDataProvider,
+                               &HomeCardDataProviders::finishCookingDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_completedDataProvider,
+                               &HomeCardDataProviders::completedDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList,
+                               m_unFinishSideIngredientsShowDataProvider,
+                               &HomeCardDataProviders::unFinishSideIngredientsShowDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishCookingShowDataProvider,
+                               &HomeCardDataProviders::unFinishCookingShowDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishDeliveringShowDataProvider,
+                               &HomeCardDataProviders::unFinishDeliveringShowDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishSideIngredientsShowDataProvider,
+                               &HomeCardDataProviders::finishSideIngredientsShowDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishCookingShowDataProvider,
+                               &HomeCardDataProviders::finishCookingShowDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_completedShowDataProvider,
+                               &HomeCardDataProviders::completedShowDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_cardDataProvider,
+                               &HomeCardDataProviders::cardDataProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishSideIngredientsDataCountProvider,
+                               &HomeCardDataProviders::unFinishSideIngredientsDataCountProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishCookingDataCountProvider,
+                               &HomeCardDataProviders::unFinishCookingDataCountProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishDeliveringDataCountProvider,
+                               &HomeCardDataProviders::unFinishDeliveringDataCountProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, std::optional<int>,
+                               m_sideIngredientsRedDotCountProvider,
+                               &HomeCardDataProviders::sideIngredientsRedDotCountProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, std::optional<int>, m_cookingRedDotCountProvider,
+                               &HomeCardDataProviders::cookingRedDotCountProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_foodDeliveringRedDotCountProvider,
+                               &HomeCardDataProviders::foodDeliveringRedDotCountProviderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, QList<int>, m_allTimeoutAddRedDotCountListProvider,
+                               &HomeCardDataProviders::allTimeoutAddRedDotCountListProviderChanged)
 };

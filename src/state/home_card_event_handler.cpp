@@ -2,8 +2,9 @@
 
 #include "state/provider_container.h"
 
-HomeCardEventHandler::HomeCardEventHandler(ProviderContainer *providers, EventBusUtil *bus, HomeDialogUtil *dialogs,
-                                           CardCountDownNotices *notices, QObject *parent)
+HomeCardEventHandler::HomeCardEventHandler(ProviderContainer *providers, EventBusUtil *bus,
+                                           HomeDialogUtil *dialogs, CardCountDownNotices *notices,
+                                           QObject *parent)
     : QObject(parent), m_providers(providers), m_dialogs(dialogs), m_notices(notices) {
     QPointer<HomeCardEventHandler> self(this);
     m_subscription = bus->listenAll([self](const CardEvent &event) {

@@ -77,8 +77,8 @@ private slots:
         m_sim.setArguments({QStringLiteral("--ws"), QStringLiteral("127.0.0.1:%1").arg(m_wsPort),
                             QStringLiteral("--https"), QStringLiteral("127.0.0.1:%1").arg(httpsPort),
                             QStringLiteral("--tls-dir"), m_dir.filePath(QStringLiteral("tls")),
-                            QStringLiteral("--orders-per-minute"), QStringLiteral("0"), QStringLiteral("--lines"),
-                            QStringLiteral("12")});
+                            QStringLiteral("--orders-per-minute"), QStringLiteral("0"),
+                            QStringLiteral("--lines"), QStringLiteral("12")});
         m_sim.start();
         QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains("listening https://"), 20000);
 
@@ -109,9 +109,9 @@ private slots:
 
     void cardsArriveAfterSignIn() {
         std::optional<std::optional<LoginResponseEntity>> signedIn;
-        LoginRequestProvider::instance().login(false, QStringLiteral("13800000000"), QStringLiteral("1"),
-                                               QStringLiteral("kds123456"), QStringLiteral("10001"),
-                                               [&](std::optional<LoginResponseEntity> user) { signedIn = user; });
+        LoginRequestProvider::instance().login(
+            false, QStringLiteral("13800000000"), QStringLiteral("1"), QStringLiteral("kds123456"),
+            QStringLiteral("10001"), [&](std::optional<LoginResponseEntity> user) { signedIn = user; });
         QTRY_VERIFY_WITH_TIMEOUT(signedIn.has_value(), 15000);
         QVERIFY(signedIn->has_value());
         std::optional<bool> bound;
@@ -173,11 +173,12 @@ private slots:
             if (line.cookingNum().value_or(0) > 0 && !cooking) cooking = line;
         QVERIFY(cooking);
         QTRY_VERIFY(!AppWiring::instance().cashier().isBusy());
-        AppWiring::instance().cashierEnvironment().dishStatusTrans(DishStatusTransController::requestItems({*cooking}),
-                                                                   KdsDishStatusTransType::cookingFinish);
-        QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains(QStringLiteral("\"optKdsUser\":\"%1\"").arg(user).toUtf8()),
+        AppWiring::instance().cashierEnvironment().dishStatusTrans(
+            DishStatusTransController::requestItems({*cooking}), KdsDishStatusTransType::cookingFinish);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            simOutput().contains(QStringLiteral("\"optKdsUser\":\"%1\"").arg(user).toUtf8()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains(QStringLiteral("by KDS0001 (%1)").arg(user).toUtf8()),
                                  10000);
-        QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains(QStringLiteral("by KDS0001 (%1)").arg(user).toUtf8()), 10000);
         // The cashier's push names this device, so the own finish opens the undo notice.
         QTRY_VERIFY_WITH_TIMEOUT(AppWiring::instance().cardDialogs().countDownNotice(), 10000);
     }
@@ -188,7 +189,8 @@ private slots:
         WebSocketClient &client = WebSocketClient::instance();
         ShownLine line = newestShownLine(providers);
         QVERIFY(!line.itemId.isEmpty());
-        // The configuration's timeouts are 15 and 30 minutes: one minute after its creation the line is on time.
+        // The configuration's timeouts are 15 and 30 minutes: one minute after its creation the line is on
+        // time.
         const qint64 created = line.createTime;
         home->setClock([created] { return created + 60'000; });
         emit client.timeoutLevelRefreshDue();

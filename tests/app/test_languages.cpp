@@ -29,8 +29,10 @@ Catalogue readTs(const QString &path) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QStringLiteral("id")).toString();
-        else if (xml.name() == QLatin1String("translation")) c.texts.insert(id, xml.readElementText());
+        if (xml.name() == QLatin1String("message"))
+            id = xml.attributes().value(QStringLiteral("id")).toString();
+        else if (xml.name() == QLatin1String("translation"))
+            c.texts.insert(id, xml.readElementText());
     }
     if (xml.hasError()) c.error = path + QStringLiteral(": ") + xml.errorString();
     return c;
@@ -40,21 +42,26 @@ Catalogue readTs(const QString &path) {
 // shell, and in the other libraries the texts handed to the translation and toast calls.
 QSet<QString> keysUsedInSources() {
     const QRegularExpression kdsKey(QStringLiteral("\"(kds_[A-Za-z0-9_]+)\""));
-    const QRegularExpression lookup(QStringLiteral(
-        "(?:qsTrId|qtTrId|AppText::tr|ToastUtils::toast|ToastUtils::showToastCenter)\\((?:QStringLiteral\\()?\"([^\"]+)\""));
+    const QRegularExpression lookup(
+        QStringLiteral("(?:qsTrId|qtTrId|AppText::tr|ToastUtils::toast|ToastUtils::showToastCenter)\\((?:"
+                       "QStringLiteral\\()?\"([^\"]+)\""));
     QSet<QString> keys;
-    QDirIterator it(QStringLiteral(KDS_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(KDS_SOURCE_DIR "/src"),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
         const QString path = it.filePath();
-        const bool screens = path.endsWith(QLatin1String(".qml")) || path.contains(QLatin1String("/src/ui/")) ||
+        const bool screens = path.endsWith(QLatin1String(".qml")) ||
+                             path.contains(QLatin1String("/src/ui/")) ||
                              path.contains(QLatin1String("/src/app/"));
-        for (const auto &re : screens ? QList<QRegularExpression>{kdsKey, lookup} : QList<QRegularExpression>{lookup}) {
+        for (const auto &re :
+             screens ? QList<QRegularExpression>{kdsKey, lookup} : QList<QRegularExpression>{lookup}) {
             auto matches = re.globalMatch(text);
-            while (matches.hasNext()) keys.insert(matches.next().captured(1));
+            while (matches.hasNext())
+                keys.insert(matches.next().captured(1));
         }
     }
     return keys;
@@ -63,7 +70,8 @@ QSet<QString> keysUsedInSources() {
 QList<int> placeholders(const QString &text) {
     QList<int> found;
     auto matches = QRegularExpression(QStringLiteral("%(\\d)")).globalMatch(text);
-    while (matches.hasNext()) found << matches.next().captured(1).toInt();
+    while (matches.hasNext())
+        found << matches.next().captured(1).toInt();
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
@@ -147,11 +155,16 @@ private slots:
     void normalise_data() {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("exact") << "zh_HK" << "zh_HK";
-        QTest::newRow("dash") << "en-US" << "en_US";
-        QTest::newRow("language only") << "en" << "en_US";
-        QTest::newRow("unsupported") << "fr_FR" << "zh_CN";
-        QTest::newRow("empty") << "" << "zh_CN";
+        QTest::newRow("exact") << "zh_HK"
+                               << "zh_HK";
+        QTest::newRow("dash") << "en-US"
+                              << "en_US";
+        QTest::newRow("language only") << "en"
+                                       << "en_US";
+        QTest::newRow("unsupported") << "fr_FR"
+                                     << "zh_CN";
+        QTest::newRow("empty") << ""
+                               << "zh_CN";
     }
     void normalise() {
         QFETCH(QString, given);
@@ -164,12 +177,14 @@ private slots:
         QFile list(QStringLiteral(KDS_SOURCE_DIR "/assets/translations/required_keys.txt"));
         QVERIFY(list.open(QIODevice::ReadOnly));
         for (const QByteArray &line : list.readAll().split('\n'))
-            if (!line.trimmed().isEmpty() && !line.startsWith('#')) required.insert(QString::fromUtf8(line.trimmed()));
+            if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+                required.insert(QString::fromUtf8(line.trimmed()));
         QVERIFY(required.contains(QStringLiteral("kds_start_page_title")));
 
         QHash<QString, Catalogue> all;
         for (const QString &locale : LocalizationService::supportedLocales()) {
-            all[locale] = readTs(QStringLiteral(KDS_SOURCE_DIR "/assets/translations/kds_") + locale + QStringLiteral(".ts"));
+            all[locale] = readTs(QStringLiteral(KDS_SOURCE_DIR "/assets/translations/kds_") + locale +
+                                 QStringLiteral(".ts"));
             QVERIFY2(all[locale].error.isEmpty(), qPrintable(all[locale].error));
         }
         QStringList problems;
@@ -180,9 +195,11 @@ private slots:
             }
         }
         // Every language offers the same keys with the same positional arguments.
-        for (auto it = all.value(QStringLiteral("zh_CN")).texts.cbegin(); it != all.value(QStringLiteral("zh_CN")).texts.cend(); ++it) {
+        for (auto it = all.value(QStringLiteral("zh_CN")).texts.cbegin();
+             it != all.value(QStringLiteral("zh_CN")).texts.cend(); ++it) {
             for (const QString &locale : {QStringLiteral("zh_HK"), QStringLiteral("en_US")}) {
-                if (!all[locale].texts.contains(it.key())) problems << locale + QStringLiteral(" lacks ") + it.key();
+                if (!all[locale].texts.contains(it.key()))
+                    problems << locale + QStringLiteral(" lacks ") + it.key();
                 else if (placeholders(all[locale].texts.value(it.key())) != placeholders(it.value()))
                     problems << locale + QStringLiteral(" arguments differ for ") + it.key();
             }

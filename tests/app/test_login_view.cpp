@@ -41,10 +41,13 @@ struct FakeSteps {
     LoginViewController::Steps steps() {
         LoginViewController::Steps s;
         s.login = [this](bool remember, const QString &phone, const QString &type, const QString &secret,
-                         const QString &shopId, std::function<void(std::optional<LoginResponseEntity>)> then) {
+                         const QString &shopId,
+                         std::function<void(std::optional<LoginResponseEntity>)> then) {
             logins << Call{remember, phone, type, secret, shopId};
-            if (holdLogin) pending = then;
-            else then(answer);
+            if (holdLogin)
+                pending = then;
+            else
+                then(answer);
         };
         s.keepSignedInUser = [this](const LoginResponseEntity &) { return ++kept > 0; };
         s.addDevice = [this](std::function<void(bool)> then) {
@@ -70,17 +73,20 @@ class TestLoginView : public QObject {
 
     void prefs(const QMap<QString, QString> &values) {
         SpUtil &sp = SpUtil::instance();
-        for (const QString &key : {QString(SpKeys::shopId), QString(SpKeys::shopName), QString(SpKeys::shopPhone),
-                                   QString(SpKeys::shopPassword), QString(SpKeys::selectCountry)})
+        for (const QString &key :
+             {QString(SpKeys::shopId), QString(SpKeys::shopName), QString(SpKeys::shopPhone),
+              QString(SpKeys::shopPassword), QString(SpKeys::selectCountry)})
             sp.remove(key);
-        for (auto it = values.cbegin(); it != values.cend(); ++it) sp.putString(it.key(), it.value());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            sp.putString(it.key(), it.value());
     }
 
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         SpUtil::instance().setFilePathOverride(m_dir.filePath(QStringLiteral("prefs.ini")));
-        SecretBox::instance().setProtector(std::make_unique<AesGcmProtector>(m_dir.filePath(QStringLiteral("key"))));
+        SecretBox::instance().setProtector(
+            std::make_unique<AesGcmProtector>(m_dir.filePath(QStringLiteral("key"))));
         QVERIFY(SpUtil::instance().init());
     }
 
@@ -95,9 +101,12 @@ private slots:
         QTest::newRow("no password") << 0 << "138" << QStringList{} << "" << false;
         QTest::newRow("code of 5 digits") << 1 << "138" << QStringList{"12345"} << "12345" << false;
         QTest::newRow("code of 6 digits") << 1 << "138" << QStringList{"123456"} << "123456" << true;
-        QTest::newRow("a seventh digit is refused") << 1 << "138" << QStringList{"123456", "1234567"} << "123456" << true;
-        QTest::newRow("a letter in the code is refused") << 1 << "138" << QStringList{"12345", "12345a"} << "12345" << false;
-        QTest::newRow("a password takes any character") << 0 << "138" << QStringList{"pä ss!"} << "pä ss!" << true;
+        QTest::newRow("a seventh digit is refused")
+            << 1 << "138" << QStringList{"123456", "1234567"} << "123456" << true;
+        QTest::newRow("a letter in the code is refused")
+            << 1 << "138" << QStringList{"12345", "12345a"} << "12345" << false;
+        QTest::newRow("a password takes any character")
+            << 0 << "138" << QStringList{"pä ss!"} << "pä ss!" << true;
     }
     void signInButton() {
         QFETCH(int, mode);
@@ -111,7 +120,8 @@ private slots:
         form.reload();
         form.setMode(mode);
         form.setPhone(phone);
-        for (const QString &t : typed) form.setSecret(t);
+        for (const QString &t : typed)
+            form.setSecret(t);
         QCOMPARE(form.secret(), secret);
         QCOMPARE(form.canSignIn(), enabled);
     }
@@ -166,7 +176,8 @@ private slots:
         QVERIFY(fake.logins.first().remember);
         QCOMPARE(fake.kept, kept);
         QCOMPARE(fake.binds, binds);
-        QCOMPARE(fake.views, linkView ? QList<LoginViewShowType>{LoginViewShowType::loginIpView} : QList<LoginViewShowType>{});
+        QCOMPARE(fake.views, linkView ? QList<LoginViewShowType>{LoginViewShowType::loginIpView}
+                                      : QList<LoginViewShowType>{});
         QVERIFY(form.canSignIn()); // the view keeps its fields for another try
     }
 
@@ -213,7 +224,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, visible);
         QFETCH(QString, afterSwitch);
-        prefs({{SpKeys::shopPassword, QStringLiteral("secret1")}, {SpKeys::shopPhone, QStringLiteral("138")},
+        prefs({{SpKeys::shopPassword, QStringLiteral("secret1")},
+               {SpKeys::shopPhone, QStringLiteral("138")},
                {SpKeys::selectCountry, QStringLiteral("852")}});
         FakeSteps fake;
         LoginViewController form(fake.steps());
@@ -231,7 +243,8 @@ private slots:
     }
 
     void unbindForgetsTheAccount() {
-        prefs({{SpKeys::shopId, QStringLiteral("777")}, {SpKeys::shopPassword, QStringLiteral("pw")},
+        prefs({{SpKeys::shopId, QStringLiteral("777")},
+               {SpKeys::shopPassword, QStringLiteral("pw")},
                {SpKeys::shopPhone, QStringLiteral("138")}});
         FakeSteps fake;
         LoginViewController form(fake.steps());
@@ -314,8 +327,10 @@ private slots:
         QTest::addColumn<QList<int>>("taps");
         QTest::addColumn<QStringList>("codes");
         QTest::newRow("food delivery then side ingredients")
-            << QList<int>{2, 0} << QStringList{value(KdsWorkModeType::sideIngredients), value(KdsWorkModeType::foodDelivery)};
-        QTest::newRow("a tile tapped twice is off") << QList<int>{1, 1, 2} << QStringList{value(KdsWorkModeType::foodDelivery)};
+            << QList<int>{2, 0}
+            << QStringList{value(KdsWorkModeType::sideIngredients), value(KdsWorkModeType::foodDelivery)};
+        QTest::newRow("a tile tapped twice is off")
+            << QList<int>{1, 1, 2} << QStringList{value(KdsWorkModeType::foodDelivery)};
     }
     void workStyleChoice() {
         QFETCH(QList<int>, taps);
@@ -323,11 +338,13 @@ private slots:
         SelectWorkStyleDialog dialog;
         std::optional<std::optional<QList<KdsWorkModeType>>> result;
         dialog.open([&](std::optional<QList<KdsWorkModeType>> modes) { result = modes; });
-        for (int i : taps) dialog.toggle(i);
+        for (int i : taps)
+            dialog.toggle(i);
         dialog.confirm();
         QVERIFY(result && *result);
         QStringList got;
-        for (KdsWorkModeType m : **result) got << value(m);
+        for (KdsWorkModeType m : **result)
+            got << value(m);
         QCOMPARE(got, codes);
         QVERIFY(!dialog.shown());
     }

@@ -24,7 +24,8 @@ private slots:
         QFETCH(QString, settings);
         QFETCH(QVariant, arguments);
         QFETCH(QString, expected);
-        QCOMPARE(MyRouterObserver::routeName(RouteInfo{settings, arguments, QStringLiteral("route-text")}), expected);
+        QCOMPARE(MyRouterObserver::routeName(RouteInfo{settings, arguments, QStringLiteral("route-text")}),
+                 expected);
     }
 
     void pushPopReplaceTrackCurrentAndPrevious() {
@@ -90,8 +91,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("still shown") << QString() << QStringList{QStringLiteral("/login")};
         QTest::newRow("replaced before") << "/home" << QStringList{QStringLiteral("/home")};
-        QTest::newRow("covered by a push") << "push:/setUpMainView"
-                                           << QStringList{QStringLiteral("/"), QStringLiteral("/setUpMainView")};
+        QTest::newRow("covered by a push")
+            << "push:/setUpMainView" << QStringList{QStringLiteral("/"), QStringLiteral("/setUpMainView")};
     }
     void splashGoesToLoginOnlyIfStillShown() {
         QFETCH(QString, leaveTo);
@@ -100,8 +101,10 @@ private slots:
         nav.setSplashDelay(30);
         nav.start();
         nav.splashShown();
-        if (leaveTo.startsWith(QStringLiteral("push:"))) nav.pushNamed(leaveTo.mid(5), {});
-        else if (!leaveTo.isEmpty()) nav.pushReplacement(leaveTo, {});
+        if (leaveTo.startsWith(QStringLiteral("push:")))
+            nav.pushNamed(leaveTo.mid(5), {});
+        else if (!leaveTo.isEmpty())
+            nav.pushReplacement(leaveTo, {});
         QTest::qWait(80);
         QCOMPARE(nav.stackNames(), expected);
     }

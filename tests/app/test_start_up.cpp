@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(m_log, QStringList{QStringLiteral("a start")});
         QTRY_VERIFY(finished);
         QCOMPARE(m_log.mid(0, 4), (QStringList{QStringLiteral("a start"), QStringLiteral("a done"),
-                                              QStringLiteral("b start"), QStringLiteral("c start")}));
+                                               QStringLiteral("b start"), QStringLiteral("c start")}));
         QCOMPARE(m_log.indexOf(QStringLiteral("finished")), m_log.indexOf(QStringLiteral("c done")) + 1);
     }
 
@@ -53,7 +53,8 @@ private slots:
                            done();
                            done();
                        }};
-        Global::runSteps({twice, InitStep::sync(QStringLiteral("next"), true, [&] { ++afterwards; })}, [&] { ++finished; });
+        Global::runSteps({twice, InitStep::sync(QStringLiteral("next"), true, [&] { ++afterwards; })},
+                         [&] { ++finished; });
         QCOMPARE(afterwards, 1);
         QCOMPARE(finished, 1);
     }
@@ -64,8 +65,9 @@ private slots:
             order << step.name + (step.waits ? QStringLiteral(" (wait)") : QString());
         // The base URL decision needs the build number, the language default the preferences; the
         // scanner comes after Global.init; the services are wired once the base URL is decided.
-        QCOMPARE(order, (QStringList{QStringLiteral("monitoring"), QStringLiteral("translations (wait)"), QStringLiteral("preferences (wait)"),
-                                     QStringLiteral("mail account"), QStringLiteral("package info (wait)"), QStringLiteral("base url"),
+        QCOMPARE(order, (QStringList{QStringLiteral("monitoring"), QStringLiteral("translations (wait)"),
+                                     QStringLiteral("preferences (wait)"), QStringLiteral("mail account"),
+                                     QStringLiteral("package info (wait)"), QStringLiteral("base url"),
                                      QStringLiteral("device info (wait)"), QStringLiteral("language"),
                                      QStringLiteral("database (wait)"), QStringLiteral("scanner (wait)"),
                                      QStringLiteral("wiring (wait)")}));
@@ -77,19 +79,22 @@ private slots:
         QVERIFY(dir.isValid());
         SpUtil::instance().unload();
         SpUtil::instance().setFilePathOverride(dir.filePath(QStringLiteral("config/preferences.ini")));
-        SecretBox::instance().setProtector(std::make_unique<AesGcmProtector>(dir.filePath(QStringLiteral("config/secret.key"))));
+        SecretBox::instance().setProtector(
+            std::make_unique<AesGcmProtector>(dir.filePath(QStringLiteral("config/secret.key"))));
         const QString file = dir.filePath(QStringLiteral("deployment.ini"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\npassword=pa55word\n"
+        f.write("[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\npassword="
+                "pa55word\n"
                 "to=support@example.test\n");
         f.close();
         QVERIFY(SpUtil::instance().init());
         QVERIFY(SpUtil::instance().putString(QStringLiteral("kdsDeploymentFile"), file));
 
         const QList<InitStep> steps = AppShell::startUpSteps();
-        const auto mail = std::find_if(steps.begin(), steps.end(),
-                                       [](const InitStep &s) { return s.name == QStringLiteral("mail account"); });
+        const auto mail = std::find_if(steps.begin(), steps.end(), [](const InitStep &s) {
+            return s.name == QStringLiteral("mail account");
+        });
         QVERIFY(mail != steps.end());
         mail->run([] {});
         QVERIFY(f.open(QIODevice::ReadOnly));

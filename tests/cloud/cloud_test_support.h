@@ -3,11 +3,11 @@
 // Shared set-up of the cloud tests: the simulated cloud service over real HTTPS on loopback, fake
 // toast/spinner seams, and preferences in a temporary directory.
 
+#include "cloud/cloud_server.h"
+#include "cloud/cloud_service.h"
 #include "cloud/dio_manager.h"
 #include "cloud/token_manager.h"
 #include "cloud/user_info_manager.h"
-#include "cloud/cloud_server.h"
-#include "cloud/cloud_service.h"
 #include "device/aes_gcm_protector.h"
 #include "device/file_utils.h"
 #include "device/secret_box.h"
@@ -42,7 +42,8 @@ public:
     SimCloud() : m_tls(SimTls::generate()) {
         SimTls::writeTo(m_tls, m_dir.path());
         m_service.setConsole([this](const QString &line) { console << line; });
-        m_server = std::make_unique<CloudServer>(m_tls, [this](const SimRequest &r) { return m_service.handle(r); });
+        m_server =
+            std::make_unique<CloudServer>(m_tls, [this](const SimRequest &r) { return m_service.handle(r); });
         m_server->listen(QHostAddress::LocalHost, 0);
     }
     bool ready() const { return !m_tls.caPem.isEmpty() && m_server->isListening(); }

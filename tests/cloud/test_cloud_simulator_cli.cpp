@@ -36,7 +36,8 @@ private slots:
         sim.start();
         QByteArray out;
         const QRegularExpression listening(QStringLiteral("listening https://127\\.0\\.0\\.1:(\\d+)\\n"));
-        QTRY_VERIFY_WITH_TIMEOUT(listening.match(QString::fromUtf8(out += sim.readAllStandardOutput())).hasMatch(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            listening.match(QString::fromUtf8(out += sim.readAllStandardOutput())).hasMatch(), 15000);
         const quint16 port = quint16(listening.match(QString::fromUtf8(out)).captured(1).toUInt());
         QVERIFY(port != 0);
         QVERIFY(QFile::exists(tls.filePath(QStringLiteral("ca.pem"))));

@@ -21,7 +21,8 @@ bj::object lastBody(SimCloud &sim, const QString &path) {
 
 QStringList keysOf(const bj::object &o) {
     QStringList keys;
-    for (const auto &kv : o) keys << QString::fromStdString(std::string(kv.key()));
+    for (const auto &kv : o)
+        keys << QString::fromStdString(std::string(kv.key()));
     return keys;
 }
 
@@ -41,8 +42,8 @@ private slots:
         ToastUtils::setSink(&m_toasts);
         m_sim.useForClient();
         Awaited<std::optional<LoginResponseEntity>> user;
-        NetworkRepository::instance().login(false, QString::fromLatin1(CloudService::kPhone), QStringLiteral("1"),
-                                            QString::fromLatin1(CloudService::kPassword),
+        NetworkRepository::instance().login(false, QString::fromLatin1(CloudService::kPhone),
+                                            QStringLiteral("1"), QString::fromLatin1(CloudService::kPassword),
                                             QString::fromLatin1(CloudService::kShopId),
                                             QString::fromLatin1(CloudService::kPassword), user.sink());
         KDS_AWAIT(user);
@@ -73,7 +74,8 @@ private slots:
                  (bj::object{{"deviceIdList", bj::array{bj::string(m_deviceId.toStdString())}}}));
 
         Awaited<bool> created;
-        rig.baseSync.initKdsAllConfig({KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery}, created.sink());
+        rig.baseSync.initKdsAllConfig({KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery},
+                                      created.sink());
         KDS_AWAIT(created);
         QVERIFY(*created.value);
         QCOMPARE(keysOf(lastBody(m_sim, QString(NetworkRepository::initKdsAllConfigPath))),
@@ -111,8 +113,8 @@ private slots:
         const bj::object body = lastBody(m_sim, QString(NetworkRepository::setKdsBaseConfigPath));
         QCOMPARE(keysOf(body), (QStringList{"deviceId", "kdsName", "firstLevelTimeout", "secondLevelTimeout",
                                             "dishReturnNotify", "winReminders", "timeoutReminders",
-                                            "newOrderReminders", "voiceReminders", "stallIdList", "orderSourceList",
-                                            "workModeList", "orderDisplayRange"}));
+                                            "newOrderReminders", "voiceReminders", "stallIdList",
+                                            "orderSourceList", "workModeList", "orderDisplayRange"}));
         QCOMPARE(body.at("orderSourceList"), (bj::value(bj::array{"0"})));
         QCOMPARE(body.at("workModeList"), (bj::value(bj::array{"2", "3"})));
         QCOMPARE(body.at("stallIdList"), (bj::value(bj::array{"S001"})));
@@ -143,7 +145,8 @@ private slots:
         SetupRig rig;
         if (modes) rig.baseSync.changeworkStyleList({KdsWorkModeType::cooking});
         if (stalls) rig.baseSync.changeSelectStallInfoList({stallWithId("S001")});
-        if (sources) rig.baseSync.changeSelectSourceItemList(OrderSourceConfig::getSourceItemListByValues({"1"}));
+        if (sources)
+            rig.baseSync.changeSelectSourceItemList(OrderSourceConfig::getSourceItemListByValues({"1"}));
         const int before = DioManager::instance().sentCount();
         QCOMPARE(rig.baseSync.saveFromPage(), refusal);
         QCOMPARE(m_toasts.centre, QStringList{refusal});
@@ -207,7 +210,8 @@ private slots:
 
         // A failed save keeps everything, and the page still counts as changed.
         SetupEditRules::setMergeSameInOrder(rig.passSync, true);
-        m_sim.service().setFault(QString(NetworkRepository::setKdsSpecialConfigPath), CloudService::Fault::withStatus(500));
+        m_sim.service().setFault(QString(NetworkRepository::setKdsSpecialConfigPath),
+                                 CloudService::Fault::withStatus(500));
         Awaited<bool> failed;
         rig.main.saveSettingConfig(2, failed.sink());
         KDS_AWAIT(failed);
@@ -218,25 +222,30 @@ private slots:
 
     void specialBodies() {
         const bj::object pass = config_bodies::specialConfig(PassGoodsSetUpModel{}, QStringLiteral("D1"));
-        QCOMPARE(bj::serialize(pass),
-                 std::string(R"({"workMode":"3","dishDisplayTemplate":"1","printOrderSlip":"0","notifyPickupReady":"0",)"
-                             R"("autoConfirmDelivery":"0","batchCheckOff":null,"nonMergeSpuList":null,)"
-                             R"("mergeComboItems":null,"mergeSameInOrder":null,"mergeSameAcrossOrders":null,)"
-                             R"("deviceId":"D1"})"));
+        QCOMPARE(
+            bj::serialize(pass),
+            std::string(
+                R"({"workMode":"3","dishDisplayTemplate":"1","printOrderSlip":"0","notifyPickupReady":"0",)"
+                R"("autoConfirmDelivery":"0","batchCheckOff":null,"nonMergeSpuList":null,)"
+                R"("mergeComboItems":null,"mergeSameInOrder":null,"mergeSameAcrossOrders":null,)"
+                R"("deviceId":"D1"})"));
         const bj::object side = config_bodies::specialConfig(
-            SideGoogsModel{.nonMergeSpuList = NonMergeSpuLists{NonMergeSpuList(QStringLiteral("4"), QStringList{"x"})}},
+            SideGoogsModel{.nonMergeSpuList =
+                               NonMergeSpuLists{NonMergeSpuList(QStringLiteral("4"), QStringList{"x"})}},
             QStringLiteral("D1"));
-        QCOMPARE(keysOf(side), (QStringList{"workMode", "dishDisplayTemplate", "batchCheckOff", "nonMergeSpuList",
-                                            "mergeComboItems", "mergeSameInOrder", "mergeSameAcrossOrders",
-                                            "deviceId"}));
+        QCOMPARE(keysOf(side),
+                 (QStringList{"workMode", "dishDisplayTemplate", "batchCheckOff", "nonMergeSpuList",
+                              "mergeComboItems", "mergeSameInOrder", "mergeSameAcrossOrders", "deviceId"}));
         QCOMPARE(side.at("dishDisplayTemplate"), bj::value(nullptr));
-        QCOMPARE(bj::serialize(side.at("nonMergeSpuList")), std::string(R"([{"source":"4","spuIdList":["x"]}])"));
-        const bj::object make =
-            config_bodies::specialConfig(MakeSetUpModel{.mergeSameInOrder = QStringLiteral("1")}, QStringLiteral("D1"));
+        QCOMPARE(bj::serialize(side.at("nonMergeSpuList")),
+                 std::string(R"([{"source":"4","spuIdList":["x"]}])"));
+        const bj::object make = config_bodies::specialConfig(
+            MakeSetUpModel{.mergeSameInOrder = QStringLiteral("1")}, QStringLiteral("D1"));
         QCOMPARE(bj::serialize(make),
-                 std::string(R"({"workMode":"2","dishDisplayTemplate":"1","printOrderSlip":"0","batchCheckOff":null,)"
-                             R"("nonMergeSpuList":null,"mergeComboItems":null,"mergeSameInOrder":"1",)"
-                             R"("mergeSameAcrossOrders":null,"deviceId":"D1"})"));
+                 std::string(
+                     R"({"workMode":"2","dishDisplayTemplate":"1","printOrderSlip":"0","batchCheckOff":null,)"
+                     R"("nonMergeSpuList":null,"mergeComboItems":null,"mergeSameInOrder":"1",)"
+                     R"("mergeSameAcrossOrders":null,"deviceId":"D1"})"));
     }
 
     void editingRules_data() {
@@ -246,16 +255,21 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         // Start: first 15, second 16 (from a step right below), unless the op says otherwise.
-        QTest::newRow("first +1 reaching second") << "stepFirst" << 1 << "kds_one_time_out_tip_title" << 15 << 16;
+        QTest::newRow("first +1 reaching second")
+            << "stepFirst" << 1 << "kds_one_time_out_tip_title" << 15 << 16;
         QTest::newRow("first -1") << "stepFirst" << -1 << "" << 14 << 16;
-        QTest::newRow("second -1 reaching first") << "stepSecond" << -1 << "kds_two_time_out_tip_title" << 15 << 16;
+        QTest::newRow("second -1 reaching first")
+            << "stepSecond" << -1 << "kds_two_time_out_tip_title" << 15 << 16;
         QTest::newRow("second +1") << "stepSecond" << 1 << "" << 15 << 17;
-        QTest::newRow("typed first at second") << "typeFirst" << 16 << "kds_one_time_out_tip_title" << 15 << 16;
-        QTest::newRow("typed second at first") << "typeSecond" << 15 << "kds_two_time_out_tip_title" << 15 << 16;
+        QTest::newRow("typed first at second")
+            << "typeFirst" << 16 << "kds_one_time_out_tip_title" << 15 << 16;
+        QTest::newRow("typed second at first")
+            << "typeSecond" << 15 << "kds_two_time_out_tip_title" << 15 << 16;
         QTest::newRow("typed second 180") << "typeSecond" << 180 << "" << 15 << 180;
         QTest::newRow("typed second 181") << "typeSecond" << 181 << "kds_set_time_limit_title" << 15 << 16;
         QTest::newRow("first below 1") << "firstAt1Minus" << 0 << "kds_set_time_limit_title" << 1 << 16;
-        QTest::newRow("second above 180") << "secondAt180Plus" << 0 << "kds_set_time_limit_title" << 15 << 180;
+        QTest::newRow("second above 180")
+            << "secondAt180Plus" << 0 << "kds_set_time_limit_title" << 15 << 180;
     }
 
     void editingRules() {
@@ -287,7 +301,8 @@ private slots:
 
     void voiceAndMergeRules() {
         SetupRig rig;
-        QCOMPARE(SetupEditRules::setNewOrderReminders(rig.baseSync, true), QStringLiteral("kds_set_voice_tip_title"));
+        QCOMPARE(SetupEditRules::setNewOrderReminders(rig.baseSync, true),
+                 QStringLiteral("kds_set_voice_tip_title"));
         SetupEditRules::setVoiceReminders(rig.baseSync, true);
         QCOMPARE(SetupEditRules::setNewOrderReminders(rig.baseSync, true), QString());
         QCOMPARE(SetupEditRules::setTimeoutReminders(rig.baseSync, true), QString());
@@ -303,7 +318,8 @@ private slots:
         QCOMPARE(rig.side.state().mergeSameAcrossOrders, QStringLiteral("0"));
         QCOMPARE(rig.side.state().mergeComboItems, QStringLiteral("0"));
         QCOMPARE(rig.side.state().batchCheckOff, QStringLiteral("1"));
-        QCOMPARE(SetupEditRules::setMergeComboItems(rig.sideSync, true), QStringLiteral("kds_merge_same_dish_tips"));
+        QCOMPARE(SetupEditRules::setMergeComboItems(rig.sideSync, true),
+                 QStringLiteral("kds_merge_same_dish_tips"));
         QCOMPARE(SetupEditRules::setBatchCheckOff(rig.sideSync, QStringLiteral("3")),
                  QStringLiteral("请先开启[同一订单，合并相同菜]"));
         QCOMPARE(rig.side.state().batchCheckOff, QStringLiteral("1"));

@@ -27,9 +27,8 @@ private slots:
         QVERIFY(m_sim.ready());
         ToastUtils::setSink(&m_toasts);
         RequestLoading::setSink(&m_loading);
-        AppIdentitySource::setOverride([] {
-            return AppIdentity{"1.2.3", "45", "com.example.kds", "Windows 10 Pro", "1", "2"};
-        });
+        AppIdentitySource::setOverride(
+            [] { return AppIdentity{"1.2.3", "45", "com.example.kds", "Windows 10 Pro", "1", "2"}; });
         m_sim.service().setRequireToken(false);
     }
 
@@ -48,7 +47,9 @@ private slots:
         Awaited<Result> r;
         call(kCountries, r);
         KDS_AWAIT(r);
-        QVERIFY2(!r.value->isError(), qPrintable(r.value->isError() ? r.value->error().code + r.value->error().message : QString()));
+        QVERIFY2(
+            !r.value->isError(),
+            qPrintable(r.value->isError() ? r.value->error().code + r.value->error().message : QString()));
         QCOMPARE(r.value->value()->countryVoList->first().countryDialCode, QStringLiteral("86"));
         QCOMPARE(m_loading.shown, 1);
         QCOMPARE(m_loading.dismissed, 1);
@@ -81,10 +82,12 @@ private slots:
 
     void leadingSlashCollapsesAndLoadingFollowsFlag() {
         Awaited<Result> r;
-        DioManager::instance().requestNet<ListAvailableCountriesEntity>(NetworkRepository::queryJDTakeOutPath, {},
-                                                                        true, r.sink(), false);
+        DioManager::instance().requestNet<ListAvailableCountriesEntity>(NetworkRepository::queryJDTakeOutPath,
+                                                                        {}, true, r.sink(), false);
         KDS_AWAIT(r);
-        QVERIFY2(!r.value->isError(), qPrintable(r.value->isError() ? r.value->error().code + r.value->error().message : QString()));
+        QVERIFY2(
+            !r.value->isError(),
+            qPrintable(r.value->isError() ? r.value->error().code + r.value->error().message : QString()));
         QCOMPARE(m_sim.service().received().last().target, QByteArray("/shop/shopManage/v1/queryJDTakeOut"));
         QCOMPARE(m_loading.shown, 0);
         QCOMPARE(DioManager::requestUrl(QStringLiteral("https://h/"), QStringLiteral("/a/b")),
@@ -99,12 +102,18 @@ private slots:
         QTest::newRow("no handshake") << "noHandshake" << kCountries << "connectionTimeout:null"
                                       << "net_disconnected_check";
         QTest::newRow("no answer, config not re-sent")
-            << "silent" << QString(NetworkRepository::listKdsAllConfigPath) << "receiveTimeout:null" << "request_timeout";
-        QTest::newRow("status 404") << "status:404" << kCountries << "badResponse:404" << "404 资源不存在";
-        QTest::newRow("status 503") << "status:503" << kCountries << "badResponse:503" << "Service Unavailable";
-        QTest::newRow("status 502") << "status:502" << kCountries << "badResponse:502" << "502 Bad gateway ";
-        QTest::newRow("refused") << "closedPort" << kCountries << "connectionError:null" << "net_error";
-        QTest::newRow("untrusted CA") << "rogue" << kCountries << "badCertificate:null" << "certificate_error";
+            << "silent" << QString(NetworkRepository::listKdsAllConfigPath) << "receiveTimeout:null"
+            << "request_timeout";
+        QTest::newRow("status 404") << "status:404" << kCountries << "badResponse:404"
+                                    << "404 资源不存在";
+        QTest::newRow("status 503") << "status:503" << kCountries << "badResponse:503"
+                                    << "Service Unavailable";
+        QTest::newRow("status 502") << "status:502" << kCountries << "badResponse:502"
+                                    << "502 Bad gateway ";
+        QTest::newRow("refused") << "closedPort" << kCountries << "connectionError:null"
+                                 << "net_error";
+        QTest::newRow("untrusted CA") << "rogue" << kCountries << "badCertificate:null"
+                                      << "certificate_error";
     }
 
     void transportFailures() {
@@ -146,7 +155,8 @@ private slots:
             QCOMPARE(m_sim.service().count(path), 1);
         LogWork::instance().flush();
         bool certLine = false;
-        for (const auto &entry : logged) certLine |= entry.at(1).toString().contains(QStringLiteral("badCertificate 证书异常"));
+        for (const auto &entry : logged)
+            certLine |= entry.at(1).toString().contains(QStringLiteral("badCertificate 证书异常"));
         QCOMPARE(certLine, setup == QLatin1String("rogue"));
     }
 
@@ -165,7 +175,8 @@ private slots:
         QCOMPARE(m_toasts.toasts, QStringList{"Found"});
         // A followed redirect would have reached the service before the call ended.
         QCOMPARE(m_sim.service().received().size(), 1);
-        QCOMPARE(m_sim.service().received().first().target, QByteArray("/shop/basedataManage/v1/listAvailableCountries"));
+        QCOMPARE(m_sim.service().received().first().target,
+                 QByteArray("/shop/basedataManage/v1/listAvailableCountries"));
         QCOMPARE(m_sim.service().count(QStringLiteral("moved/elsewhere")), 0);
     }
 
@@ -204,13 +215,16 @@ private slots:
         QCOMPARE(c.value->error().code, QStringLiteral("cancel:null"));
         m_sim.service().clearFaults();
         Awaited<CallResult<KeyAndRandom>> key;
-        DioManager::instance().requestNet<KeyAndRandom>(NetworkRepository::genKeyAndRandomPath, {}, true, key.sink());
+        DioManager::instance().requestNet<KeyAndRandom>(NetworkRepository::genKeyAndRandomPath, {}, true,
+                                                        key.sink());
         KDS_AWAIT(key);
         QVERIFY(!key.value->isError());
         Awaited<Result> d;
         call(kCountries, d);
         KDS_AWAIT(d);
-        QVERIFY2(!d.value->isError(), qPrintable(d.value->isError() ? d.value->error().code + d.value->error().message : QString()));
+        QVERIFY2(
+            !d.value->isError(),
+            qPrintable(d.value->isError() ? d.value->error().code + d.value->error().message : QString()));
     }
 
     void resultCodes_data() {
@@ -220,18 +234,22 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("toasts");
         // A parse failure toasts the failure text as received; the entity puts "解析出错:" before it.
-        QTest::newRow("wrong kind") << QByteArray() << true << "10001" << "解析出错:retMsg: expected text"
+        QTest::newRow("wrong kind") << QByteArray() << true << "10001"
+                                    << "解析出错:retMsg: expected text"
                                     << QStringList{"retMsg: expected text"};
         QTest::newRow("nested wrong kind")
             << QByteArray(R"({"retCode":"00","countryVoList":[{"phoneNumLength":"11"}]})") << false << "10001"
-            << "解析出错:phoneNumLength: expected whole number" << QStringList{"phoneNumLength: expected whole number"};
-        QTest::newRow("not json") << QByteArray("<html>") << false << "10001" << "解析出错:syntax error"
-                                  << QStringList{"syntax error"};
-        QTest::newRow("no retCode") << QByteArray(R"({"retMsg":"x"})") << false << "--" << "x" << QStringList{"x"};
+            << "解析出错:phoneNumLength: expected whole number"
+            << QStringList{"phoneNumLength: expected whole number"};
+        QTest::newRow("not json") << QByteArray("<html>") << false << "10001"
+                                  << "解析出错:syntax error" << QStringList{"syntax error"};
+        QTest::newRow("no retCode") << QByteArray(R"({"retMsg":"x"})") << false << "--"
+                                    << "x" << QStringList{"x"};
         QTest::newRow("filtered") << QByteArray(R"({"retCode":"EBO004","retMsg":"门店已打烊"})") << false
-                                  << "EBO004" << "门店已打烊" << QStringList{};
-        QTest::newRow("other") << QByteArray(R"({"retCode":"E9","retMsg":"失败"})") << false << "E9" << "失败"
-                               << QStringList{"失败"};
+                                  << "EBO004"
+                                  << "门店已打烊" << QStringList{};
+        QTest::newRow("other") << QByteArray(R"({"retCode":"E9","retMsg":"失败"})") << false << "E9"
+                               << "失败" << QStringList{"失败"};
         QTest::newRow("net code") << QByteArray(R"({"retCode":"10000","retMsg":"断网"})") << false << "10000"
                                   << "net_disconnected" << QStringList{"断网"};
     }
@@ -258,8 +276,10 @@ private slots:
     void rejectedTokenCancelsCallsInFlight_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("expired") << "JWT_TO" << "登录过期:过期";
-        QTest::newRow("kicked out") << "JWT_KO" << "账号被踢出:过期";
+        QTest::newRow("expired") << "JWT_TO"
+                                 << "登录过期:过期";
+        QTest::newRow("kicked out") << "JWT_KO"
+                                    << "账号被踢出:过期";
     }
 
     void rejectedTokenCancelsCallsInFlight() {
@@ -287,7 +307,9 @@ private slots:
         Awaited<Result> next;
         call(kCountries, next);
         KDS_AWAIT(next);
-        QVERIFY2(!next.value->isError(), qPrintable(next.value->isError() ? next.value->error().code + next.value->error().message : QString()));
+        QVERIFY2(!next.value->isError(),
+                 qPrintable(next.value->isError() ? next.value->error().code + next.value->error().message
+                                                  : QString()));
     }
 
     void errorEntityTexts() {
@@ -298,12 +320,14 @@ private slots:
         e.statusCode = 403;
         QCOMPARE(ErrorEntity::createDioErrorEntity(e, false).message, QStringLiteral("403 Forbidden "));
         e.statusCode = 500;
-        QCOMPARE(ErrorEntity::createDioErrorEntity(e, false).message, QStringLiteral("500 Internal server error "));
+        QCOMPARE(ErrorEntity::createDioErrorEntity(e, false).message,
+                 QStringLiteral("500 Internal server error "));
         e.statusCode = 418;
         e.statusMessage.clear();
         QCOMPARE(ErrorEntity::createDioErrorEntity(e, false).message, QStringLiteral("--"));
         QCOMPARE((ErrorEntity{QStringLiteral("x"), QStringLiteral("证书异常")}.toString()), QString());
-        QCOMPARE((ErrorEntity{QStringLiteral("x"), QStringLiteral("失败")}.toString()), QStringLiteral("失败"));
+        QCOMPARE((ErrorEntity{QStringLiteral("x"), QStringLiteral("失败")}.toString()),
+                 QStringLiteral("失败"));
         QVERIFY(m_toasts.toasts.isEmpty());
     }
 

@@ -10,7 +10,9 @@
 #include "cloud/takeout_managers.h"
 
 namespace {
-QStringList allCodes() { return {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "a"}; }
+QStringList allCodes() {
+    return {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "a"};
+}
 
 StallInfo stall(const char *id, const char *name) {
     StallInfo s;
@@ -21,7 +23,8 @@ StallInfo stall(const char *id, const char *name) {
 
 QStringList values(const SourceItemList &items) {
     QStringList out;
-    for (const SourceItem &i : items) out << i.value;
+    for (const SourceItem &i : items)
+        out << i.value;
     return out;
 }
 } // namespace
@@ -74,8 +77,10 @@ private slots:
         QCOMPARE(cell.state().size(), 4);
         QCOMPARE(cell.state().first().stallName, QStringLiteral("热菜档口"));
         // Nobody signed in during this run: merchant and store are sent as null.
-        QCOMPARE(m_sim.service().received().last().body,
-                 QByteArray(R"({"stallId":null,"merchId":null,"shopId":null,"stallType":"1","stallTypeList":null})"));
+        QCOMPARE(
+            m_sim.service().received().last().body,
+            QByteArray(
+                R"({"stallId":null,"merchId":null,"shopId":null,"stallType":"1","stallTypeList":null})"));
 
         m_sim.service().setFault(QString(NetworkRepository::listStallPath),
                                  CloudService::Fault::withBody(R"({"retCode":"00"})"));
@@ -92,16 +97,17 @@ private slots:
         JdManagerProvider jd;
         QCOMPARE(meituan.state(), QStringLiteral("0"));
         int answered = 0;
-        for (TakeoutManagerProvider *p : {static_cast<TakeoutManagerProvider *>(&meituan),
-                                          static_cast<TakeoutManagerProvider *>(&eleme),
-                                          static_cast<TakeoutManagerProvider *>(&jd)})
+        for (TakeoutManagerProvider *p :
+             {static_cast<TakeoutManagerProvider *>(&meituan), static_cast<TakeoutManagerProvider *>(&eleme),
+              static_cast<TakeoutManagerProvider *>(&jd)})
             p->request([&] { ++answered; });
         QTRY_COMPARE(answered, 3);
         QCOMPARE(meituan.state(), QStringLiteral("1"));
         QCOMPARE(eleme.state(), QStringLiteral("1"));
         QCOMPARE(jd.state(), QStringLiteral("0"));
 
-        m_sim.service().setFault(QStringLiteral("shop/shopManage/v1/queryElemeTakeOut"), CloudService::Fault::withStatus(500));
+        m_sim.service().setFault(QStringLiteral("shop/shopManage/v1/queryElemeTakeOut"),
+                                 CloudService::Fault::withStatus(500));
         eleme.request([&] { ++answered; });
         QTRY_COMPARE(answered, 4);
         QCOMPARE(eleme.state(), QStringLiteral("0"));
@@ -110,10 +116,14 @@ private slots:
     void pinyinInitials_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("dish") << "宫保鸡丁" << "GBJD";
-        QTest::newRow("mixed") << "Coca-Cola 可乐" << "COCACOLAKL";
-        QTest::newRow("digits") << "2号套餐" << "2HTC";
-        QTest::newRow("toned initial") << "阿胶糕" << "AJG";
+        QTest::newRow("dish") << "宫保鸡丁"
+                              << "GBJD";
+        QTest::newRow("mixed") << "Coca-Cola 可乐"
+                               << "COCACOLAKL";
+        QTest::newRow("digits") << "2号套餐"
+                                << "2HTC";
+        QTest::newRow("toned initial") << "阿胶糕"
+                                       << "AJG";
     }
 
     void pinyinInitials() {
@@ -134,7 +144,8 @@ private slots:
         QCOMPARE(m_sim.service().received().last().body.contains(R"("source":"")"), true);
         browser.requestBindings();
         QTRY_COMPARE(browser.visibleCatalogues(),
-                     (QList<GoodsBrowser::Catalogue>{GoodsBrowser::Catalogue::inStore, GoodsBrowser::Catalogue::meituan,
+                     (QList<GoodsBrowser::Catalogue>{GoodsBrowser::Catalogue::inStore,
+                                                     GoodsBrowser::Catalogue::meituan,
                                                      GoodsBrowser::Catalogue::eleme}));
         QCOMPARE(browser.selection(GoodsBrowser::Catalogue::jd), QStringList{"G9-101"});
 
@@ -182,7 +193,8 @@ private slots:
         GoodsBrowser browser(nullptr, nullptr, nullptr);
         browser.open(std::nullopt);
         QTRY_VERIFY(browser.groups().has_value());
-        m_sim.service().setFault(QString(NetworkRepository::listGoodsNewPath), CloudService::Fault::withStatus(500));
+        m_sim.service().setFault(QString(NetworkRepository::listGoodsNewPath),
+                                 CloudService::Fault::withStatus(500));
         m_toasts.toasts.clear();
         browser.switchCatalogue(GoodsBrowser::Catalogue::eleme);
         // The failure's toast comes right before the answer is handed to the browser.
@@ -196,12 +208,13 @@ private slots:
         QCOMPARE(SetupUtil::getnonMergeSpuListStr(std::nullopt), QStringLiteral("kds_set_select_dish_title"));
         QCOMPARE(SetupUtil::getnonMergeSpuListStr(NonMergeSpuLists{NonMergeSpuList(QStringLiteral("9"), {})}),
                  QString());
-        QCOMPARE(SetupUtil::getnonMergeSpuListStr(NonMergeSpuLists{
-                     NonMergeSpuList(QStringLiteral("1"), QStringList{"a", "b"}),
-                     NonMergeSpuList(QStringLiteral("3"), QStringList{"c"}),
-                     NonMergeSpuList(QStringLiteral("2"), std::nullopt)}),
+        QCOMPARE(SetupUtil::getnonMergeSpuListStr(
+                     NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), QStringList{"a", "b"}),
+                                      NonMergeSpuList(QStringLiteral("3"), QStringList{"c"}),
+                                      NonMergeSpuList(QStringLiteral("2"), std::nullopt)}),
                  QStringLiteral("kds_set_instore_title(2),kds_set_meituan_title(1),kds_set_eleme_title(0)"));
-        QCOMPARE(SetupUtil::batchCheckOffString(QStringLiteral("3")), QStringLiteral("kds_set_often_dish_batch_title"));
+        QCOMPARE(SetupUtil::batchCheckOffString(QStringLiteral("3")),
+                 QStringLiteral("kds_set_often_dish_batch_title"));
         QCOMPARE(SetupUtil::batchCheckOffString(QStringLiteral("4")), QString());
     }
 

@@ -96,7 +96,8 @@ private slots:
         // The duration of the sign-in call is logged; nothing of the credentials is.
         LogWork::instance().flush();
         QStringList lines;
-        for (const auto &entry : logged) lines << entry.at(1).toString();
+        for (const auto &entry : logged)
+            lines << entry.at(1).toString();
         const QString all = lines.join(u'\n');
         QVERIFY2(all.contains(QStringLiteral("ms, path: shop/userLogin/v1/login")), qPrintable(all));
         QVERIFY(!all.contains(kPassword));
@@ -125,7 +126,8 @@ private slots:
 
     void failedSmsRequestGivesFalse() {
         Awaited<bool> sent;
-        NetworkRepository::instance().sendSmsCode(QStringLiteral("86"), QStringLiteral("13900000000"), sent.sink());
+        NetworkRepository::instance().sendSmsCode(QStringLiteral("86"), QStringLiteral("13900000000"),
+                                                  sent.sink());
         KDS_AWAIT(sent);
         QVERIFY(!*sent.value);
     }
@@ -196,12 +198,14 @@ private slots:
     }
 
     void userRecordKeepsFieldOrder() {
-        const auto json = boost::json::parse(
-                              R"({"shopName":"s","id":3,"roles":[{"roleId":"1"}],"accessToken":"t","createdAt":5})")
-                              .as_object();
+        const auto json =
+            boost::json::parse(
+                R"({"shopName":"s","id":3,"roles":[{"roleId":"1"}],"accessToken":"t","createdAt":5})")
+                .as_object();
         const LoginResponseEntity user = LoginResponseEntity::fromJson(json);
         QStringList keys;
-        for (const auto &kv : user.toJson()) keys << QString::fromStdString(std::string(kv.key()));
+        for (const auto &kv : user.toJson())
+            keys << QString::fromStdString(std::string(kv.key()));
         QCOMPARE(keys.first(), QStringLiteral("id"));
         QCOMPARE(keys.indexOf("roles"), keys.indexOf("roleIds") + 1);
         QVERIFY(!keys.contains("shopList")); // absent lists stay out
@@ -215,7 +219,8 @@ private slots:
         QTest::addColumn<QString>("cashierId");
         QTest::newRow("with detail") << QByteArray() << true << "KDS0001";
         QTest::newRow("without detail") << QByteArray(R"({"retCode":"00","retMsg":"ok"})") << true << "";
-        QTest::newRow("refused") << QByteArray(R"({"retCode":"EBO201","retMsg":"no"})") << false << "unchanged";
+        QTest::newRow("refused") << QByteArray(R"({"retCode":"EBO201","retMsg":"no"})") << false
+                                 << "unchanged";
     }
 
     void binding() {
@@ -236,12 +241,14 @@ private slots:
         QCOMPARE(bodyKeys(m_sim.service().received().last().body), (QStringList{"deviceSn", "deviceType"}));
         const QString deviceSn = DeviceInfoUtil::instance().deviceId();
         QVERIFY(deviceSn.startsWith(QStringLiteral("Windows_")));
-        QVERIFY(m_sim.service().received().last().body.contains(("\"deviceSn\":\"" + deviceSn + "\"").toUtf8()));
+        QVERIFY(
+            m_sim.service().received().last().body.contains(("\"deviceSn\":\"" + deviceSn + "\"").toUtf8()));
         LogWork::instance().flush();
         bool line = false;
         for (const auto &entry : logged)
             line |= entry.at(1).toString().contains(
-                QStringLiteral("addDevices添加设备成功：deviceId(cashierId):%1 \n deviceSn:%2").arg(cashierId, deviceSn));
+                QStringLiteral("addDevices添加设备成功：deviceId(cashierId):%1 \n deviceSn:%2")
+                    .arg(cashierId, deviceSn));
         QCOMPARE(line, bound);
     }
 
@@ -250,7 +257,8 @@ private slots:
         provider.listAvailableCountries();
         QTRY_COMPARE(provider.state().size(), 3);
         QCOMPARE(provider.state().at(1).countryDialCode, QStringLiteral("852"));
-        m_sim.service().setFault(QString(NetworkRepository::listAvailableCountriesPath), CloudService::Fault::withStatus(404));
+        m_sim.service().setFault(QString(NetworkRepository::listAvailableCountriesPath),
+                                 CloudService::Fault::withStatus(404));
         provider.listAvailableCountries();
         QTRY_VERIFY(provider.state().isEmpty());
     }

@@ -20,7 +20,9 @@ KdsSpecialConfigList row(const QString &mode) {
     return r;
 }
 
-template <typename Model> constexpr bool printSlipSettable = requires(Model m) { m.printOrderSlip = QString(); };
+template <typename Model> constexpr bool printSlipSettable = requires(Model m) {
+    m.printOrderSlip = QString();
+};
 template <typename Model> constexpr bool pickupSettable = requires(Model m) {
     m.notifyPickupReady = QString();
     m.autoConfirmDelivery = QString();
@@ -35,11 +37,21 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("id");
-        QTest::newRow("name and number") << "Kitchen1(3)" << "Kitchen1" << "3";
-        QTest::newRow("two groups") << "A(B)(C)" << "A" << "B";
-        QTest::newRow("no number") << "热菜档" << "热菜档" << "";
-        QTest::newRow("unclosed") << "Pass(12" << "Pass" << "12";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("name and number") << "Kitchen1(3)"
+                                         << "Kitchen1"
+                                         << "3";
+        QTest::newRow("two groups") << "A(B)(C)"
+                                    << "A"
+                                    << "B";
+        QTest::newRow("no number") << "热菜档"
+                                   << "热菜档"
+                                   << "";
+        QTest::newRow("unclosed") << "Pass(12"
+                                  << "Pass"
+                                  << "12";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void splitsTheServerName() {
         QFETCH(QString, server);
@@ -68,8 +80,9 @@ private slots:
         provider.setkdsBaseConfig(c);
 
         const BaseSetUpModel m = provider.state();
-        QCOMPARE(*m.workStyleList, QList<KdsWorkModeType>({KdsWorkModeType::cooking, KdsWorkModeType::sideIngredients,
-                                                            KdsWorkModeType::done}));
+        QCOMPARE(*m.workStyleList,
+                 QList<KdsWorkModeType>(
+                     {KdsWorkModeType::cooking, KdsWorkModeType::sideIngredients, KdsWorkModeType::done}));
         // Stall list order; the unknown id stays only in stallIdList.
         QCOMPARE(m.selectStallInfoList->size(), 2);
         QCOMPARE(m.selectStallInfoList->at(0).stallId, QStringLiteral("st1"));
@@ -125,23 +138,27 @@ private slots:
         const BaseSetUpModel n = m.copyWith({.firstLevelTimeout = 20});
         QCOMPARE(n.kdsName, QStringLiteral("Pass"));
         QCOMPARE(n.firstLevelTimeout, 20);
-        const MakeSetUpModel make = MakeSetUpModel{.printOrderSlip = QStringLiteral("1")}.copyWith({.batchCheckOff = QStringLiteral("3")});
+        const MakeSetUpModel make = MakeSetUpModel{.printOrderSlip = QStringLiteral("1")}.copyWith(
+            {.batchCheckOff = QStringLiteral("3")});
         QCOMPARE(make.printOrderSlip, QStringLiteral("1"));
         QCOMPARE(make.batchCheckOff, QStringLiteral("3"));
     }
 
     void replacedListsAreChanges() {
-        const BaseSetUpModel a = BaseSetUpModel::initial().copyWith({.selectSourceItemList = OrderSourceConfig::getSourceItemListByValues({"1"})});
+        const BaseSetUpModel a = BaseSetUpModel::initial().copyWith(
+            {.selectSourceItemList = OrderSourceConfig::getSourceItemListByValues({"1"})});
         const BaseSetUpModel copy = a;
         QVERIFY(copy == a);
-        const BaseSetUpModel b = a.copyWith({.selectSourceItemList = OrderSourceConfig::getSourceItemListByValues({"1"})});
+        const BaseSetUpModel b =
+            a.copyWith({.selectSourceItemList = OrderSourceConfig::getSourceItemListByValues({"1"})});
         QVERIFY(!(b == a));
         QVERIFY(b.contentEquals(a));
 
         const NonMergeSpuList dish(QStringLiteral("1"), QStringList{"g1"});
         const SideGoogsModel side{.nonMergeSpuList = NonMergeSpuLists{dish}};
         QVERIFY(side == SideGoogsModel{.nonMergeSpuList = NonMergeSpuLists{dish}});
-        const SideGoogsModel rebuilt{.nonMergeSpuList = NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), QStringList{"g1"})}};
+        const SideGoogsModel rebuilt{
+            .nonMergeSpuList = NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), QStringList{"g1"})}};
         QVERIFY(!(side == rebuilt));
         QVERIFY(side.contentEquals(rebuilt));
         QVERIFY(!(side == SideGoogsModel{}));
@@ -215,7 +232,9 @@ private slots:
         const SideGoogsModel model = applySpecialRow(SideGoogsModel{}, side);
         QVERIFY(!model.toString().contains(QStringLiteral("printOrderSlip")));
         QVERIFY(model.toString().startsWith(QStringLiteral("SideGoogsModel{dishDisplayTemplate: 1")));
-        QVERIFY(applySpecialRow(PassGoodsSetUpModel{}, row("3")).toString().contains(QStringLiteral("notifyPickupReady: 0")));
+        QVERIFY(applySpecialRow(PassGoodsSetUpModel{}, row("3"))
+                    .toString()
+                    .contains(QStringLiteral("notifyPickupReady: 0")));
     }
 };
 

@@ -38,7 +38,8 @@ private slots:
     }
 
     void absentAndNullAreAbsent() {
-        const auto entity = ListKdsAllConfigEntity::parse(*json_fields::parseObject(R"({"rows":[{"kdsBaseConfig":null}],"retCode":null})"));
+        const auto entity = ListKdsAllConfigEntity::parse(
+            *json_fields::parseObject(R"({"rows":[{"kdsBaseConfig":null}],"retCode":null})"));
         QVERIFY(entity);
         QVERIFY(!entity->retCode);
         QVERIFY(!entity->rows->first().kdsBaseConfig);
@@ -57,13 +58,18 @@ private slots:
         QTest::newRow("rows not a list") << R"({"rows":{}})";
         QTest::newRow("row not an object") << R"({"rows":["x"]})";
         QTest::newRow("base config not an object") << R"({"rows":[{"kdsBaseConfig":[]}]})";
-        QTest::newRow("exempt dishes not objects") << R"({"rows":[{"kdsSpecialConfigList":[{"nonMergeSpuList":["g"]}]}]})";
+        QTest::newRow("exempt dishes not objects")
+            << R"({"rows":[{"kdsSpecialConfigList":[{"nonMergeSpuList":["g"]}]}]})";
         // Minutes and hours are int in the models: a larger number is refused, never narrowed (4294967306
         // would become 10).
-        QTest::newRow("timeout beyond 32 bits") << R"({"rows":[{"kdsBaseConfig":{"firstLevelTimeout":4294967306}}]})";
-        QTest::newRow("timeout just beyond int") << R"({"rows":[{"kdsBaseConfig":{"secondLevelTimeout":2147483648}}]})";
-        QTest::newRow("range below int") << R"({"rows":[{"kdsBaseConfig":{"orderDisplayRange":-2147483649}}]})";
-        QTest::newRow("exempt dish ids") << R"({"rows":[{"kdsSpecialConfigList":[{"nonMergeSpuList":[{"spuIdList":[1]}]}]}]})";
+        QTest::newRow("timeout beyond 32 bits")
+            << R"({"rows":[{"kdsBaseConfig":{"firstLevelTimeout":4294967306}}]})";
+        QTest::newRow("timeout just beyond int")
+            << R"({"rows":[{"kdsBaseConfig":{"secondLevelTimeout":2147483648}}]})";
+        QTest::newRow("range below int")
+            << R"({"rows":[{"kdsBaseConfig":{"orderDisplayRange":-2147483649}}]})";
+        QTest::newRow("exempt dish ids")
+            << R"({"rows":[{"kdsSpecialConfigList":[{"nonMergeSpuList":[{"spuIdList":[1]}]}]}]})";
     }
     void wrongKindFailsTheWholeAnswer() {
         QFETCH(QString, json);
@@ -84,15 +90,34 @@ private slots:
     void writesKeysInFieldOrder() {
         const KdsBaseConfig base = *ListKdsAllConfigEntity::parse(fixture())->rows->first().kdsBaseConfig;
         QStringList keys;
-        for (const auto &kv : base.toJson()) keys << QString::fromStdString(std::string(kv.key()));
-        QCOMPARE(keys, QStringList({"baseConfigId", "createTime", "createUser", "deviceId", "dishReturnNotify",
-                                    "firstLevelColor", "firstLevelTimeout", "kdsName", "merchId", "newOrderReminders",
-                                    "orderDisplayRange", "orderSourceList", "secondLevelColor", "secondLevelTimeout",
-                                    "shopId", "stallIdList", "timeoutReminders", "updateTime", "updateUser",
-                                    "voiceReminders", "winReminders", "workModeList"}));
+        for (const auto &kv : base.toJson())
+            keys << QString::fromStdString(std::string(kv.key()));
+        QCOMPARE(keys, QStringList({"baseConfigId",
+                                    "createTime",
+                                    "createUser",
+                                    "deviceId",
+                                    "dishReturnNotify",
+                                    "firstLevelColor",
+                                    "firstLevelTimeout",
+                                    "kdsName",
+                                    "merchId",
+                                    "newOrderReminders",
+                                    "orderDisplayRange",
+                                    "orderSourceList",
+                                    "secondLevelColor",
+                                    "secondLevelTimeout",
+                                    "shopId",
+                                    "stallIdList",
+                                    "timeoutReminders",
+                                    "updateTime",
+                                    "updateUser",
+                                    "voiceReminders",
+                                    "winReminders",
+                                    "workModeList"}));
         const KdsSpecialConfigList special = KdsSpecialConfigList::fromJson({{"workMode", "2"}});
         keys.clear();
-        for (const auto &kv : special.toJson()) keys << QString::fromStdString(std::string(kv.key()));
+        for (const auto &kv : special.toJson())
+            keys << QString::fromStdString(std::string(kv.key()));
         QCOMPARE(keys.first(), QStringLiteral("autoConfirmDelivery"));
         QCOMPARE(keys.last(), QStringLiteral("nonMergeSpuList"));
         QCOMPARE(keys.size(), 18);
@@ -112,8 +137,8 @@ private slots:
         QCOMPARE(stall.ticketInfos->first().printNum, 2);
         QCOMPARE(stall.areaInfos->first().sortNum, 1);
         QVERIFY(stall.toJson().contains("ticketMaps"));
-        QVERIFY_THROWS_EXCEPTION(json_fields::JsonKindError,
-                                 StallInfo::fromJson(*json_fields::parseObject(R"({"ticketMaps":[{"printNum":"2"}]})")));
+        QVERIFY_THROWS_EXCEPTION(json_fields::JsonKindError, StallInfo::fromJson(*json_fields::parseObject(
+                                                                 R"({"ticketMaps":[{"printNum":"2"}]})")));
     }
 };
 

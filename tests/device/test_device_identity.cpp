@@ -28,8 +28,13 @@ struct FakePlatform : DevicePlatform {
 };
 
 PlatformDeviceInfo windows10() {
-    return {QStringLiteral("Windows 10 Pro"), QStringLiteral("00330-80000-00000-AA123"), QStringLiteral("10"),
-            QStringLiteral("19045"), QStringLiteral("8"), QStringLiteral("16234"), QStringLiteral("2023-01-02T03:04:05"),
+    return {QStringLiteral("Windows 10 Pro"),
+            QStringLiteral("00330-80000-00000-AA123"),
+            QStringLiteral("10"),
+            QStringLiteral("19045"),
+            QStringLiteral("8"),
+            QStringLiteral("16234"),
+            QStringLiteral("2023-01-02T03:04:05"),
             QStringLiteral("{ABCD-1234}")};
 }
 
@@ -51,7 +56,9 @@ class TestDeviceIdentity : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); }); }
+    void initTestCase() {
+        LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); });
+    }
 
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -65,8 +72,10 @@ private slots:
 
     void digestsAndUuids() {
         QCOMPARE(CryptUtils::generateMD5(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
-        QCOMPARE(CryptUtils::generateMD5(QStringLiteral("厨房 kds")), QStringLiteral("a6d30ce7b44beff25277b72b33b808cc"));
-        const QRegularExpression v4(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+        QCOMPARE(CryptUtils::generateMD5(QStringLiteral("厨房 kds")),
+                 QStringLiteral("a6d30ce7b44beff25277b72b33b808cc"));
+        const QRegularExpression v4(
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
         const QString a = UUIDUtils::v4();
         QVERIFY2(v4.match(a).hasMatch(), qPrintable(a));
         QVERIFY(a != UUIDUtils::v4());
@@ -76,12 +85,21 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("padded header and value") << "baseboard_serialnumber.txt" << "serialnumber" << "abc123";
-        QTest::newRow("UTF-16 with BOM") << "csproduct_uuid_utf16.txt" << "uuid" << "4c4c4544-0035-3010-8048-b4c04f4e3332";
-        QTest::newRow("two disks joined") << "diskdrive_serialnumber_two_disks.txt" << "serialnumber"
+        QTest::newRow("padded header and value") << "baseboard_serialnumber.txt"
+                                                 << "serialnumber"
+                                                 << "abc123";
+        QTest::newRow("UTF-16 with BOM") << "csproduct_uuid_utf16.txt"
+                                         << "uuid"
+                                         << "4c4c4544-0035-3010-8048-b4c04f4e3332";
+        QTest::newRow("two disks joined") << "diskdrive_serialnumber_two_disks.txt"
+                                          << "serialnumber"
                                           << "0025_388b_91b1_2b5c.wd-wcc4n1234567";
-        QTest::newRow("header only") << "os_serialnumber_empty.txt" << "serialnumber" << "";
-        QTest::newRow("processor id") << "cpu_processorid_oem.txt" << "processorid" << "bfebfbff000906ea";
+        QTest::newRow("header only") << "os_serialnumber_empty.txt"
+                                     << "serialnumber"
+                                     << "";
+        QTest::newRow("processor id") << "cpu_processorid_oem.txt"
+                                      << "processorid"
+                                      << "bfebfbff000906ea";
     }
     void wmicOutputCleaning() {
         QFETCH(QString, file);
@@ -121,9 +139,11 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(sn).hasMatch(), qPrintable(sn));
         QCOMPARE(FileUtils::instance().readString(m_docs + QStringLiteral("/cashierSerialId.txt")), sn);
 
-        const QString detail = QStringLiteral("Windows_numberOfCores:8\n_systemMemoryInMegabytes:16234\n"
-                                              "_installDate:2023-01-02T03:04:05\n_productId:00330-80000-00000-AA123\n"
-                                              "_productName:Windows 10 Pro\n_deviceId:{ABCD-1234}\nbranSn:") + sn;
+        const QString detail =
+            QStringLiteral("Windows_numberOfCores:8\n_systemMemoryInMegabytes:16234\n"
+                           "_installDate:2023-01-02T03:04:05\n_productId:00330-80000-00000-AA123\n"
+                           "_productName:Windows 10 Pro\n_deviceId:{ABCD-1234}\nbranSn:") +
+            sn;
         LocalRepository &repo = LocalRepository::instance();
         QCOMPARE(repo.getDeviceInfo(), detail);
         QCOMPARE(repo.getOsVersion(), QStringLiteral("Windows 10 Pro"));
@@ -133,11 +153,12 @@ private slots:
         QCOMPARE(repo.getDeviceId(), QString()); // made only when first asked for
 
         const QString log = todaysLog(QStringLiteral("sn"));
-        for (const QString &line : {QStringLiteral("获取设备sn成功:") + sn, QStringLiteral("设备信息初始化成功"),
-                                    QStringLiteral("保存设备信息：Windows_numberOfCores:8"),
-                                    QStringLiteral("保存设备版本：Windows 10 Pro"),
-                                    QStringLiteral("保存设备系统：Windows_Windows 10 Pro_10_19045"),
-                                    QStringLiteral("保存设备类型：00330-80000-00000-AA123")})
+        for (const QString &line :
+             {QStringLiteral("获取设备sn成功:") + sn, QStringLiteral("设备信息初始化成功"),
+              QStringLiteral("保存设备信息：Windows_numberOfCores:8"),
+              QStringLiteral("保存设备版本：Windows 10 Pro"),
+              QStringLiteral("保存设备系统：Windows_Windows 10 Pro_10_19045"),
+              QStringLiteral("保存设备类型：00330-80000-00000-AA123")})
             QVERIFY2(log.contains(line), qPrintable(line));
 
         // Next run: no device id yet, so the information is fetched again, but the serial file is reused.
@@ -175,13 +196,15 @@ private slots:
         auto util = make(windows10());
         QVERIFY(util->init());
         const QString sn = util->brandSn();
-        QCOMPARE(util->deviceDetail(), QStringLiteral("Windows_numberOfCores:8\n_systemMemoryInMegabytes:16234\n"
-                                                      "_installDate:2023-01-02T03:04:05\n_productId:00330-80000-00000-AA123\n"
-                                                      "_productName:Windows 10 Pro\n_deviceId:{ABCD-1234}\nbranSn:"));
+        QCOMPARE(util->deviceDetail(),
+                 QStringLiteral("Windows_numberOfCores:8\n_systemMemoryInMegabytes:16234\n"
+                                "_installDate:2023-01-02T03:04:05\n_productId:00330-80000-00000-AA123\n"
+                                "_productName:Windows 10 Pro\n_deviceId:{ABCD-1234}\nbranSn:"));
         // MD5 of that detail, then its 32-bit FNV-1a hash in decimal.
         QCOMPARE(sn, QStringLiteral("045e735d8273700e73a8a9f188814e9d376767649"));
         QCOMPARE(LocalRepository::instance().getSn(), sn);
-        QVERIFY(todaysLog(QStringLiteral("sn")).contains(QStringLiteral("sn 获取失败, 使用设备信息生成sn:") + sn));
+        QVERIFY(todaysLog(QStringLiteral("sn"))
+                    .contains(QStringLiteral("sn 获取失败, 使用设备信息生成sn:") + sn));
         QVERIFY(todaysLog(QStringLiteral("normal")).contains(QStringLiteral("getBrandSn error:")));
     }
 
@@ -193,22 +216,25 @@ private slots:
         QVERIFY(!util->brandSn().isEmpty());
         QCOMPARE(LocalRepository::instance().getSn(), util->brandSn());
         const QString log = todaysLog(QStringLiteral("sn"));
-        for (const QString &line : {QStringLiteral("设备信息初始化失败：no device information"),
-                                    QStringLiteral("DeviceInfoPlugin异常，获取设备sn:") + util->brandSn(),
-                                    QStringLiteral("DeviceInfoPlugin异常，将最终生成的sn保存到本地:"),
-                                    QStringLiteral("设备信息获取失败"), QStringLiteral("保存设备版本：Windows 10 Pro")})
+        for (const QString &line :
+             {QStringLiteral("设备信息初始化失败：no device information"),
+              QStringLiteral("DeviceInfoPlugin异常，获取设备sn:") + util->brandSn(),
+              QStringLiteral("DeviceInfoPlugin异常，将最终生成的sn保存到本地:"),
+              QStringLiteral("设备信息获取失败"), QStringLiteral("保存设备版本：Windows 10 Pro")})
             QVERIFY2(log.contains(line), qPrintable(line));
     }
 
     void linuxStandIns() {
         const QString root = m_dir->filePath(QStringLiteral("root"));
         writeFile(root + QStringLiteral("/etc/os-release"),
-                  "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\nVERSION_ID=\"12\"\n");
+                  "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 "
+                  "(bookworm)\"\nID=debian\nVERSION_ID=\"12\"\n");
         writeFile(root + QStringLiteral("/etc/machine-id"), "0123456789abcdef0123456789abcdef\n");
         writeFile(root + QStringLiteral("/proc/meminfo"), "MemTotal:       16384000 kB\nMemFree: 1 kB\n");
         writeFile(root + QStringLiteral("/proc/sys/kernel/osrelease"), "6.1.0-18-amd64\n");
-        writeFile(root + QStringLiteral("/proc/cpuinfo"), "vendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\n"
-                                                          "model name\t: Intel\nstepping\t: 10\n");
+        writeFile(root + QStringLiteral("/proc/cpuinfo"),
+                  "vendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\n"
+                  "model name\t: Intel\nstepping\t: 10\n");
         writeFile(root + QStringLiteral("/sys/block/loop0/device/serial"), "LOOP\n");
         writeFile(root + QStringLiteral("/sys/block/vda/device/serial"), "  Disk 42 \n");
         LinuxDevicePlatform platform(root);
@@ -222,17 +248,21 @@ private slots:
         QCOMPARE(info->systemMemoryInMegabytes, QStringLiteral("16000"));
         QCOMPARE(info->deviceId, QStringLiteral("0123456789abcdef0123456789abcdef"));
         QVERIFY(!info->installDate.isEmpty());
-        QCOMPARE(platform.hardwareValue(QStringLiteral("diskdrive"), QStringLiteral("serialnumber")), QStringLiteral("disk42"));
+        QCOMPARE(platform.hardwareValue(QStringLiteral("diskdrive"), QStringLiteral("serialnumber")),
+                 QStringLiteral("disk42"));
         QCOMPARE(platform.hardwareValue(QStringLiteral("os"), QStringLiteral("serialnumber")),
                  QStringLiteral("0123456789abcdef0123456789abcdef"));
-        QCOMPARE(platform.hardwareValue(QStringLiteral("cpu"), QStringLiteral("processorid")), QStringLiteral("genuineintel615810"));
-        QCOMPARE(platform.hardwareValue(QStringLiteral("baseboard"), QStringLiteral("serialnumber")), QString()); // unreadable
+        QCOMPARE(platform.hardwareValue(QStringLiteral("cpu"), QStringLiteral("processorid")),
+                 QStringLiteral("genuineintel615810"));
+        QCOMPARE(platform.hardwareValue(QStringLiteral("baseboard"), QStringLiteral("serialnumber")),
+                 QString()); // unreadable
 
         QVERIFY(!LinuxDevicePlatform(m_dir->filePath(QStringLiteral("empty"))).deviceInfo(&error));
     }
 
     void linuxStandInsOnThisMachine() {
-        if (!QFile::exists(QStringLiteral("/etc/os-release")) || !QFile::exists(QStringLiteral("/proc/meminfo")))
+        if (!QFile::exists(QStringLiteral("/etc/os-release")) ||
+            !QFile::exists(QStringLiteral("/proc/meminfo")))
             QSKIP("not a Linux system with os-release and /proc");
         QString error;
         const auto info = LinuxDevicePlatform().deviceInfo(&error);
@@ -243,7 +273,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DeviceInfoUtil> make(std::optional<PlatformDeviceInfo> info, FakePlatform **fake = nullptr) {
+    std::unique_ptr<DeviceInfoUtil> make(std::optional<PlatformDeviceInfo> info,
+                                         FakePlatform **fake = nullptr) {
         auto platform = std::make_unique<FakePlatform>();
         platform->info = std::move(info);
         if (fake) *fake = platform.get();

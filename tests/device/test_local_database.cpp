@@ -30,7 +30,8 @@ UserLoginRecord signInAnswer(const char *token = "tok-AAA") {
     o["retCode"] = "00";
     o["retMsg"] = "成功";
     o["roleIds"] = bj::array{"r1", "r2"};
-    o["roles"] = bj::array{bj::object{{"adminFlag", "1"}, {"merchId", "m1"}, {"roleId", "r1"}, {"roleName", "店长"}, {"shopId", "s1"}}};
+    o["roles"] = bj::array{bj::object{
+        {"adminFlag", "1"}, {"merchId", "m1"}, {"roleId", "r1"}, {"roleName", "店长"}, {"shopId", "s1"}}};
     o["shopId"] = "s1";
     o["shopList"] = bj::array{bj::object{{"adminFlag", "1"}, {"shopId", "s1"}}};
     o["userAlias"] = "Li";
@@ -40,9 +41,10 @@ UserLoginRecord signInAnswer(const char *token = "tok-AAA") {
     o["userType"] = "2";
     o["shopStatus"] = "1";
     o["timeZone"] = "Asia/Shanghai";
-    o["powerList"] = bj::object{{"resourceList", bj::array{bj::object{{"menuId", "9"}, {"resourceCode", "kds"}}}},
-                                {"retCode", "00"},
-                                {"retMsg", nullptr}};
+    o["powerList"] =
+        bj::object{{"resourceList", bj::array{bj::object{{"menuId", "9"}, {"resourceCode", "kds"}}}},
+                   {"retCode", "00"},
+                   {"retMsg", nullptr}};
     o["shopName"] = "一号店";
     o["createdAt"] = nullptr;
     o["updatedAt"] = nullptr;
@@ -65,7 +67,9 @@ class TestLocalDatabase : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); }); }
+    void initTestCase() {
+        LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); });
+    }
 
     void init() {
         LogWork::instance().flush(); // earlier entries go to the earlier test's folder
@@ -75,7 +79,8 @@ private slots:
         UserLoginService::instance().clear();
         m_support = m_dir->filePath(QStringLiteral("support"));
         FileUtils::instance().setSupportDirOverride(m_support);
-        SecretBox::instance().setProtector(std::make_unique<AesGcmProtector>(m_dir->filePath(QStringLiteral("key"))));
+        SecretBox::instance().setProtector(
+            std::make_unique<AesGcmProtector>(m_dir->filePath(QStringLiteral("key"))));
         m_now = 1714500000000;
         UserLoginDao::instance().setClock([this] { return m_now; });
     }
@@ -90,7 +95,8 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master "
                                        "WHERE tbl_name = 'user_login' ORDER BY name)"))
                      .toString(),
-                 QStringLiteral("idx_user_login_created_at,idx_user_login_shop_id,idx_user_login_user_id,user_login"));
+                 QStringLiteral(
+                     "idx_user_login_created_at,idx_user_login_shop_id,idx_user_login_user_id,user_login"));
         QVERIFY(db.initDatabase()); // already open
         db.close();
         QVERIFY(db.initDatabase()); // the next run
@@ -126,7 +132,8 @@ private slots:
         QVERIFY(SqliteUtil::instance().initDatabase());
         QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM user_login")).toInt(), rows);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'")).toInt(), 3);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'")).toInt(),
+                 3);
         QVERIFY(todaysLog().contains(QStringLiteral("创建新数据库，版本: 1")));
     }
 
@@ -151,7 +158,8 @@ private slots:
         QVERIFY(!db.initDatabase());
         QVERIFY(!db.isInitialized());
         QVERIFY(!db.queryOne(QStringLiteral("SELECT 1")).has_value());
-        QCOMPARE(db.insert(QStringLiteral("user_login"), {{QStringLiteral("user_id"), QStringLiteral("u")}}), -1);
+        QCOMPARE(db.insert(QStringLiteral("user_login"), {{QStringLiteral("user_id"), QStringLiteral("u")}}),
+                 -1);
         QCOMPARE(db.update(QStringLiteral("user_login"), {{QStringLiteral("user_id"), QStringLiteral("u")}},
                            QStringLiteral("id = ?"), {1}),
                  -1);
@@ -179,7 +187,8 @@ private slots:
         QCOMPARE(json_fields::serialize(stored->json), json_fields::serialize(expected)); // order included
 
         // The columns hold the sub-records' JSON; the token only encrypted, never in a log line.
-        QCOMPARE(scalar(QStringLiteral("SELECT role_ids FROM user_login")).toString(), QStringLiteral(R"(["r1","r2"])"));
+        QCOMPARE(scalar(QStringLiteral("SELECT role_ids FROM user_login")).toString(),
+                 QStringLiteral(R"(["r1","r2"])"));
         QCOMPARE(scalar(QStringLiteral("SELECT shop_list FROM user_login")).toString(),
                  QStringLiteral(R"([{"adminFlag":"1","shopId":"s1"}])"));
         QVERIFY(scalar(QStringLiteral("SELECT org_no FROM user_login")).isNull());
@@ -188,7 +197,8 @@ private slots:
         const QString log = todaysLog();
         QVERIFY(!log.contains(QStringLiteral("tok-AAA")));
         QVERIFY(!log.contains(token.mid(5, 20)));
-        QVERIFY(log.contains(QStringLiteral("插入数据: user_login, 值: {access_token: <redacted>, force_update_pwd: 0")));
+        QVERIFY(log.contains(
+            QStringLiteral("插入数据: user_login, 值: {access_token: <redacted>, force_update_pwd: 0")));
 
         // Null lists stay null.
         UserLoginRecord bare = signInAnswer();
@@ -226,7 +236,8 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM user_login")).toInt(), 1);
         const auto stored = dao.getUserLoginByUserId(QStringLiteral("u1"));
         QVERIFY(stored);
-        QCOMPARE(json_fields::text(stored->json, "accessToken"), std::optional<QString>(QStringLiteral("tok-BBB")));
+        QCOMPARE(json_fields::text(stored->json, "accessToken"),
+                 std::optional<QString>(QStringLiteral("tok-BBB")));
         QCOMPARE(json_fields::whole(stored->json, "createdAt"), std::optional<qint64>(created));
         QCOMPARE(json_fields::whole(stored->json, "updatedAt"), std::optional<qint64>(m_now));
         QVERIFY(todaysLog().contains(QStringLiteral("影响行数: 1")));
@@ -241,8 +252,10 @@ private slots:
         QFETCH(QString, userId);
         QVERIFY(SqliteUtil::instance().initDatabase());
         UserLoginRecord record = signInAnswer();
-        if (userId.isNull()) record.json.erase("userId");
-        else record.json["userId"] = userId.toStdString();
+        if (userId.isNull())
+            record.json.erase("userId");
+        else
+            record.json["userId"] = userId.toStdString();
         QVERIFY(!UserLoginDao::instance().updateUserLogin(record));
         QVERIFY(!UserLoginService::instance().updateCurrentUser(record));
         QVERIFY(!UserLoginService::instance().currentUser().has_value());
@@ -254,20 +267,22 @@ private slots:
         QVERIFY(SqliteUtil::instance().initDatabase());
         QVERIFY(UserLoginDao::instance().updateUserLogin(signInAnswer()));
         // Damaged the way another program or a crash could leave them.
-        QCOMPARE(SqliteUtil::instance().update(QStringLiteral("user_login"),
-                                               {{QStringLiteral("role_ids"), QStringLiteral("not json")},
-                                                {QStringLiteral("roles"), QStringLiteral(R"({"roleId":"r1"})")},
-                                                {QStringLiteral("shop_list"), QStringLiteral("[1,2]")},
-                                                {QStringLiteral("power_list"), QStringLiteral(R"({"retCode":5})")},
-                                                {QStringLiteral("access_token"), QStringLiteral("plain-token")}},
-                                               QStringLiteral("user_id = ?"), {QStringLiteral("u1")}),
-                 1);
+        QCOMPARE(
+            SqliteUtil::instance().update(QStringLiteral("user_login"),
+                                          {{QStringLiteral("role_ids"), QStringLiteral("not json")},
+                                           {QStringLiteral("roles"), QStringLiteral(R"({"roleId":"r1"})")},
+                                           {QStringLiteral("shop_list"), QStringLiteral("[1,2]")},
+                                           {QStringLiteral("power_list"), QStringLiteral(R"({"retCode":5})")},
+                                           {QStringLiteral("access_token"), QStringLiteral("plain-token")}},
+                                          QStringLiteral("user_id = ?"), {QStringLiteral("u1")}),
+            1);
         const auto stored = UserLoginDao::instance().getUserLoginByUserId(QStringLiteral("u1"));
         QVERIFY(stored);
         for (const char *field : {"roleIds", "roles", "shopList", "powerList"})
             QVERIFY2(stored->json.at(field).is_null(), field);
         QCOMPARE(json_fields::text(stored->json, "accessToken"), std::optional<QString>(QString()));
-        QCOMPARE(json_fields::text(stored->json, "shopName"), std::optional<QString>(QStringLiteral("一号店")));
+        QCOMPARE(json_fields::text(stored->json, "shopName"),
+                 std::optional<QString>(QStringLiteral("一号店")));
         QVERIFY(!todaysLog().contains(QStringLiteral("plain-token")));
     }
 
@@ -283,7 +298,8 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("用户信息保存/更新成功")));
         QVERIFY(log.contains(QStringLiteral("刷新用户信息成功")));
 
-        SqliteUtil::instance().update(QStringLiteral("user_login"), {{QStringLiteral("user_id"), QStringLiteral("moved")}},
+        SqliteUtil::instance().update(QStringLiteral("user_login"),
+                                      {{QStringLiteral("user_id"), QStringLiteral("moved")}},
                                       QStringLiteral("id = ?"), {1});
         QVERIFY(!service.refreshCurrentUser()); // no longer stored
     }

@@ -18,9 +18,12 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
         QTest::newRow("default") << QString() << "2024-03-07 08:04:09";
-        QTest::newRow("short tokens") << "yy/M/d H:m" << "24/3/7 8:4";
-        QTest::newRow("date only") << "yyyy-MM-dd" << "2024-03-07";
-        QTest::newRow("time only") << "HH:mm:ss" << "08:04:09";
+        QTest::newRow("short tokens") << "yy/M/d H:m"
+                                      << "24/3/7 8:4";
+        QTest::newRow("date only") << "yyyy-MM-dd"
+                                   << "2024-03-07";
+        QTest::newRow("time only") << "HH:mm:ss"
+                                   << "08:04:09";
     }
     void formatDate() {
         QFETCH(QString, pattern);
@@ -102,7 +105,8 @@ private slots:
         QCOMPARE(files.writeString(QStringLiteral("a/b/c.txt"), QStringLiteral("一")), QString());
         QCOMPARE(files.writeString(QStringLiteral("a/b/c.txt"), QStringLiteral("two")), QString());
         QVERIFY(files.fileExist(QStringLiteral("a/b/c.txt")));
-        QCOMPARE(files.readString(files.getLocalSupportFile(QStringLiteral("a/b/c.txt"))), QStringLiteral("一two"));
+        QCOMPARE(files.readString(files.getLocalSupportFile(QStringLiteral("a/b/c.txt"))),
+                 QStringLiteral("一two"));
     }
 
     void dayChangeStartsANewFile() {

@@ -97,7 +97,8 @@ private:
     }
     void login(QSslSocket *s, const QByteArray &base64) {
         const QByteArrayList parts = QByteArray::fromBase64(base64).split('\0');
-        authenticated = mode == Mode::accept && parts.size() == 3 && parts[1] == user.toUtf8() && parts[2] == password.toUtf8();
+        authenticated = mode == Mode::accept && parts.size() == 3 && parts[1] == user.toUtf8() &&
+                        parts[2] == password.toUtf8();
         s->write(authenticated ? "235 welcome\r\n" : "535 authentication failed\r\n");
     }
 
@@ -150,8 +151,9 @@ QList<MimePart> mimeParts(const QByteArray &message, QByteArray *topHeaders) {
 bool makeCertificate(const QString &dir, const QString &name) {
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                   "subjectAltName=IP:127.0.0.1", "-keyout", dir + "/" + name + ".key", "-out", dir + "/" + name + ".pem"});
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir + "/" + name + ".key", "-out",
+                   dir + "/" + name + ".pem"});
     return openssl.waitForFinished(60000) && openssl.exitCode() == 0;
 }
 
@@ -179,7 +181,9 @@ private slots:
         ToastUtils::setSink(&m_toasts);
         RequestLoading::setSink(&m_loading);
         LogUploader &uploader = LogUploader::instance();
-        uploader.setSignedInShopSource([] { return std::make_optional(std::pair{QStringLiteral("A店-01 (北京)"), QStringLiteral("1001")}); });
+        uploader.setSignedInShopSource([] {
+            return std::make_optional(std::pair{QStringLiteral("A店-01 (北京)"), QStringLiteral("1001")});
+        });
         uploader.setDeviceIdSource([] { return QStringLiteral("Windows_1001_abc"); });
         uploader.setMailAddressSource([this] { return m_account; });
         m_sink.certFile = m_dir.filePath(QStringLiteral("sink.pem"));
@@ -190,7 +194,8 @@ private slots:
         m_account.userName = m_account.from = QStringLiteral("kds@example.test");
         m_account.password = QStringLiteral("s3cret");
         m_account.to = QStringLiteral("support@example.test");
-        m_account.cc = QStringList{"cc1@example.test", "cc2@example.test", "cc3@example.test", "cc4@example.test"};
+        m_account.cc =
+            QStringList{"cc1@example.test", "cc2@example.test", "cc3@example.test", "cc4@example.test"};
     }
     void init() {
         QDir(m_support).removeRecursively();
@@ -211,9 +216,12 @@ private slots:
     void archiveName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("mixed") << "A店-01 (北京)" << "A店01北京";
-        QTest::newRow("underscore kept, punctuation and accents dropped") << "a_b.c é！" << "a_bc";
-        QTest::newRow("outside the ideograph block") << "㐀ｱ〇" << "";
+        QTest::newRow("mixed") << "A店-01 (北京)"
+                               << "A店01北京";
+        QTest::newRow("underscore kept, punctuation and accents dropped") << "a_b.c é！"
+                                                                          << "a_bc";
+        QTest::newRow("outside the ideograph block") << "㐀ｱ〇"
+                                                     << "";
     }
     void archiveName() {
         QFETCH(QString, name);
@@ -268,7 +276,8 @@ private slots:
         QByteArray headers;
         const QList<MimePart> parts = mimeParts(m_sink.data, &headers);
         QVERIFY2(headers.contains(" errorLogUpload "), headers.constData());
-        QVERIFY(headers.contains("Cc: <cc1@example.test>, <cc2@example.test>, <cc3@example.test>, <cc4@example.test>"));
+        QVERIFY(headers.contains(
+            "Cc: <cc1@example.test>, <cc2@example.test>, <cc3@example.test>, <cc4@example.test>"));
         QCOMPARE(parts.size(), 2);
         // The fixture's store and device id; this test process has read no version, device facts or
         // cashier id, so those rows are empty.
@@ -344,8 +353,9 @@ private slots:
         const QString file = m_dir.filePath(QStringLiteral("deployment.ini"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("; support mail\n[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\n"
-                "password=pa55word\nto=support@example.test\ncc=a@example.test, b@example.test\n");
+        f.write(
+            "; support mail\n[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\n"
+            "password=pa55word\nto=support@example.test\ncc=a@example.test, b@example.test\n");
         f.close();
         QString error;
         const MailAddress first = MailAddress::load(file, &error);
@@ -366,13 +376,15 @@ private slots:
     // A read-only deployment file keeps its clear password; every start warns, never showing it.
     void readOnlyDeploymentFileWarnsAtEveryStart() {
         const QString file = m_dir.filePath(QStringLiteral("readonly.ini"));
-        const QByteArray content = "[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\n"
-                                   "password=pa55word\nto=support@example.test\n";
+        const QByteArray content =
+            "[mail]\nhost=smtp.example.test\nuser=kds@example.test\nfrom=kds@example.test\n"
+            "password=pa55word\nto=support@example.test\n";
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.close();
-        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
 
         QSignalSpy logged(&LogWork::instance(), &LogWork::entryWritten);
         for (int start = 0; start < 2; ++start) {
@@ -385,7 +397,8 @@ private slots:
         for (const QList<QVariant> &entry : std::as_const(logged)) {
             const QString line = entry.at(1).toString();
             QVERIFY2(!line.contains(QStringLiteral("pa55word")), qPrintable(line));
-            if (line.contains(QStringLiteral("warning: the mail password in the deployment file stays in the clear")) &&
+            if (line.contains(
+                    QStringLiteral("warning: the mail password in the deployment file stays in the clear")) &&
                 line.contains(file))
                 ++warnings;
         }

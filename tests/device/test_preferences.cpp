@@ -31,7 +31,9 @@ class TestPreferences : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); }); }
+    void initTestCase() {
+        LogWork::instance().setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)); });
+    }
 
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -76,7 +78,8 @@ private slots:
     void brokenStoreRunsOnDefaults() {
         QFETCH(QString, kind);
         QByteArray garbage;
-        for (int i = 0; i < 2048; ++i) garbage.append(char((i * 37) % 256));
+        for (int i = 0; i < 2048; ++i)
+            garbage.append(char((i * 37) % 256));
         QDir().mkpath(QFileInfo(m_prefs).absolutePath());
         QString path = m_prefs;
         if (kind == QLatin1String("garbage")) writeAll(path, garbage);
@@ -109,13 +112,16 @@ private slots:
         QVERIFY(!file.contains("s3cret"));
         QVERIFY(file.contains("enc1:"));
         LogWork::instance().flush();
-        QVERIFY(!FileUtils::instance().readString(QStringLiteral("2024-05-01normal.log")).contains(QStringLiteral("s3cret")));
+        QVERIFY(!FileUtils::instance()
+                     .readString(QStringLiteral("2024-05-01normal.log"))
+                     .contains(QStringLiteral("s3cret")));
 
         // The per-user key: 32 random bytes readable by the owner only.
         QFileInfo key(m_key);
         QCOMPARE(key.size(), 32);
         QVERIFY(key.permissions() & QFile::ReadOwner);
-        QCOMPARE(int(key.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)),
+        QCOMPARE(int(key.permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)),
                  0);
 
         // A new run with the same key file still reads it.
@@ -131,10 +137,14 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("traced");
-        QTest::newRow("password") << QString(SpKeys::shopPassword) << "s3cret-密码" << "******";
-        QTest::newRow("empty password") << QString(SpKeys::shopPassword) << "" << "******";
-        QTest::newRow("shop id") << QString(SpKeys::shopId) << "10001" << "10001";
-        QTest::newRow("phone") << QString(SpKeys::shopPhone) << "13800000000" << "13800000000";
+        QTest::newRow("password") << QString(SpKeys::shopPassword) << "s3cret-密码"
+                                  << "******";
+        QTest::newRow("empty password") << QString(SpKeys::shopPassword) << ""
+                                        << "******";
+        QTest::newRow("shop id") << QString(SpKeys::shopId) << "10001"
+                                 << "10001";
+        QTest::newRow("phone") << QString(SpKeys::shopPhone) << "13800000000"
+                               << "13800000000";
     }
     void tracesMaskThePassword() {
         QFETCH(QString, key);
@@ -178,7 +188,8 @@ private slots:
         SecretBox &box = SecretBox::instance();
         QVERIFY(!box.decrypt(QStringLiteral("enc1:") + QString(QByteArray(40, 'A'))).has_value());
         QVERIFY(!QFile::exists(m_key)); // reading never makes a key
-        for (const QString &plain : {QString(), QStringLiteral("token-ü-令牌"), QString(5000, QLatin1Char('x'))}) {
+        for (const QString &plain :
+             {QString(), QStringLiteral("token-ü-令牌"), QString(5000, QLatin1Char('x'))}) {
             const auto a = box.encrypt(plain);
             const auto b = box.encrypt(plain);
             QVERIFY(a && b);
@@ -212,8 +223,8 @@ private slots:
         const auto sealed = protector->protect("secret");
         ::umask(previous);
         QVERIFY(sealed.has_value());
-        const QFileDevice::Permissions ownerRw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                                 QFileDevice::WriteUser;
+        const QFileDevice::Permissions ownerRw =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
         QCOMPARE(QFileInfo(QFileInfo(m_key).absolutePath()).permissions(),
                  ownerRw | QFileDevice::ExeOwner | QFileDevice::ExeUser);
         QCOMPARE(QFileInfo(m_key).permissions(), ownerRw);
@@ -297,7 +308,8 @@ private slots:
         SpUtil::instance().init();
         QVERIFY(!repo.getIpAndPort().has_value());
         QVERIFY(repo.saveIpAndPort(QStringLiteral("192.168.1.20")));
-        QCOMPARE(SpUtil::instance().getString(SpKeys::kdsIpPort), QStringLiteral(R"({"ip":"192.168.1.20","port":9999})"));
+        QCOMPARE(SpUtil::instance().getString(SpKeys::kdsIpPort),
+                 QStringLiteral(R"({"ip":"192.168.1.20","port":9999})"));
         const auto map = repo.getIpAndPort();
         QVERIFY(map);
         QCOMPARE(map->value(QStringLiteral("ip")).toString(), QStringLiteral("192.168.1.20"));
@@ -326,7 +338,7 @@ private slots:
     }
 
     void baseUrlDecision_data() {
-        QTest::addColumn<qint64>("lastBuild"); // -100: absent
+        QTest::addColumn<qint64>("lastBuild");  // -100: absent
         QTest::addColumn<QString>("cachedUrl"); // null: absent
         QTest::addColumn<QString>("buildNumber");
         QTest::addColumn<bool>("newBuild");
@@ -340,7 +352,8 @@ private slots:
         QTest::newRow("same build keeps remembered url") << qint64(7) << other << "7" << false << other;
         QTest::newRow("older build keeps remembered url") << qint64(9) << other << "7" << false << other;
         QTest::newRow("newer build resets url") << qint64(6) << other << "7" << true << builtIn;
-        QTest::newRow("empty remembered url ignored") << qint64(7) << "" << "7" << false << builtIn;
+        QTest::newRow("empty remembered url ignored") << qint64(7) << ""
+                                                      << "7" << false << builtIn;
         QTest::newRow("absent remembered url") << qint64(7) << QString() << "7" << false << builtIn;
     }
     void baseUrlDecision() {

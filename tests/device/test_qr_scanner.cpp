@@ -50,7 +50,8 @@ protected:
 };
 
 void typeText(QWindow *window, const QString &text) {
-    for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
 }
 
 // Every log file the program wrote, whatever its type.
@@ -160,11 +161,16 @@ private slots:
     void summaryShowsLengthAndEndsOnly_data() {
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("one character") << "7" << "length 1";
-        QTest::newRow("two characters") << "ab" << "length 2";
-        QTest::newRow("three characters") << "abc" << "length 3, a…c";
-        QTest::newRow("barcode") << "6901234567892" << "length 13, 6…2";
-        QTest::newRow("CJK") << "扫码密码" << "length 4, 扫…码";
+        QTest::newRow("one character") << "7"
+                                       << "length 1";
+        QTest::newRow("two characters") << "ab"
+                                        << "length 2";
+        QTest::newRow("three characters") << "abc"
+                                          << "length 3, a…c";
+        QTest::newRow("barcode") << "6901234567892"
+                                 << "length 13, 6…2";
+        QTest::newRow("CJK") << "扫码密码"
+                             << "length 4, 扫…码";
     }
     void summaryShowsLengthAndEndsOnly() {
         QFETCH(QString, result);
@@ -183,7 +189,8 @@ private slots:
                 width: 320; height: 200
                 TextInput { objectName: "password"; width: 300; height: 40; echoMode: TextInput.Password }
                 Item { objectName: "plain"; y: 60; width: 300; height: 40 }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
         QVERIFY2(window, qPrintable(component.errorString()));
         window->show();
@@ -261,9 +268,11 @@ private slots:
 
         const QString log = scanLog();
         QVERIFY(!log.contains(QStringLiteral("6901234567892")));
-        for (const char *line : {"全局扫码管理器初始化成功", "全局扫码管理器已经初始化", "QrScannerListener初始化成功，扫描间隔: 100ms",
-                                 "注册扫码回调，当前回调数量: 3", "取消注册扫码回调，当前回调数量: 1",
-                                 "全局扫码管理器收到结果: length 13, 6…2", "执行扫码回调时发生错误: screen closed"}) {
+        for (const char *line :
+             {"全局扫码管理器初始化成功", "全局扫码管理器已经初始化",
+              "QrScannerListener初始化成功，扫描间隔: 100ms", "注册扫码回调，当前回调数量: 3",
+              "取消注册扫码回调，当前回调数量: 1", "全局扫码管理器收到结果: length 13, 6…2",
+              "执行扫码回调时发生错误: screen closed"}) {
             QVERIFY2(log.contains(QString::fromUtf8(line)), line);
         }
     }

@@ -102,7 +102,8 @@ public:
 
 QString logOf(LogErrorType type) {
     LogWork::instance().flush();
-    return FileUtils::instance().readString(QStringLiteral("2024-05-01") + logErrorTypeName(type) + QStringLiteral(".log"));
+    return FileUtils::instance().readString(QStringLiteral("2024-05-01") + logErrorTypeName(type) +
+                                            QStringLiteral(".log"));
 }
 
 const QString kNewOrderSound = QStringLiteral("kds_new_order.mp3");
@@ -139,7 +140,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, sounds);
-        const QStringList keyTexts = VoicePlaySoundConvert::orderToSoundKeyText(static_cast<VoicePlayOrderType>(type));
+        const QStringList keyTexts =
+            VoicePlaySoundConvert::orderToSoundKeyText(static_cast<VoicePlayOrderType>(type));
         QCOMPARE(keyTexts, texts);
         QCOMPARE(VoicePlaySoundConvert::soundKeyTextToSoundName(keyTexts), sounds);
         QCOMPARE(VoicePlaySoundConvert::soundKeyTextToSoundName({"unmapped", "你有新的订单"}),
@@ -161,7 +163,8 @@ private slots:
         queue.startLoop();
         queue.add(op, {"b"});
         queue.startLoop();
-        queue.add({&owner, [](const QStringList &, auto) { throw std::runtime_error("engine gone"); }}, {"c"});
+        queue.add({&owner, [](const QStringList &, auto) { throw std::runtime_error("engine gone"); }},
+                  {"c"});
         queue.add(op, {"d"});
         queue.startLoop();
         QCOMPARE(started, (QList<QStringList>{{"a"}}));
@@ -227,7 +230,8 @@ private slots:
         QVERIFY(!queue.isRunning());
 
         QCOMPARE(logOf(LogErrorType::voicePlay).count(QStringLiteral("已执行orderVoicePlay()")), 3);
-        QVERIFY(logOf(LogErrorType::exceptionError).contains(QStringLiteral("语音播报，播放失败,playerStateStream:audio device lost")));
+        QVERIFY(logOf(LogErrorType::exceptionError)
+                    .contains(QStringLiteral("语音播报，播放失败,playerStateStream:audio device lost")));
     }
 
     // At its natural end an announcement is not started again: each plays once.
@@ -256,7 +260,8 @@ private slots:
         manager.orderVoicePlay(VoicePlayOrderType::timeOut);
         QCOMPARE(player->playlists.size(), 2);
         QVERIFY(!queue.isRunning());
-        QVERIFY(logOf(LogErrorType::exceptionError).contains(QStringLiteral("语音播报,Error playing audio:no audio output device")));
+        QVERIFY(logOf(LogErrorType::exceptionError)
+                    .contains(QStringLiteral("语音播报,Error playing audio:no audio output device")));
 
         // An interrupted playback (loaded, not playing) is started again by the next request.
         player->playError.clear();
@@ -290,7 +295,9 @@ private slots:
         manager.orderVoicePlay(VoicePlayOrderType::newOrder);
         QTRY_VERIFY(!queue.isRunning());
         QCOMPARE(engine->played, (QStringList{kNewOrderSound, kTimeoutSound, kNewOrderSound}));
-        QCOMPARE(logOf(LogErrorType::exceptionError).count(QStringLiteral("语音播报,订单播报：_voicePlay 语音播放失败")), 1);
+        QCOMPARE(logOf(LogErrorType::exceptionError)
+                     .count(QStringLiteral("语音播报,订单播报：_voicePlay 语音播放失败")),
+                 1);
     }
 
     // A sound that never reports is given up after the time limit; the next announcement plays.
@@ -305,7 +312,9 @@ private slots:
         QTRY_VERIFY(queue.taskIds().isEmpty());
         QVERIFY(!queue.isRunning());
         QCOMPARE(engine->played, (QStringList{kNewOrderSound, kTimeoutSound}));
-        QCOMPARE(logOf(LogErrorType::exceptionError).count(QStringLiteral("语音播报,订单播报：_voicePlay 语音播放失败")), 1);
+        QCOMPARE(logOf(LogErrorType::exceptionError)
+                     .count(QStringLiteral("语音播报,订单播报：_voicePlay 语音播放失败")),
+                 1);
     }
 
     void handleChoosesThePlayer_data() {

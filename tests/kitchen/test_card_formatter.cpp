@@ -30,23 +30,74 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("pickup");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1 table") << "1" << "A1" << "7" << "A1";
-        QTest::newRow("1 no table: pickup") << "1" << "" << "7" << "7";
-        QTest::newRow("2 table") << "2" << "B2" << "" << "B2";
-        QTest::newRow("2 no table: pickup") << "2" << "" << "8" << "8";
-        QTest::newRow("3 table") << "3" << "C3" << "9" << "C3";
-        QTest::newRow("3 nothing") << "3" << "" << "" << "";
-        QTest::newRow("4 own delivery") << "4" << "A1" << "12" << "自营外卖#12";
-        QTest::newRow("5 pickup at the store") << "5" << "" << "13" << "到店自取#13";
-        QTest::newRow("6 Meituan") << "6" << "" << "14" << "美团外卖#14";
-        QTest::newRow("7 Eleme") << "7" << "" << "15" << "饿了么外卖#15";
-        QTest::newRow("8 Douyin") << "8" << "" << "16" << "抖音外卖#16";
-        QTest::newRow("9 JD") << "9" << "" << "17" << "京东外卖#17";
-        QTest::newRow("9 without pickup") << "9" << "" << "" << "京东外卖#";
-        QTest::newRow("0 other") << "0" << "A1" << "7" << "";
-        QTest::newRow("a cloud store") << "a" << "A1" << "7" << "";
-        QTest::newRow("10 is not 1") << "10" << "A1" << "7" << "";
-        QTest::newRow("absent source") << "" << "A1" << "7" << "";
+        QTest::newRow("1 table") << "1"
+                                 << "A1"
+                                 << "7"
+                                 << "A1";
+        QTest::newRow("1 no table: pickup") << "1"
+                                            << ""
+                                            << "7"
+                                            << "7";
+        QTest::newRow("2 table") << "2"
+                                 << "B2"
+                                 << ""
+                                 << "B2";
+        QTest::newRow("2 no table: pickup") << "2"
+                                            << ""
+                                            << "8"
+                                            << "8";
+        QTest::newRow("3 table") << "3"
+                                 << "C3"
+                                 << "9"
+                                 << "C3";
+        QTest::newRow("3 nothing") << "3"
+                                   << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("4 own delivery") << "4"
+                                        << "A1"
+                                        << "12"
+                                        << "自营外卖#12";
+        QTest::newRow("5 pickup at the store") << "5"
+                                               << ""
+                                               << "13"
+                                               << "到店自取#13";
+        QTest::newRow("6 Meituan") << "6"
+                                   << ""
+                                   << "14"
+                                   << "美团外卖#14";
+        QTest::newRow("7 Eleme") << "7"
+                                 << ""
+                                 << "15"
+                                 << "饿了么外卖#15";
+        QTest::newRow("8 Douyin") << "8"
+                                  << ""
+                                  << "16"
+                                  << "抖音外卖#16";
+        QTest::newRow("9 JD") << "9"
+                              << ""
+                              << "17"
+                              << "京东外卖#17";
+        QTest::newRow("9 without pickup") << "9"
+                                          << ""
+                                          << ""
+                                          << "京东外卖#";
+        QTest::newRow("0 other") << "0"
+                                 << "A1"
+                                 << "7"
+                                 << "";
+        QTest::newRow("a cloud store") << "a"
+                                       << "A1"
+                                       << "7"
+                                       << "";
+        QTest::newRow("10 is not 1") << "10"
+                                     << "A1"
+                                     << "7"
+                                     << "";
+        QTest::newRow("absent source") << ""
+                                       << "A1"
+                                       << "7"
+                                       << "";
     }
     void lineTableTextByOrderSource() {
         QFETCH(QString, source);
@@ -82,25 +133,35 @@ private slots:
         QTest::addColumn<int>("total");
         const ItemList a = line({.itemId = "1", .unitName = "份"});
         QTest::newRow("three dishes, no goodsNum: 3 in a box")
-            << KdsCard{a, line({.itemId = "2"}), line({.itemId = "3"})} << false << true << "" << "3" << 3;
+            << KdsCard{a, line({.itemId = "2"}), line({.itemId = "3"})} << false << true << ""
+            << "3" << 3;
         QTest::newRow("two units of a five-unit line: 2/5")
-            << copies(line({.itemId = "1", .goodsNum = 5.0}), 2) << false << true << "2/" << "5" << 5;
+            << copies(line({.itemId = "1", .goodsNum = 5.0}), 2) << false << true << "2/"
+            << "5" << 5;
         QTest::newRow("three units of a three-unit line")
-            << copies(line({.itemId = "1", .goodsNum = 3.0}), 3) << false << true << "" << "3" << 3;
+            << copies(line({.itemId = "1", .goodsNum = 3.0}), 3) << false << true << ""
+            << "3" << 3;
         QTest::newRow("one entry: plain, total is its goodsNum")
-            << KdsCard{line({.itemId = "1", .goodsNum = 4.0})} << false << false << "" << "1" << 4;
+            << KdsCard{line({.itemId = "1", .goodsNum = 4.0})} << false << false << ""
+            << "1" << 4;
         QTest::newRow("one entry without goodsNum: total 0")
-            << KdsCard{line({.itemId = "1"})} << false << false << "" << "1" << 0;
+            << KdsCard{line({.itemId = "1"})} << false << false << ""
+            << "1" << 0;
         QTest::newRow("two entries, one without goodsNum counts 1")
-            << KdsCard{line({.itemId = "1", .goodsNum = 2.7}), line({.itemId = "2"})} << false << true << "2/" << "3" << 3;
+            << KdsCard{line({.itemId = "1", .goodsNum = 2.7}), line({.itemId = "2"})} << false << true << "2/"
+            << "3" << 3;
         QTest::newRow("single piece: weight in a box")
-            << KdsCard{line({.itemId = "1", .goodsNum = 1.5, .itemGoodsType = "2"})} << false << true << "1/" << "1" << 1;
+            << KdsCard{line({.itemId = "1", .goodsNum = 1.5, .itemGoodsType = "2"})} << false << true << "1/"
+            << "1" << 1;
         QTest::newRow("single piece, finished: decimal")
-            << KdsCard{line({.itemId = "1", .goodsNum = 1.5, .itemGoodsType = "2"})} << true << false << "" << "1.5" << 1;
+            << KdsCard{line({.itemId = "1", .goodsNum = 1.5, .itemGoodsType = "2"})} << true << false << ""
+            << "1.5" << 1;
         QTest::newRow("single piece whole weight, finished")
-            << KdsCard{line({.itemId = "1", .goodsNum = 2.0, .itemGoodsType = "2"})} << true << false << "" << "2.0" << 2;
+            << KdsCard{line({.itemId = "1", .goodsNum = 2.0, .itemGoodsType = "2"})} << true << false << ""
+            << "2.0" << 2;
         QTest::newRow("finished view never shows the box")
-            << KdsCard{a, line({.itemId = "2"}), line({.itemId = "3"})} << true << false << "" << "3" << 3;
+            << KdsCard{a, line({.itemId = "2"}), line({.itemId = "3"})} << true << false << ""
+            << "3" << 3;
     }
     void quantity() {
         QFETCH(KdsCard, card);
@@ -125,30 +186,37 @@ private slots:
         QTest::addColumn<double>("opacity");
         QTest::newRow("plain, no time") << KdsCard{line({.itemId = "1"})} << QStringList{}
                                         << "kds_order_timeout_minutes_title" << QStringList{"0"} << 1.0;
-        QTest::newRow("59 minutes")
-            << KdsCard{line({.itemId = "1", .timeDistance = 59 * kMin + 59'000})} << QStringList{}
-            << "kds_order_timeout_minutes_title" << QStringList{"59"} << 1.0;
-        QTest::newRow("60 minutes")
-            << KdsCard{line({.itemId = "1", .timeDistance = 60 * kMin})} << QStringList{}
-            << "kds_order_timeout_hours_minutes_title" << QStringList{"1", "0"} << 1.0;
+        QTest::newRow("59 minutes") << KdsCard{line({.itemId = "1", .timeDistance = 59 * kMin + 59'000})}
+                                    << QStringList{} << "kds_order_timeout_minutes_title" << QStringList{"59"}
+                                    << 1.0;
+        QTest::newRow("60 minutes") << KdsCard{line({.itemId = "1", .timeDistance = 60 * kMin})}
+                                    << QStringList{} << "kds_order_timeout_hours_minutes_title"
+                                    << QStringList{"1", "0"} << 1.0;
         QTest::newRow("negative distance counts as 0")
             << KdsCard{line({.itemId = "1", .timeDistance = -5 * kMin})} << QStringList{}
             << "kds_order_timeout_minutes_title" << QStringList{"0"} << 1.0;
         QTest::newRow("every tag in order")
-            << KdsCard{line({.itemId = "1", .isPackageSubGoods = "1", .isBox = "1", .isAdd = "1",
-                             .timeoutLevel = "2", .urgentFlag = "1", .timeDistance = 125 * kMin, .isRefund = "1"}),
+            << KdsCard{line({.itemId = "1",
+                             .isPackageSubGoods = "1",
+                             .isBox = "1",
+                             .isAdd = "1",
+                             .timeoutLevel = "2",
+                             .urgentFlag = "1",
+                             .timeDistance = 125 * kMin,
+                             .isRefund = "1"}),
                        line({.itemId = "2", .waitFlag = "2"})}
-            << QStringList{"kds_refund", "kds_timeout", "kds_card_hurry_dish_icon_title", "kds_package_icon",
-                           "kds_add", "kds_set_menu", "kds_card_start_call_icon_title"}
+            << QStringList{"kds_refund", "kds_timeout",  "kds_card_hurry_dish_icon_title", "kds_package_icon",
+                           "kds_add",    "kds_set_menu", "kds_card_start_call_icon_title"}
             << "kds_order_timeout_hours_minutes_title" << QStringList{"2", "5"} << 1.0;
         QTest::newRow("flags of later lines count, refund only of the first")
-            << KdsCard{line({.itemId = "1"}), line({.itemId = "2", .isBox = "1", .urgentFlag = "1", .isRefund = "1"})}
+            << KdsCard{line({.itemId = "1"}),
+                       line({.itemId = "2", .isBox = "1", .urgentFlag = "1", .isRefund = "1"})}
             << QStringList{"kds_card_hurry_dish_icon_title", "kds_package_icon"}
             << "kds_order_timeout_minutes_title" << QStringList{"0"} << 1.0;
         QTest::newRow("pending call: no timeout tag, waiting text, dimmed")
             << KdsCard{line({.itemId = "1", .timeoutLevel = "1", .waitFlag = "1", .timeDistance = 30 * kMin})}
-            << QStringList{"kds_card_pending_call_icon_title"} << "kds_wait_dish_waiting_tips" << QStringList{}
-            << 0.5;
+            << QStringList{"kds_card_pending_call_icon_title"} << "kds_wait_dish_waiting_tips"
+            << QStringList{} << 0.5;
         QTest::newRow("pending call only of the first line")
             << KdsCard{line({.itemId = "1"}), line({.itemId = "2", .waitFlag = "1"})} << QStringList{}
             << "kds_order_timeout_minutes_title" << QStringList{"0"} << 1.0;
@@ -173,13 +241,13 @@ private slots:
         QTest::addColumn<uint>("title");
         QTest::addColumn<uint>("time");
         QTest::addColumn<uint>("quantity");
-        const uint light = 0xFFF0F6FF, dark = 0xFF333333, grey = 0xFF999999, red = 0xFFFF3B3B, blue = 0xFF1677FF,
-                   white = 0xFFFFFFFF;
+        const uint light = 0xFFF0F6FF, dark = 0xFF333333, grey = 0xFF999999, red = 0xFFFF3B3B,
+                   blue = 0xFF1677FF, white = 0xFFFFFFFF;
         QTest::newRow("on time") << KdsCard{line({.itemId = "1"})} << false << light << dark << grey << blue;
-        QTest::newRow("level 1") << KdsCard{line({.itemId = "1", .timeoutLevel = "1"})} << false << 0xFFFF9900u
+        QTest::newRow("level 1") << KdsCard{line({.itemId = "1", .timeoutLevel = "1"})} << false
+                                 << 0xFFFF9900u << white << red << red;
+        QTest::newRow("level 2") << KdsCard{line({.itemId = "1", .timeoutLevel = "2"})} << false << red
                                  << white << red << red;
-        QTest::newRow("level 2") << KdsCard{line({.itemId = "1", .timeoutLevel = "2"})} << false << red << white
-                                 << red << red;
         QTest::newRow("hurried wins over level 2")
             << KdsCard{line({.itemId = "1", .timeoutLevel = "2", .urgentFlag = "1"})} << false << 0xFFFE7541u
             << white << red << red;
@@ -209,8 +277,13 @@ private slots:
     }
 
     void textsAndDetailsLink() {
-        const ItemList first = line({.itemId = "1", .spuName = "鱼香肉丝", .propertyValue = "微辣", .method = "",
-                                     .attach = "加饭", .remark = "快", .timeoutLevel = "1"});
+        const ItemList first = line({.itemId = "1",
+                                     .spuName = "鱼香肉丝",
+                                     .propertyValue = "微辣",
+                                     .method = "",
+                                     .attach = "加饭",
+                                     .remark = "快",
+                                     .timeoutLevel = "1"});
         CardFace f = CardFormatter::format({first}, false, KdsCardDisplayTemplateType::middle);
         QCOMPARE(f.dishName, QStringLiteral("鱼香肉丝"));
         QCOMPARE(f.remark, QStringLiteral("微辣;加饭;快"));
@@ -218,13 +291,15 @@ private slots:
         QCOMPARE(f.textLines, 1);
         QVERIFY(!f.detailsForLines);
         // Units of one dish: no link by the lines; different dishes: the link shows.
-        QVERIFY(!CardFormatter::format(copies(first, 3), false, KdsCardDisplayTemplateType::large).detailsForLines);
+        QVERIFY(!CardFormatter::format(copies(first, 3), false, KdsCardDisplayTemplateType::large)
+                     .detailsForLines);
         f = CardFormatter::format({first, line({.itemId = "2"})}, false, KdsCardDisplayTemplateType::large);
         QVERIFY(f.detailsForLines);
         QCOMPARE(f.textLines, 2);
         QCOMPARE(f.remark, QStringLiteral("微辣;加饭;快")); // the first line's only
         // Absent texts are empty.
-        f = CardFormatter::format({line({.itemId = "3", .remark = ""})}, false, KdsCardDisplayTemplateType::middle);
+        f = CardFormatter::format({line({.itemId = "3", .remark = ""})}, false,
+                                  KdsCardDisplayTemplateType::middle);
         QCOMPARE(f.dishName, QString());
         QCOMPARE(f.remark, QString());
         QCOMPARE(f.level, QString());

@@ -299,7 +299,7 @@ private slots:
     void storeAndGesturesAgreeOnStages() {
         QFETCH(QString, lifeCycle);
         const QStringList stages = DishStatusTransController::decodeStages(lifeCycle);
-        const QString expected = stages.isEmpty()                          ? QStringLiteral("1/0/0/0")
+        const QString expected = stages.isEmpty()                       ? QStringLiteral("1/0/0/0")
                                  : stages.contains(QStringLiteral("2")) ? QStringLiteral("0/1/0/0")
                                  : stages.contains(QStringLiteral("3")) ? QStringLiteral("0/0/1/0")
                                                                         : QStringLiteral("0/0/0/1");
@@ -340,14 +340,17 @@ private slots:
         // Counts become one entry per unit on screen: a line outside 0 to 100000 units is refused.
         QTest::newRow("negative count") << false << R"({"itemList":[{"itemId":"1","preparingNum":-1}]})"
                                         << "preparingNum: count out of range";
-        QTest::newRow("count above the ceiling") << false << R"({"itemList":[{"itemId":"1","cookingNum":50000000}]})"
-                                                 << "cookingNum: count out of range";
+        QTest::newRow("count above the ceiling")
+            << false << R"({"itemList":[{"itemId":"1","cookingNum":50000000}]})"
+            << "cookingNum: count out of range";
         QTest::newRow("count not finite") << false << R"({"itemList":[{"itemId":"1","refundNum":1e999}]})"
                                           << "refundNum: count out of range";
-        QTest::newRow("quantity beyond 2^31") << true << R"({"pushDTOList":[{"itemId":"1","goodsNum":2147483648}]})"
-                                              << "goodsNum: count out of range";
-        QTest::newRow("pushed count above the ceiling") << true << R"({"pushDTOList":[{"itemId":"1","deliveringNum":100001}]})"
-                                                        << "deliveringNum: count out of range";
+        QTest::newRow("quantity beyond 2^31")
+            << true << R"({"pushDTOList":[{"itemId":"1","goodsNum":2147483648}]})"
+            << "goodsNum: count out of range";
+        QTest::newRow("pushed count above the ceiling")
+            << true << R"({"pushDTOList":[{"itemId":"1","deliveringNum":100001}]})"
+            << "deliveringNum: count out of range";
     }
     void unreadableInputLeavesTheStoreAsItWas() {
         QFETCH(bool, isPush);

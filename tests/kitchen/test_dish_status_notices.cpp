@@ -19,12 +19,15 @@ struct FakeToasts : ToastSink {
 
 struct FakeLink : DishStatusTransLink {
     QList<std::pair<QString, Op>> sent;
-    void dishStatusTrans(const bj::array &items, Op op) override { sent.append({json_fields::serialize(items), op}); }
+    void dishStatusTrans(const bj::array &items, Op op) override {
+        sent.append({json_fields::serialize(items), op});
+    }
 };
 
 MqttKdsContent content(const QString &optType, const QString &json) {
     return *MqttKdsContent::fromJsonText(
-        QStringLiteral(R"({"optType":"%1","spuName":"鱼香肉丝","totalNum":2,"tableDesc":"A1","pushDTOList":%2})")
+        QStringLiteral(
+            R"({"optType":"%1","spuName":"鱼香肉丝","totalNum":2,"tableDesc":"A1","pushDTOList":%2})")
             .arg(optType, json)
             .toStdString());
 }
@@ -97,9 +100,12 @@ private slots:
         QTest::addColumn<QString>("optType");
         QTest::addColumn<Op>("reverse");
         QTest::addColumn<QString>("title");
-        QTest::newRow("side ingredients") << "1" << Op::recoverToSideIngredients << "kds_card_timer_dialog_sideIngredients_finish_title";
-        QTest::newRow("cooking") << "2" << Op::recoverToCooking << "kds_card_timer_dialog_cooking_finish_title";
-        QTest::newRow("delivery") << "3" << Op::recoverToDelivery << "kds_card_timer_dialog_delivery_finish_title";
+        QTest::newRow("side ingredients")
+            << "1" << Op::recoverToSideIngredients << "kds_card_timer_dialog_sideIngredients_finish_title";
+        QTest::newRow("cooking") << "2" << Op::recoverToCooking
+                                 << "kds_card_timer_dialog_cooking_finish_title";
+        QTest::newRow("delivery") << "3" << Op::recoverToDelivery
+                                  << "kds_card_timer_dialog_delivery_finish_title";
     }
     void undoSendsTheReverse() {
         QFETCH(QString, optType);
@@ -137,7 +143,8 @@ private slots:
         const auto c = *MqttKdsContent::fromJsonText(
             R"({"optType":"1","spuName":"称重鱼","totalNum":1.5,"pushDTOList":[{"itemId":"1","itemGoodsType":"2"}]})");
         QCOMPARE(CardCountDownTimerModel(c, &link, 60000).dishText(), QStringLiteral("称重鱼 x1.5"));
-        const auto whole = *MqttKdsContent::fromJsonText(R"({"optType":"1","spuName":"称重鱼","pushDTOList":[{"itemId":"1","itemGoodsType":"2"}]})");
+        const auto whole = *MqttKdsContent::fromJsonText(
+            R"({"optType":"1","spuName":"称重鱼","pushDTOList":[{"itemId":"1","itemGoodsType":"2"}]})");
         QCOMPARE(CardCountDownTimerModel(whole, &link, 60000).dishText(), QStringLiteral("称重鱼 x1.0"));
     }
 

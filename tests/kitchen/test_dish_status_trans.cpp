@@ -21,7 +21,9 @@ struct FakeToasts : ToastSink {
 
 struct FakeLink : DishStatusTransLink {
     QList<std::pair<QString, Op>> sent; // serialized items, operation
-    void dishStatusTrans(const bj::array &items, Op op) override { sent.append({json_fields::serialize(items), op}); }
+    void dishStatusTrans(const bj::array &items, Op op) override {
+        sent.append({json_fields::serialize(items), op});
+    }
 };
 
 struct FakeDialogs : HomeDialogUtil {
@@ -35,16 +37,19 @@ struct FakeDialogs : HomeDialogUtil {
     std::function<void(std::optional<CardDetailResult>)> detail;
     std::function<void(bool)> merge;
 
-    void showNumOperationDialog(int m, const DialogText &t, std::function<void(std::optional<int>)> done) override {
+    void showNumOperationDialog(int m, const DialogText &t,
+                                std::function<void(std::optional<int>)> done) override {
         opened = "number", max = m, text = t, number = std::move(done);
     }
     void showCardDishRecoverDialog(const DialogText &t, std::function<void(bool)> done) override {
         opened = "recover", text = t, recover = std::move(done);
     }
-    void showCardDetailDialog(const QList<ItemList> &, bool op, std::function<void(std::optional<CardDetailResult>)> done) override {
+    void showCardDetailDialog(const QList<ItemList> &, bool op,
+                              std::function<void(std::optional<CardDetailResult>)> done) override {
         opened = "detail", operable = op, detail = std::move(done);
     }
-    void showCardMergeDetailDialog(KdsCardDisplayTemplateType t, const QList<ItemList> &, std::function<void(bool)> done) override {
+    void showCardMergeDetailDialog(KdsCardDisplayTemplateType t, const QList<ItemList> &,
+                                   std::function<void(bool)> done) override {
         opened = "merge", templ = t, merge = std::move(done);
     }
     void showCountDownTimerDialog(CardCountDownTimerModel *) override { opened = "countdown"; }
@@ -62,12 +67,15 @@ ItemList line(const QString &id, const ItemList::Changes &extra = {}) {
 
 // The JSON text of one request item of a line with the fixture's lifeCycle and version.
 QString item(const QString &id, const QString &optNum) {
-    return QStringLiteral("{\"itemId\":\"%1\",\"optNum\":%2,\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\",\"version\":4}")
+    return QStringLiteral(
+               "{\"itemId\":\"%1\",\"optNum\":%2,\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\",\"version\":4}")
         .arg(id, optNum);
 }
 
 // n entries of one line, as the pipeline makes one entry per unit.
-QList<ItemList> units(const ItemList &l, int n) { return QList<ItemList>(n, l); }
+QList<ItemList> units(const ItemList &l, int n) {
+    return QList<ItemList>(n, l);
+}
 
 } // namespace
 
@@ -101,8 +109,9 @@ private slots:
         };
         ToastUtils::setSink(&toasts);
         controller = std::make_unique<DishStatusTransController>(
-            DishStatusTransController::Inputs{[this] { return batch; }, [this](const QStringList &s) { return statusType(s); },
-                                              [this] { return mode; }, [] { return KdsCardDisplayTemplateType::large; }},
+            DishStatusTransController::Inputs{
+                [this] { return batch; }, [this](const QStringList &s) { return statusType(s); },
+                [this] { return mode; }, [] { return KdsCardDisplayTemplateType::large; }},
             &dialogs, &link);
     }
     void cleanup() { ToastUtils::setSink(nullptr); }
@@ -133,7 +142,8 @@ private slots:
         QFETCH(bool, singlePiece);
         QFETCH(QString, expected);
         batch = setting;
-        const ItemList l = singlePiece ? line("11", {.goodsNum = 2.5, .itemGoodsType = QStringLiteral("2")}) : line("11");
+        const ItemList l =
+            singlePiece ? line("11", {.goodsNum = 2.5, .itemGoodsType = QStringLiteral("2")}) : line("11");
         controller->cardDifferentAreaTap(units(l, unitCount), area, false, 7);
         QString outcome = "nothing";
         if (!link.sent.isEmpty()) {
@@ -150,10 +160,14 @@ private slots:
         batch = Batch::alwaysUse;
         const QList<ItemList> card{line("11"), line("12"), line("12")};
         controller->cardDifferentAreaTap(card, KdsCardTapAreaType::middle, false, 5);
-        QCOMPARE(dialogs.text, (DialogText{"kds_sideIngredients_cooking_delivery_num_title", {"kds_sideIngredients_num_title", "3", "5"}}));
+        QCOMPARE(dialogs.text, (DialogText{"kds_sideIngredients_cooking_delivery_num_title",
+                                           {"kds_sideIngredients_num_title", "3", "5"}}));
         dialogs.number(2);
         QCOMPARE(link.sent.size(), 1);
-        const bj::array items = json_fields::parseObject(("{\"a\":" + link.sent.first().first + "}").toStdString())->at("a").as_array();
+        const bj::array items =
+            json_fields::parseObject(("{\"a\":" + link.sent.first().first + "}").toStdString())
+                ->at("a")
+                .as_array();
         QCOMPARE(items.size(), 2u);
         for (const bj::value &item : items) {
             QVERIFY(item.at("optNum").is_double());
@@ -167,7 +181,8 @@ private slots:
 
     void refusedTaps() {
         batch = Batch::noUse;
-        controller->cardDifferentAreaTap(units(line("11", {.waitFlag = QStringLiteral("1")}), 2), KdsCardTapAreaType::middle, false, 2);
+        controller->cardDifferentAreaTap(units(line("11", {.waitFlag = QStringLiteral("1")}), 2),
+                                         KdsCardTapAreaType::middle, false, 2);
         QCOMPARE(toasts.texts, QStringList{"kds_wait_dish_cannot_operate_tips"});
 
         batch.reset();
@@ -189,19 +204,27 @@ private slots:
         QTest::addColumn<Op>("operation");
         QTest::addColumn<QString>("refundToast");
         QTest::addColumn<QString>("stageKey");
-        QTest::newRow("to side ingredients") << Op::recoverToSideIngredients << "kds_refund_cannot_recovery_to_sideIngredients_tips" << "kds_side_ingredients_wait_title";
-        QTest::newRow("to cooking") << Op::recoverToCooking << "kds_refund_cannot_recovery_to_cooking_tips" << "kds_cooking_wait_title";
-        QTest::newRow("to delivery") << Op::recoverToDelivery << "kds_refund_cannot_recovery_to_delivery_tips" << "kds_food_delivery_wait_title";
+        QTest::newRow("to side ingredients")
+            << Op::recoverToSideIngredients << "kds_refund_cannot_recovery_to_sideIngredients_tips"
+            << "kds_side_ingredients_wait_title";
+        QTest::newRow("to cooking") << Op::recoverToCooking << "kds_refund_cannot_recovery_to_cooking_tips"
+                                    << "kds_cooking_wait_title";
+        QTest::newRow("to delivery") << Op::recoverToDelivery << "kds_refund_cannot_recovery_to_delivery_tips"
+                                     << "kds_food_delivery_wait_title";
     }
     void finishedTap() {
         QFETCH(Op, operation);
         QFETCH(QString, refundToast);
         QFETCH(QString, stageKey);
         QStringList seenStages;
-        statusType = [&](const QStringList &s) -> std::optional<Op> { seenStages = s; return operation; };
+        statusType = [&](const QStringList &s) -> std::optional<Op> {
+            seenStages = s;
+            return operation;
+        };
         batch.reset(); // ignored in finished views
 
-        controller->cardDifferentAreaTap({line("11", {.isRefund = QStringLiteral("1")})}, KdsCardTapAreaType::bottom, true, 1);
+        controller->cardDifferentAreaTap({line("11", {.isRefund = QStringLiteral("1")})},
+                                         KdsCardTapAreaType::bottom, true, 1);
         QCOMPARE(toasts.texts, QStringList{refundToast});
         QVERIFY(dialogs.opened.isEmpty());
 
@@ -222,14 +245,22 @@ private slots:
         QTest::addColumn<double>("cooking");
         QTest::addColumn<double>("delivering");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("cooked units are enough") << Op::recoverToSideIngredients << R"(["1","2"])" << 3.0 << 0.0 << "";
-        QTest::newRow("fewer cooked units") << Op::recoverToSideIngredients << R"(["1","2"])" << 2.0 << 9.0 << "kds_cooked_cannot_recovery_to_sideIngredients_tips";
-        QTest::newRow("no cooking count") << Op::recoverToSideIngredients << R"(["1","2","3"])" << -1.0 << 9.0 << "kds_cooked_cannot_recovery_to_sideIngredients_tips";
-        QTest::newRow("side to delivery") << Op::recoverToSideIngredients << R"(["1","3"])" << 9.0 << 2.0 << "kds_delivery_cannot_recovery_to_sideIngredients_tips";
-        QTest::newRow("side to delivery, enough") << Op::recoverToSideIngredients << R"(["1","3"])" << 0.0 << 3.0 << "";
-        QTest::newRow("cooking to delivery") << Op::recoverToCooking << R"(["2","3"])" << 9.0 << 1.0 << "kds_delivery_cannot_recovery_to_cooking_tips";
-        QTest::newRow("cooking without delivery") << Op::recoverToCooking << R"(["1","2"])" << 0.0 << 0.0 << "";
-        QTest::newRow("to delivery is not checked") << Op::recoverToDelivery << R"(["3"])" << 0.0 << 0.0 << "";
+        QTest::newRow("cooked units are enough")
+            << Op::recoverToSideIngredients << R"(["1","2"])" << 3.0 << 0.0 << "";
+        QTest::newRow("fewer cooked units") << Op::recoverToSideIngredients << R"(["1","2"])" << 2.0 << 9.0
+                                            << "kds_cooked_cannot_recovery_to_sideIngredients_tips";
+        QTest::newRow("no cooking count") << Op::recoverToSideIngredients << R"(["1","2","3"])" << -1.0 << 9.0
+                                          << "kds_cooked_cannot_recovery_to_sideIngredients_tips";
+        QTest::newRow("side to delivery") << Op::recoverToSideIngredients << R"(["1","3"])" << 9.0 << 2.0
+                                          << "kds_delivery_cannot_recovery_to_sideIngredients_tips";
+        QTest::newRow("side to delivery, enough")
+            << Op::recoverToSideIngredients << R"(["1","3"])" << 0.0 << 3.0 << "";
+        QTest::newRow("cooking to delivery") << Op::recoverToCooking << R"(["2","3"])" << 9.0 << 1.0
+                                             << "kds_delivery_cannot_recovery_to_cooking_tips";
+        QTest::newRow("cooking without delivery")
+            << Op::recoverToCooking << R"(["1","2"])" << 0.0 << 0.0 << "";
+        QTest::newRow("to delivery is not checked")
+            << Op::recoverToDelivery << R"(["3"])" << 0.0 << 0.0 << "";
     }
     void recoverChecks() {
         QFETCH(Op, operation);
@@ -251,15 +282,18 @@ private slots:
     }
 
     void requestItemsOnePerLineInOrder() {
-        const QList<ItemList> entries{line("9"), line("30", {.goodsNum = 1.5, .itemGoodsType = QStringLiteral("2")}), line("9"),
-                                      ItemList(ItemList::Data{})};
+        const QList<ItemList> entries{line("9"),
+                                      line("30", {.goodsNum = 1.5, .itemGoodsType = QStringLiteral("2")}),
+                                      line("9"), ItemList(ItemList::Data{})};
         QCOMPARE(json_fields::serialize(DishStatusTransController::requestItems(entries)),
                  "[" + item("9", "2E0") + "," + item("30", "1.5E0") +
                      ",{\"itemId\":null,\"optNum\":1E0,\"lifeCycle\":null,\"version\":null}]");
     }
 
     void detailTapOneLine() {
-        statusType = [](const QStringList &s) -> std::optional<Op> { return s.isEmpty() ? Op::cookingFinish : Op::recoverToCooking; };
+        statusType = [](const QStringList &s) -> std::optional<Op> {
+            return s.isEmpty() ? Op::cookingFinish : Op::recoverToCooking;
+        };
         const QList<ItemList> card = units(line("11", {.deliveringNum = 9}), 3);
         controller->cardDetailTap(card, true, 3);
         QCOMPARE(dialogs.opened, QStringLiteral("detail"));
@@ -283,27 +317,34 @@ private slots:
         dialogs.merge(true);
         QCOMPARE(link.sent.size(), 1);
         QCOMPARE(link.sent.first().second, Op::sideIngredientsFinish);
-        QVERIFY(!DishStatusTransController::pressMergeFinishAll({line("11"), line("12", {.waitFlag = QStringLiteral("1")})}));
+        QVERIFY(!DishStatusTransController::pressMergeFinishAll(
+            {line("11"), line("12", {.waitFlag = QStringLiteral("1")})}));
         QCOMPARE(toasts.texts, QStringList{"kds_wait_dish_cannot_operate_tips"});
     }
 
     void detailDialogButtons() {
         QCOMPARE(DishStatusTransController::detailActionTitleKey(Op::recoverToSideIngredients),
                  QStringLiteral("kds_card_detail_sideIngredients_recover_title"));
-        QCOMPARE(DishStatusTransController::detailActionTitleKey(Op::deliveryFinish), QStringLiteral("kds_card_detail_delivery_title"));
-        QVERIFY(!DishStatusTransController::pressDetailAction({line("1", {.waitFlag = QStringLiteral("1")})}, Op::cookingFinish));
-        QVERIFY(!DishStatusTransController::pressDetailAction({line("1", {.isRefund = QStringLiteral("1")})}, Op::recoverToCooking));
+        QCOMPARE(DishStatusTransController::detailActionTitleKey(Op::deliveryFinish),
+                 QStringLiteral("kds_card_detail_delivery_title"));
+        QVERIFY(!DishStatusTransController::pressDetailAction({line("1", {.waitFlag = QStringLiteral("1")})},
+                                                              Op::cookingFinish));
+        QVERIFY(!DishStatusTransController::pressDetailAction({line("1", {.isRefund = QStringLiteral("1")})},
+                                                              Op::recoverToCooking));
         QCOMPARE(toasts.texts, QStringList{"kds_refund_cannot_recovery_to_cooking_tips"});
-        QCOMPARE(DishStatusTransController::pressDetailAction({line("1")}, Op::cookingFinish), (CardDetailResult{true, std::nullopt}));
+        QCOMPARE(DishStatusTransController::pressDetailAction({line("1")}, Op::cookingFinish),
+                 (CardDetailResult{true, std::nullopt}));
 
         QVERIFY(DishStatusTransController::detailHasQuantityDropDown(units(line("1"), 2), true));
         QVERIFY(!DishStatusTransController::detailHasQuantityDropDown(units(line("1"), 2), false));
         QVERIFY(!DishStatusTransController::detailHasQuantityDropDown(units(line("1"), 1), true));
-        QVERIFY(!DishStatusTransController::detailHasQuantityDropDown({line("1", {.goodsNum = 3, .itemGoodsType = QStringLiteral("2")})}, true));
+        QVERIFY(!DishStatusTransController::detailHasQuantityDropDown(
+            {line("1", {.goodsNum = 3, .itemGoodsType = QStringLiteral("2")})}, true));
 
         std::optional<CardDetailResult> closedWith;
         mode = KdsWorkModeType::foodDelivery;
-        controller->pressDetailQuantity(units(line("1"), 4), 4, [&](std::optional<CardDetailResult> r) { closedWith = r; });
+        controller->pressDetailQuantity(units(line("1"), 4), 4,
+                                        [&](std::optional<CardDetailResult> r) { closedWith = r; });
         QCOMPARE(dialogs.max, 4);
         QCOMPARE(dialogs.text.args.first(), QStringLiteral("kds_delivery_num_title"));
         dialogs.number(3);

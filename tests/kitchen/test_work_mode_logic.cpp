@@ -15,7 +15,8 @@ Q_DECLARE_METATYPE(OptOp)
 namespace {
 WorkModes modesOf(const QString &codes) {
     WorkModes out;
-    for (QChar c : codes) out << kdsWorkModeTypeFromValue(QString(c));
+    for (QChar c : codes)
+        out << kdsWorkModeTypeFromValue(QString(c));
     return out;
 }
 } // namespace
@@ -31,15 +32,24 @@ private slots:
         QTest::addColumn<QStringList>("stages");
         QTest::addColumn<OptOp>("expected");
         const QStringList none;
-        QTest::newRow("side unfinished") << int(M::sideIngredients) << false << "1234" << none << OptOp(Op::sideIngredientsFinish);
-        QTest::newRow("side finished") << int(M::sideIngredients) << true << "1234" << QStringList{"1", "2"} << OptOp(Op::recoverToSideIngredients);
-        QTest::newRow("cooking unfinished") << int(M::cooking) << false << "24" << none << OptOp(Op::cookingFinish);
-        QTest::newRow("cooking finished") << int(M::cooking) << true << "234" << none << OptOp(Op::recoverToCooking);
-        QTest::newRow("delivery") << int(M::foodDelivery) << true << "34" << none << OptOp(Op::deliveryFinish);
-        QTest::newRow("done, delivery stage first") << int(M::done) << false << "1234" << QStringList{"1", "2", "3"} << OptOp(Op::recoverToDelivery);
-        QTest::newRow("done, side and cooking here") << int(M::done) << false << "124" << QStringList{"1", "2"} << OptOp(Op::recoverToCooking);
-        QTest::newRow("done, side only here") << int(M::done) << false << "14" << QStringList{"1", "2"} << OptOp(Op::recoverToSideIngredients);
-        QTest::newRow("done, no stage here") << int(M::done) << false << "34" << QStringList{"1", "2"} << OptOp();
+        QTest::newRow("side unfinished")
+            << int(M::sideIngredients) << false << "1234" << none << OptOp(Op::sideIngredientsFinish);
+        QTest::newRow("side finished") << int(M::sideIngredients) << true << "1234" << QStringList{"1", "2"}
+                                       << OptOp(Op::recoverToSideIngredients);
+        QTest::newRow("cooking unfinished")
+            << int(M::cooking) << false << "24" << none << OptOp(Op::cookingFinish);
+        QTest::newRow("cooking finished")
+            << int(M::cooking) << true << "234" << none << OptOp(Op::recoverToCooking);
+        QTest::newRow("delivery") << int(M::foodDelivery) << true << "34" << none
+                                  << OptOp(Op::deliveryFinish);
+        QTest::newRow("done, delivery stage first")
+            << int(M::done) << false << "1234" << QStringList{"1", "2", "3"} << OptOp(Op::recoverToDelivery);
+        QTest::newRow("done, side and cooking here")
+            << int(M::done) << false << "124" << QStringList{"1", "2"} << OptOp(Op::recoverToCooking);
+        QTest::newRow("done, side only here")
+            << int(M::done) << false << "14" << QStringList{"1", "2"} << OptOp(Op::recoverToSideIngredients);
+        QTest::newRow("done, no stage here")
+            << int(M::done) << false << "34" << QStringList{"1", "2"} << OptOp();
         QTest::newRow("done, no stages") << int(M::done) << false << "1234" << none << OptOp();
     }
     void dishStatusType() {
@@ -58,8 +68,9 @@ private slots:
         QCOMPARE(cardDisplayTemplate(M::sideIngredients, templates), KdsCardDisplayTemplateType::large);
         QCOMPARE(cardDisplayTemplate(M::cooking, templates), KdsCardDisplayTemplateType::middle);
         QCOMPARE(cardDisplayTemplate(M::foodDelivery, templates), KdsCardDisplayTemplateType::middle);
-        QCOMPARE(cardDisplayTemplate(M::done, {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")}),
-                 KdsCardDisplayTemplateType::middle);
+        QCOMPARE(
+            cardDisplayTemplate(M::done, {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")}),
+            KdsCardDisplayTemplateType::middle);
 
         const PerMode<QString> batch{QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("1")};
         QCOMPARE(batchCheckOff(M::sideIngredients, batch), KdsBatchDishTransType::alwaysUse);

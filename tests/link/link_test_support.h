@@ -30,7 +30,8 @@ public:
     QList<QWebSocket *> peers;
 
     explicit TestCashier(QObject *parent = nullptr) : QObject(parent) {
-        m_server = new QWebSocketServer(QStringLiteral("test-cashier"), QWebSocketServer::NonSecureMode, this);
+        m_server =
+            new QWebSocketServer(QStringLiteral("test-cashier"), QWebSocketServer::NonSecureMode, this);
         connect(m_server, &QWebSocketServer::newConnection, this, [this] {
             while (QWebSocket *peer = m_server->nextPendingConnection()) {
                 peers.append(peer);
@@ -47,10 +48,12 @@ public:
     void close() { m_server->close(); }
     QWebSocket *last() const { return peers.isEmpty() ? nullptr : peers.last(); }
     void sendToAll(const QString &text) {
-        for (QWebSocket *peer : std::as_const(peers)) peer->sendTextMessage(text);
+        for (QWebSocket *peer : std::as_const(peers))
+            peer->sendTextMessage(text);
     }
     void dropAll() {
-        for (QWebSocket *peer : QList<QWebSocket *>(peers)) peer->abort();
+        for (QWebSocket *peer : QList<QWebSocket *>(peers))
+            peer->abort();
     }
     int countReceived(const QString &type) const {
         int n = 0;
@@ -59,7 +62,8 @@ public:
         return n;
     }
     static QString frame(const QString &type, const QString &clientIdValue, const QString &extraData = {}) {
-        QString data = clientIdValue.isNull() ? QString() : QStringLiteral("\"clientId\":\"%1\"").arg(clientIdValue);
+        QString data =
+            clientIdValue.isNull() ? QString() : QStringLiteral("\"clientId\":\"%1\"").arg(clientIdValue);
         if (!extraData.isEmpty()) data += (data.isEmpty() ? QString() : QStringLiteral(",")) + extraData;
         return QStringLiteral("{\"type\":\"%1\",\"data\":{%2}}").arg(type, data);
     }
@@ -69,7 +73,8 @@ private:
         received.append(text);
         boost::system::error_code ec;
         const QByteArray utf8 = text.toUtf8();
-        boost::json::value v = boost::json::parse(std::string_view(utf8.constData(), size_t(utf8.size())), ec);
+        boost::json::value v =
+            boost::json::parse(std::string_view(utf8.constData(), size_t(utf8.size())), ec);
         if (ec || !v.is_object()) return;
         const boost::json::object &o = v.as_object();
         const std::string_view type = o.at("type").as_string();
@@ -140,7 +145,9 @@ public:
     LogCapture() {
         FileUtils::instance().setSupportDirOverride(m_dir.path());
         connect(&LogWork::instance(), &LogWork::entryWritten, this,
-                [this](const QString &file, const QString &line) { m_lines.append({file, line}); });
+                [this](const QString &file, const QString &line) {
+                    m_lines.append({file, line});
+                });
     }
     // Every line written so far whose file belongs to `type`, texts only.
     QStringList lines(const QString &type = QStringLiteral("socketConnect")) {

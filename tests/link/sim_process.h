@@ -18,15 +18,16 @@ public:
         m_port = probe.serverPort();
         probe.close();
         m_process.setProgram(QStringLiteral(KDS_SIM_EXE));
-        m_process.setArguments(QStringList{QStringLiteral("--ws"), QStringLiteral("127.0.0.1:%1").arg(m_port)} +
-                               arguments);
+        m_process.setArguments(
+            QStringList{QStringLiteral("--ws"), QStringLiteral("127.0.0.1:%1").arg(m_port)} + arguments);
         m_process.start();
         return QTest::qWaitFor(
-            [&] {
-                m_output += m_process.readAllStandardOutput();
-                return m_output.contains("listening ws://") || m_process.state() == QProcess::NotRunning;
-            },
-            10000) &&
+                   [&] {
+                       m_output += m_process.readAllStandardOutput();
+                       return m_output.contains("listening ws://") ||
+                              m_process.state() == QProcess::NotRunning;
+                   },
+                   10000) &&
                m_process.state() == QProcess::Running;
 #else
         Q_UNUSED(arguments)
@@ -38,13 +39,19 @@ public:
         m_process.terminate(); // SIGTERM: the simulator exits cleanly
         if (!m_process.waitForFinished(5000)) m_process.kill();
     }
-    quint16 port() const { return m_port; }
+    quint16 port() const {
+        return m_port;
+    }
     QByteArray output() {
         m_output += m_process.readAllStandardOutput();
         return m_output;
     }
-    int exitCode() const { return m_process.exitCode(); }
-    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    int exitCode() const {
+        return m_process.exitCode();
+    }
+    QProcess::ExitStatus exitStatus() const {
+        return m_process.exitStatus();
+    }
 
 private:
     QProcess m_process;

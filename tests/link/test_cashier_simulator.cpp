@@ -27,8 +27,11 @@ class TestCashierSimulator : public QObject {
 
         explicit Kds(const QString &kdsId) {
             environment.kdsIdSource = [kdsId] { return kdsId; };
-            environment.userNameSource = [] { return QStringLiteral("13800000000"); }; // the cashier wants an operator
-            subscription = bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
+            environment.userNameSource = [] {
+                return QStringLiteral("13800000000");
+            }; // the cashier wants an operator
+            subscription =
+                bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
         }
         ItemList line(const QString &id) const {
             for (const ItemList &l : store.state()->lines())
@@ -44,11 +47,13 @@ class TestCashierSimulator : public QObject {
     QString link(Kds &kds, const QString &cashierId, quint16 port = 0) {
         LocalRepository::instance().saveCashierId(cashierId);
         bool up = false;
-        kds.handle.connect(QStringLiteral("127.0.0.1"), port ? port : m_sim.port(), [&](bool ok) { up = ok; });
+        kds.handle.connect(QStringLiteral("127.0.0.1"), port ? port : m_sim.port(),
+                           [&](bool ok) { up = ok; });
         if (!QTest::qWaitFor([&] { return up; }, 5000)) return QStringLiteral("no link");
         std::optional<QString> outcome;
-        kds.handle.authenticate([&](const QString &reason) { outcome = reason.isNull() ? QString("") : reason; },
-                                [&] { outcome = QString(); });
+        kds.handle.authenticate(
+            [&](const QString &reason) { outcome = reason.isNull() ? QString("") : reason; },
+            [&] { outcome = QString(); });
         if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 5000)) return QStringLiteral("no answer");
         return *outcome;
     }
@@ -65,8 +70,9 @@ private slots:
 #ifndef KDS_SIM_EXE
         QSKIP("kds-sim is not built");
 #endif
-        QVERIFY(m_sim.start({QStringLiteral("--accept-cashier"), QStringLiteral("42"), QStringLiteral("--accept-cashier"),
-                             QStringLiteral("43"), QStringLiteral("--orders-per-minute"), QStringLiteral("0"),
+        QVERIFY(m_sim.start({QStringLiteral("--accept-cashier"), QStringLiteral("42"),
+                             QStringLiteral("--accept-cashier"), QStringLiteral("43"),
+                             QStringLiteral("--orders-per-minute"), QStringLiteral("0"),
                              QStringLiteral("--lines"), QStringLiteral("30")}));
     }
     void cleanupTestCase() {
@@ -101,14 +107,18 @@ private slots:
         // A line with a unit waiting at side ingredients.
         std::optional<ItemList> target;
         for (const ItemList &l : a.store.state()->lines())
-            if (l.preparingNum().value_or(0) >= 1 && l.lifeCycle()->contains(QStringLiteral("\"1\""))) target = l;
+            if (l.preparingNum().value_or(0) >= 1 && l.lifeCycle()->contains(QStringLiteral("\"1\"")))
+                target = l;
         QVERIFY(target);
         const QString id = *target->itemId();
         const qint64 version = *target->version();
-        bj::array items{bj::object{{"itemId", id.toStdString()}, {"optNum", 1.0},
-                                   {"lifeCycle", target->lifeCycle()->toStdString()}, {"version", version}}};
+        bj::array items{bj::object{{"itemId", id.toStdString()},
+                                   {"optNum", 1.0},
+                                   {"lifeCycle", target->lifeCycle()->toStdString()},
+                                   {"version", version}}};
         std::optional<bool> result;
-        a.handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish, [&](bool ok) { result = ok; });
+        a.handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
+                                 [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.has_value());
         QVERIFY(*result);
         QTRY_COMPARE(b.line(id).version(), std::optional<qint64>(version + 1));
@@ -128,7 +138,8 @@ private slots:
 
         // The same operation again carries a stale version: refused with the cashier's reason.
         result.reset();
-        a.handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish, [&](bool ok) { result = ok; });
+        a.handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
+                                 [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.has_value());
         QCOMPARE(screens.centerToasts.size(), 1);
         QCOMPARE(a.line(id).version(), std::optional<qint64>(version + 1));
@@ -139,7 +150,8 @@ private slots:
     void silentCashierIsDetected() {
         LogCapture logs;
         SimProcess silent;
-        QVERIFY(silent.start({QStringLiteral("--silent"), QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
+        QVERIFY(silent.start(
+            {QStringLiteral("--silent"), QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
         Kds kds(QStringLiteral("42"));
         WebSocketClient::Timing t;
         t.heartbeatMs = 50;
@@ -155,19 +167,20 @@ private slots:
     void droppedLinkIsReported() {
         FakeScreens screens;
         SimProcess dropping;
-        QVERIFY(dropping.start({QStringLiteral("--drop-after"), QStringLiteral("1"), QStringLiteral("--orders-per-minute"),
-                                QStringLiteral("0")}));
+        QVERIFY(dropping.start({QStringLiteral("--drop-after"), QStringLiteral("1"),
+                                QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
         Kds kds(QStringLiteral("42"));
         QCOMPARE(link(kds, QStringLiteral("42"), dropping.port()), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(screens.centerToasts, QStringList{QStringLiteral("socket连接已关闭")}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(screens.centerToasts, QStringList{QStringLiteral("socket连接已关闭")},
+                                  5000);
         QVERIFY(kds.client.hasPendingReconnect() || kds.client.status() != SocketStatus::disconnected);
         kds.client.dispose();
     }
 
     void lateAnswerExpiresAndPullsAgain() {
         SimProcess slow;
-        QVERIFY(slow.start({QStringLiteral("--delay-answers"), QStringLiteral("1"), QStringLiteral("--orders-per-minute"),
-                            QStringLiteral("0")}));
+        QVERIFY(slow.start({QStringLiteral("--delay-answers"), QStringLiteral("1"),
+                            QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
         Kds kds(QStringLiteral("42"));
         kds.handle.setRequestTimeoutMs(200);
         QCOMPARE(link(kds, QStringLiteral("42"), slow.port()), QString());

@@ -39,7 +39,8 @@ class TestCashierSimulatorFaults : public QObject {
         QSet<QString> ids() const {
             QSet<QString> out;
             if (store.state())
-                for (const ItemList &l : store.state()->lines()) out.insert(l.itemId().value_or(QString()));
+                for (const ItemList &l : store.state()->lines())
+                    out.insert(l.itemId().value_or(QString()));
             return out;
         }
     };
@@ -70,8 +71,10 @@ class TestCashierSimulatorFaults : public QObject {
         return std::nullopt;
     }
     static bj::array oneUnitOf(const ItemList &l) {
-        return bj::array{bj::object{{"itemId", l.itemId()->toStdString()}, {"optNum", 1.0},
-                                    {"lifeCycle", l.lifeCycle()->toStdString()}, {"version", *l.version()}}};
+        return bj::array{bj::object{{"itemId", l.itemId()->toStdString()},
+                                    {"optNum", 1.0},
+                                    {"lifeCycle", l.lifeCycle()->toStdString()},
+                                    {"version", *l.version()}}};
     }
     static bool startSim(SimProcess &sim, QStringList arguments) {
         return sim.start(arguments << QStringLiteral("--lines") << QStringLiteral("20"));
@@ -93,8 +96,9 @@ private slots:
         FakeScreens screens;
         SimProcess sim;
         // Real answers come after the test has ended: only the broken ones arrive.
-        QVERIFY(startSim(sim, {QStringLiteral("--malformed-every"), QStringLiteral("1"), QStringLiteral("--delay-answers"),
-                               QStringLiteral("60"), QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
+        QVERIFY(startSim(sim, {QStringLiteral("--malformed-every"), QStringLiteral("1"),
+                               QStringLiteral("--delay-answers"), QStringLiteral("60"),
+                               QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
         Kds kds;
         kds.handle.setRequestTimeoutMs(120000);
         QList<bool> busy;
@@ -110,7 +114,9 @@ private slots:
         QCOMPARE(busy.first(), true);
         QCOMPARE(busy.last(), false);
         QVERIFY(!kds.store.state());
-        QVERIFY(!logs.lines(QStringLiteral("kdsData")).filter(QStringLiteral("unreadable answer, nothing applied: ")).isEmpty());
+        QVERIFY(!logs.lines(QStringLiteral("kdsData"))
+                     .filter(QStringLiteral("unreadable answer, nothing applied: "))
+                     .isEmpty());
         QCOMPARE(kds.client.status(), SocketStatus::connected);
 
         // The next operation is sent, not refused as busy.
@@ -126,10 +132,15 @@ private slots:
         QVERIFY(kds.handle.isBusy());
         QTRY_VERIFY(sim.output().contains("optKdsItem"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(!logs.lines(QStringLiteral("kdsData")).filter(QStringLiteral("unreadable push, nothing applied: ")).isEmpty(), 15000);
-        const QStringList pushes = logs.lines(QStringLiteral("kdsData")).filter(QStringLiteral("mqttResponse:"));
-        QVERIFY(std::any_of(pushes.begin(), pushes.end(),
-                            [](const QString &l) { return l.contains(QStringLiteral("\"pushDTOList\":\"x\"")); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!logs.lines(QStringLiteral("kdsData"))
+                                      .filter(QStringLiteral("unreadable push, nothing applied: "))
+                                      .isEmpty(),
+                                 15000);
+        const QStringList pushes =
+            logs.lines(QStringLiteral("kdsData")).filter(QStringLiteral("mqttResponse:"));
+        QVERIFY(std::any_of(pushes.begin(), pushes.end(), [](const QString &l) {
+            return l.contains(QStringLiteral("\"pushDTOList\":\"x\""));
+        }));
         QVERIFY(!kds.store.state());
     }
 
@@ -137,8 +148,8 @@ private slots:
     void reconnectBringsWhatWasPushedMeanwhile() {
         FakeScreens screens;
         SimProcess sim;
-        QVERIFY(startSim(sim, {QStringLiteral("--drop-after"), QStringLiteral("2"), QStringLiteral("--orders-per-minute"),
-                               QStringLiteral("60")}));
+        QVERIFY(startSim(sim, {QStringLiteral("--drop-after"), QStringLiteral("2"),
+                               QStringLiteral("--orders-per-minute"), QStringLiteral("60")}));
         Kds kds;
         WebSocketClient::Timing timing;
         timing.reconnectUnitMs = 2500; // the link stays down long enough for new orders
@@ -150,8 +161,10 @@ private slots:
         QSet<QString> heard = kds.ids();
         connect(&kds.client, &WebSocketClient::messageReceived, this, [&](const bj::object &m) {
             const bj::value *data = m.if_contains("data");
-            const bj::value *message = data && data->is_object() ? data->as_object().if_contains("message") : nullptr;
-            const bj::value *lines = message && message->is_object() ? message->as_object().if_contains("pushDTOList") : nullptr;
+            const bj::value *message =
+                data && data->is_object() ? data->as_object().if_contains("message") : nullptr;
+            const bj::value *lines =
+                message && message->is_object() ? message->as_object().if_contains("pushDTOList") : nullptr;
             if (!lines || !lines->is_array()) return;
             for (const bj::value &l : lines->as_array())
                 heard.insert(QString::fromStdString(std::string(l.as_object().at("itemId").as_string())));
@@ -191,7 +204,8 @@ private slots:
         LogCapture logs;
         FakeScreens screens;
         SimProcess sim;
-        QVERIFY(startSim(sim, {QStringLiteral("--push-first"), QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
+        QVERIFY(startSim(sim, {QStringLiteral("--push-first"), QStringLiteral("--orders-per-minute"),
+                               QStringLiteral("0")}));
         Kds kds;
         QVERIFY(link(kds, sim.port()));
         QVERIFY(pull(kds));
@@ -206,7 +220,9 @@ private slots:
         QCOMPARE(after.version(), std::optional<qint64>(*target->version() + 1));
         QCOMPARE(after.preparingNum().value_or(0), target->preparingNum().value_or(0) - 1);
         QCOMPARE(after.cookingNum().value_or(0), target->cookingNum().value_or(0) + 1);
-        QVERIFY(!logs.lines(QStringLiteral("kdsData")).filter(QStringLiteral("更新版本数据源版本号不一致")).isEmpty());
+        QVERIFY(!logs.lines(QStringLiteral("kdsData"))
+                     .filter(QStringLiteral("更新版本数据源版本号不一致"))
+                     .isEmpty());
     }
 
     // Every frame a KDS sends must carry the envelope exactly; a frame that does not is refused (logged,
@@ -216,15 +232,23 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString ok = QStringLiteral(R"({"type":"ping","data":{"message":null,"clientId":"%1"}})");
         QTest::newRow("no line feed") << ok << "no line feed at the end";
-        QTest::newRow("no clientId") << R"({"type":"ping","data":{"message":null}})" "\n"
+        QTest::newRow("no clientId") << R"({"type":"ping","data":{"message":null}})"
+                                        "\n"
                                      << "data members are not";
-        QTest::newRow("null clientId") << R"({"type":"ping","data":{"message":null,"clientId":null}})" "\n"
+        QTest::newRow("null clientId") << R"({"type":"ping","data":{"message":null,"clientId":null}})"
+                                          "\n"
                                        << "no clientId on an authenticated link";
-        QTest::newRow("another clientId") << R"({"type":"ping","data":{"message":null,"clientId":"other"}})" "\n"
+        QTest::newRow("another clientId") << R"({"type":"ping","data":{"message":null,"clientId":"other"}})"
+                                             "\n"
                                           << "clientId \"other\" is not this link's";
-        QTest::newRow("no data") << R"({"type":"ping"})" "\n" << "members are not";
-        QTest::newRow("data not object") << R"({"type":"ping","data":"x"})" "\n" << "\"data\" is not an object";
-        QTest::newRow("members swapped") << R"({"data":{"message":null,"clientId":"%1"},"type":"ping"})" "\n"
+        QTest::newRow("no data") << R"({"type":"ping"})"
+                                    "\n"
+                                 << "members are not";
+        QTest::newRow("data not object") << R"({"type":"ping","data":"x"})"
+                                            "\n"
+                                         << "\"data\" is not an object";
+        QTest::newRow("members swapped") << R"({"data":{"message":null,"clientId":"%1"},"type":"ping"})"
+                                            "\n"
                                          << "members are not";
     }
     void envelopeIsChecked() {
@@ -237,14 +261,18 @@ private slots:
         connect(&socket, &QWebSocket::textMessageReceived, this, [&](const QString &t) { received << t; });
         socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(sim.port())));
         QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
-        socket.sendTextMessage(QStringLiteral(R"({"type":"auth","data":{"message":{"cashierId":"1001","shopId":"","uuid":"u"},"clientId":null}})" "\n"));
+        socket.sendTextMessage(QStringLiteral(
+            R"({"type":"auth","data":{"message":{"cashierId":"1001","shopId":"","uuid":"u"},"clientId":null}})"
+            "\n"));
         QTRY_COMPARE(received.size(), 1);
-        const QString clientId =
-            QString::fromStdString(std::string(bj::parse(received.first().toStdString()).at("data").at("clientId").as_string()));
+        const QString clientId = QString::fromStdString(
+            std::string(bj::parse(received.first().toStdString()).at("data").at("clientId").as_string()));
 
         socket.sendTextMessage(frame.contains(QStringLiteral("%1")) ? frame.arg(clientId) : frame);
         socket.sendTextMessage(
-            QStringLiteral(R"({"type":"request","data":{"message":{"api":"x"},"clientId":"%1"}})" "\n").arg(clientId));
+            QStringLiteral(R"({"type":"request","data":{"message":{"api":"x"},"clientId":"%1"}})"
+                           "\n")
+                .arg(clientId));
         // Frames are handled in order: a pong for the refused frame would come before this answer.
         QTRY_VERIFY(received.last().contains(QStringLiteral("\"type\":\"response\"")));
         QCOMPARE(received.size(), 2);

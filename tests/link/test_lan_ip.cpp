@@ -31,7 +31,8 @@ public:
 
 NetworkInfoSource::Interface iface(const QString &name, const QStringList &addresses) {
     NetworkInfoSource::Interface out{name, {}};
-    for (const QString &a : addresses) out.addresses.append(QHostAddress(a));
+    for (const QString &a : addresses)
+        out.addresses.append(QHostAddress(a));
     return out;
 }
 } // namespace
@@ -63,8 +64,10 @@ private slots:
         // One port with a listener on 127.0.0.30 and on 127.0.0.5.
         for (int attempt = 0; attempt < 20 && !m_port; ++attempt) {
             if (!m_at30.listen(QHostAddress(QStringLiteral("127.0.0.30")), 0)) continue;
-            if (m_at5.listen(QHostAddress(QStringLiteral("127.0.0.5")), m_at30.serverPort())) m_port = m_at30.serverPort();
-            else m_at30.close();
+            if (m_at5.listen(QHostAddress(QStringLiteral("127.0.0.5")), m_at30.serverPort()))
+                m_port = m_at30.serverPort();
+            else
+                m_at30.close();
         }
         QVERIFY(m_port);
     }
@@ -74,7 +77,8 @@ private slots:
     void lanSegment_data() {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("segment");
-        QTest::newRow("address") << "192.168.1.20" << "192.168.1.";
+        QTest::newRow("address") << "192.168.1.20"
+                                 << "192.168.1.";
         QTest::newRow("three parts") << "192.168.1" << QString();
         QTest::newRow("five parts") << "1.2.3.4.5" << QString();
         QTest::newRow("empty") << "" << QString();
@@ -108,11 +112,21 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<bool>("same");
-        QTest::newRow("same /24") << "192.168.1.20" << "192.168.1.30" << "255.255.255.0" << true;
-        QTest::newRow("other /24") << "192.168.1.20" << "192.168.2.30" << "255.255.255.0" << false;
-        QTest::newRow("same /16") << "192.168.1.20" << "192.168.2.30" << "255.255.0.0" << true;
-        QTest::newRow("unreadable address") << "192.168.1.20" << "10.0.0.256" << "255.255.255.0" << false;
-        QTest::newRow("unreadable mask") << "192.168.1.20" << "192.168.1.30" << "a.b.c.d" << false;
+        QTest::newRow("same /24") << "192.168.1.20"
+                                  << "192.168.1.30"
+                                  << "255.255.255.0" << true;
+        QTest::newRow("other /24") << "192.168.1.20"
+                                   << "192.168.2.30"
+                                   << "255.255.255.0" << false;
+        QTest::newRow("same /16") << "192.168.1.20"
+                                  << "192.168.2.30"
+                                  << "255.255.0.0" << true;
+        QTest::newRow("unreadable address") << "192.168.1.20"
+                                            << "10.0.0.256"
+                                            << "255.255.255.0" << false;
+        QTest::newRow("unreadable mask") << "192.168.1.20"
+                                         << "192.168.1.30"
+                                         << "a.b.c.d" << false;
     }
     void sameLan() {
         QFETCH(QString, a);
@@ -125,12 +139,16 @@ private slots:
     void currentSubnet() {
         LogCapture logs;
         // No mask known (a wired PC): the two count as the same network.
-        QVERIFY(LanIpChecker::checkWithCurrentSubnet(QStringLiteral("192.168.1.20"), QStringLiteral("10.1.1.1")));
+        QVERIFY(
+            LanIpChecker::checkWithCurrentSubnet(QStringLiteral("192.168.1.20"), QStringLiteral("10.1.1.1")));
         m_network.mask = QStringLiteral("255.255.255.0");
-        QVERIFY(!LanIpChecker::checkWithCurrentSubnet(QStringLiteral("192.168.1.20"), QStringLiteral("10.1.1.1")));
-        QVERIFY(LanIpChecker::checkWithCurrentSubnet(QStringLiteral("192.168.1.20"), QStringLiteral("192.168.1.99")));
+        QVERIFY(!LanIpChecker::checkWithCurrentSubnet(QStringLiteral("192.168.1.20"),
+                                                      QStringLiteral("10.1.1.1")));
+        QVERIFY(LanIpChecker::checkWithCurrentSubnet(QStringLiteral("192.168.1.20"),
+                                                     QStringLiteral("192.168.1.99")));
         m_network.failing = QStringLiteral("mask");
-        QVERIFY(LanIpChecker::checkWithCurrentSubnet(QStringLiteral("192.168.1.20"), QStringLiteral("10.1.1.1")));
+        QVERIFY(
+            LanIpChecker::checkWithCurrentSubnet(QStringLiteral("192.168.1.20"), QStringLiteral("10.1.1.1")));
         QVERIFY(logs.contains(QStringLiteral("获取子网掩码失败: no wifi service")));
     }
 
@@ -142,15 +160,25 @@ private slots:
         QTest::addColumn<QString>("log");
         const auto lo = iface(QStringLiteral("lo"), {QStringLiteral("127.0.0.1")});
         const auto named = iface(QStringLiteral("Loopback Pseudo-Interface 1"), {QStringLiteral("10.9.9.9")});
-        const auto zero = iface(QStringLiteral("eth0"), {QStringLiteral("0.0.0.7"), QStringLiteral("fe80::1")});
-        const auto eth1 = iface(QStringLiteral("eth1"), {QStringLiteral("fe80::2"), QStringLiteral("192.168.3.7")});
+        const auto zero =
+            iface(QStringLiteral("eth0"), {QStringLiteral("0.0.0.7"), QStringLiteral("fe80::1")});
+        const auto eth1 =
+            iface(QStringLiteral("eth1"), {QStringLiteral("fe80::2"), QStringLiteral("192.168.3.7")});
         const auto empty = iface(QStringLiteral("tun0"), {});
-        QTest::newRow("wifi first") << "192.168.1.20" << QList{eth1} << "" << "192.168.1.20" << "";
-        QTest::newRow("first usable interface")
-            << "" << QList{lo, named, empty, zero, eth1} << "" << "192.168.3.7" << "";
-        QTest::newRow("nothing usable") << "" << QList{lo, zero} << "" << "" << "未找到有有效IP的网络接口";
-        QTest::newRow("wifi query fails") << "" << QList{eth1} << "ip" << "" << "获取 IP 失败: no wifi service";
-        QTest::newRow("list fails") << "" << QList<NetworkInfoSource::Interface>{} << "list" << ""
+        QTest::newRow("wifi first") << "192.168.1.20" << QList{eth1} << ""
+                                    << "192.168.1.20"
+                                    << "";
+        QTest::newRow("first usable interface") << "" << QList{lo, named, empty, zero, eth1} << ""
+                                                << "192.168.3.7"
+                                                << "";
+        QTest::newRow("nothing usable") << "" << QList{lo, zero} << ""
+                                        << ""
+                                        << "未找到有有效IP的网络接口";
+        QTest::newRow("wifi query fails") << "" << QList{eth1} << "ip"
+                                          << ""
+                                          << "获取 IP 失败: no wifi service";
+        QTest::newRow("list fails") << "" << QList<NetworkInfoSource::Interface>{} << "list"
+                                    << ""
                                     << "_getFirstNonLoopbackIp: 获取 IP 失败: interface list unavailable";
     }
     void connectedIp() {
@@ -183,7 +211,8 @@ private slots:
         s->setProbe([&s](const QString &ip, std::function<void(bool)> answered) {
             if (ip == QLatin1String("127.0.0.5"))
                 QTimer::singleShot(150, s.get(), [&s, ip, answered] { s->checkTcpPort(ip, answered); });
-            else s->checkTcpPort(ip, std::move(answered));
+            else
+                s->checkTcpPort(ip, std::move(answered));
         });
         QCOMPARE(scanWith(*s), (QStringList{QStringLiteral("127.0.0.30"), QStringLiteral("127.0.0.5")}));
     }

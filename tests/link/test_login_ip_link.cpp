@@ -105,16 +105,20 @@ private slots:
         m_client = std::make_unique<WebSocketClient>();
         m_handle = std::make_unique<WebSocketHandle>(m_client.get(), nullptr);
         // Loopback only: the scan covers 127.0.0.1-254, and 127.0.0.5 answers after 127.0.0.30.
-        m_scanner = std::make_unique<LanIpScanner>([] { return std::optional<QString>(QStringLiteral("127.0.0.1")); });
+        m_scanner = std::make_unique<LanIpScanner>(
+            [] { return std::optional<QString>(QStringLiteral("127.0.0.1")); });
         m_scanner->setPort(m_port);
         LanIpScanner *scanner = m_scanner.get();
         m_scanner->setProbe([scanner](const QString &ip, std::function<void(bool)> answered) {
             if (ip == QLatin1String("127.0.0.5"))
-                QTimer::singleShot(100, scanner, [scanner, ip, answered] { scanner->checkTcpPort(ip, answered); });
-            else scanner->checkTcpPort(ip, std::move(answered));
+                QTimer::singleShot(100, scanner,
+                                   [scanner, ip, answered] { scanner->checkTcpPort(ip, answered); });
+            else
+                scanner->checkTcpPort(ip, std::move(answered));
         });
         m_ports = std::make_unique<FakePorts>();
-        m_controller = std::make_unique<LoginIpLinkController>(m_handle.get(), m_scanner.get(), m_ports.get());
+        m_controller =
+            std::make_unique<LoginIpLinkController>(m_handle.get(), m_scanner.get(), m_ports.get());
         m_controller->setCashierPort(m_port);
         m_controller->setRetryMs(50);
         m_controller->setRescanMs(50);
@@ -138,7 +142,8 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("lanIpList: [127.0.0.30, 127.0.0.5]")));
         QVERIFY(lines.contains(QStringLiteral("自动连接主收银ip失败，主收银ip：127.0.0.30")));
         QVERIFY(lines.contains(QStringLiteral("本次连接是通过自动获取ip连接成功，主收银ip：127.0.0.5")));
-        QCOMPARE(m_handle->getIpAndPort()->value(QStringLiteral("ip")).toString(), QStringLiteral("127.0.0.5"));
+        QCOMPARE(m_handle->getIpAndPort()->value(QStringLiteral("ip")).toString(),
+                 QStringLiteral("127.0.0.5"));
         QCOMPARE(m_ports->views, QList<LoginViewShowType>{LoginViewShowType::loginView});
         QVERIFY(m_controller->candidates().isEmpty());
     }
@@ -149,9 +154,12 @@ private slots:
         LanIpScanner *scanner = m_scanner.get();
         m_scanner->setProbe([&scans, scanner](const QString &ip, std::function<void(bool)> answered) {
             if (ip == QLatin1String("127.0.0.2")) ++scans;
-            if (scans < 2) answered(false);
-            else if (ip == QLatin1String("127.0.0.5")) scanner->checkTcpPort(ip, std::move(answered));
-            else answered(false);
+            if (scans < 2)
+                answered(false);
+            else if (ip == QLatin1String("127.0.0.5"))
+                scanner->checkTcpPort(ip, std::move(answered));
+            else
+                answered(false);
         });
         m_controller->start();
         QTRY_COMPARE(m_screens->routes, QStringList{QStringLiteral("/home")});
@@ -219,12 +227,14 @@ private slots:
         m_controller->handleConnect({"127", "0", "0", "5"}, QStringLiteral("192.168.1.20"));
         QTRY_COMPARE(m_screens->routes, QStringList{QStringLiteral("/setUpMainView")});
         QCOMPARE(m_screens->routeExtras.first().toMap().value(QStringLiteral("fromLogin")), QVariant(true));
-        QCOMPARE(m_screens->dialogs.first().content, QStringLiteral("当前设备与主收银不在同一个WIFI或局域网内"));
+        QCOMPARE(m_screens->dialogs.first().content,
+                 QStringLiteral("当前设备与主收银不在同一个WIFI或局域网内"));
         QVERIFY(m_logs->contains(QStringLiteral("输入IP地址和当前设备不在同一个局域网内")));
         QCOMPARE(m_ports->views.first(), LoginViewShowType::loginIpView);
         // The spinner of a typed address cannot be tapped away while the connection opens.
         QCOMPARE(m_screens->loadingDismissible, QList<bool>{false});
-        QCOMPARE(m_handle->getIpAndPort()->value(QStringLiteral("ip")).toString(), QStringLiteral("127.0.0.5"));
+        QCOMPARE(m_handle->getIpAndPort()->value(QStringLiteral("ip")).toString(),
+                 QStringLiteral("127.0.0.5"));
     }
 
     void typedAddressRefused() {
@@ -238,10 +248,12 @@ private slots:
     // a cancelled connecting dialog drops the link.
     void configurationStep() {
         m_ports->kdsName.reset();
-        m_ports->chosenModes = QList<KdsWorkModeType>{KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery};
+        m_ports->chosenModes =
+            QList<KdsWorkModeType>{KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery};
         m_controller->handleConnect({"127", "0", "0", "5"}, QString());
         QTRY_COMPARE(m_screens->routes, QStringList{QStringLiteral("/setUpMainView")});
-        QCOMPARE(m_ports->initCodes, (QStringList{value(KdsWorkModeType::cooking), value(KdsWorkModeType::foodDelivery)}));
+        QCOMPARE(m_ports->initCodes,
+                 (QStringList{value(KdsWorkModeType::cooking), value(KdsWorkModeType::foodDelivery)}));
         QCOMPARE(m_ports->appliedModes, *m_ports->chosenModes);
 
         m_ports->dialogLoads = false;

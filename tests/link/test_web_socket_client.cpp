@@ -36,7 +36,8 @@ class TestWebSocketClient : public QObject {
     }
 
     static QString authFrame(const QString &id) {
-        return TestCashier::frame(QStringLiteral("auth"), id, QStringLiteral("\"message\":{\"status\":\"00\"}"));
+        return TestCashier::frame(QStringLiteral("auth"), id,
+                                  QStringLiteral("\"message\":{\"status\":\"00\"}"));
     }
 
 private slots:
@@ -50,10 +51,13 @@ private slots:
         QTest::newRow("ping before auth") << int(MessageType::ping) << QString() << QString()
                                           << R"({"type":"ping","data":{"message":null,"clientId":null}})";
         QTest::newRow("request keeps member order")
-            << int(MessageType::request) << R"({"api":"x","message":{"b":1,"a":2}})" << "c9"
+            << int(MessageType::request) << R"({"api":"x","message":{"b":1,"a":2}})"
+            << "c9"
             << R"({"type":"request","data":{"message":{"api":"x","message":{"b":1,"a":2}},"clientId":"c9"}})";
-        QTest::newRow("auth") << int(MessageType::auth) << R"({"cashierId":"7","shopId":"","uuid":"u"})" << "c1"
-                              << R"({"type":"auth","data":{"message":{"cashierId":"7","shopId":"","uuid":"u"},"clientId":"c1"}})";
+        QTest::newRow("auth")
+            << int(MessageType::auth) << R"({"cashierId":"7","shopId":"","uuid":"u"})"
+            << "c1"
+            << R"({"type":"auth","data":{"message":{"cashierId":"7","shopId":"","uuid":"u"},"clientId":"c1"}})";
     }
     void envelope() {
         QFETCH(int, type);
@@ -93,8 +97,8 @@ private slots:
         QSignalSpy messages(client.get(), &WebSocketClient::messageReceived);
 
         cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QString())); // no clientId at all
-        cashier.sendToAll(QStringLiteral("{\"type\":\"pong\"}"));                      // no data
-        cashier.sendToAll(authFrame(QStringLiteral("A")));                              // first id is taken
+        cashier.sendToAll(QStringLiteral("{\"type\":\"pong\"}"));                     // no data
+        cashier.sendToAll(authFrame(QStringLiteral("A")));                            // first id is taken
         cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QStringLiteral("B")));
         cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QStringLiteral("A")));
         cashier.sendToAll(TestCashier::frame(QStringLiteral("pong"), QStringLiteral("A"))); // not passed on
@@ -124,10 +128,14 @@ private slots:
     void badFramesAreDropped_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("logStart");
-        QTest::newRow("not json") << "{\"type\":\"auth\",\"data\":" << "Error decoding message: ";
-        QTest::newRow("array") << "[1,2]" << "Error decoding message: ";
-        QTest::newRow("type not text") << R"({"type":5,"data":{"clientId":"A"}})" << "Error decoding message: ";
-        QTest::newRow("data not object") << R"({"type":"response","data":"A"})" << "Error decoding message: ";
+        QTest::newRow("not json") << "{\"type\":\"auth\",\"data\":"
+                                  << "Error decoding message: ";
+        QTest::newRow("array") << "[1,2]"
+                               << "Error decoding message: ";
+        QTest::newRow("type not text") << R"({"type":5,"data":{"clientId":"A"}})"
+                                       << "Error decoding message: ";
+        QTest::newRow("data not object") << R"({"type":"response","data":"A"})"
+                                         << "Error decoding message: ";
         QTest::newRow("clientId not text") << R"({"type":"response","data":{"clientId":7}})"
                                            << "Error decoding message: ";
     }
@@ -145,8 +153,9 @@ private slots:
         QTRY_COMPARE(messages.size(), 1);
         QCOMPARE(client->status(), SocketStatus::connected);
         const QStringList lines = logs.lines();
-        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(logStart); }),
-                 qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(
+            std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(logStart); }),
+            qPrintable(lines.join(QLatin1Char('|'))));
     }
 
     // The socket refuses a message above the limit before assembling it, whether it comes as one frame
@@ -167,18 +176,21 @@ private slots:
         QSignalSpy messages(client.get(), &WebSocketClient::messageReceived);
         QTRY_VERIFY(cashier.last());
         if (fragmentBytes > 0) cashier.last()->setOutgoingFrameSize(quint64(fragmentBytes));
-        cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QStringLiteral("A"),
-                                             QStringLiteral("\"pad\":\"%1\"").arg(QString(5000, QLatin1Char('x')))));
+        cashier.sendToAll(
+            TestCashier::frame(QStringLiteral("response"), QStringLiteral("A"),
+                               QStringLiteral("\"pad\":\"%1\"").arg(QString(5000, QLatin1Char('x')))));
         QTRY_COMPARE(messages.size(), 1);
         QCOMPARE(messages.first().first().value<bj::object>().at("type").as_string(), "socketError");
-        QVERIFY(logs.contains(QStringLiteral("Error decoding message: a message above the limit of 4096 bytes was refused")));
+        QVERIFY(logs.contains(
+            QStringLiteral("Error decoding message: a message above the limit of 4096 bytes was refused")));
         // A message within the limit still passes on the next link.
         client->dispose();
         bool up = false;
         client->connect(false, [&](bool ok) { up = ok; });
         QTRY_VERIFY(up);
-        cashier.sendToAll(TestCashier::frame(QStringLiteral("response"), QStringLiteral("A"),
-                                             QStringLiteral("\"pad\":\"%1\"").arg(QString(3000, QLatin1Char('x')))));
+        cashier.sendToAll(
+            TestCashier::frame(QStringLiteral("response"), QStringLiteral("A"),
+                               QStringLiteral("\"pad\":\"%1\"").arg(QString(3000, QLatin1Char('x')))));
         QTRY_COMPARE(messages.size(), 2);
         QCOMPARE(messages.last().first().value<bj::object>().at("type").as_string(), "response");
     }
@@ -294,13 +306,17 @@ private slots:
 
         QCOMPARE(messages.size(), 1);
         const bj::object error = messages.first().first().value<bj::object>();
-        QCOMPARE(QString::fromStdString(bj::serialize(error)), QStringLiteral(R"({"type":"socketError","data":{"message":{"message":"socket连接已关闭"}}})"));
+        QCOMPARE(
+            QString::fromStdString(bj::serialize(error)),
+            QStringLiteral(R"({"type":"socketError","data":{"message":{"message":"socket连接已关闭"}}})"));
         QCOMPARE(attempts.size(), 3);
         // Lower bounds only, less the 5 % that coarse timers may fire early.
         const double unit = fast().reconnectUnitMs * 0.95;
         QVERIFY2(attempts[0] >= 1 * unit, qPrintable(QString::number(attempts[0])));
-        QVERIFY2(attempts[1] - attempts[0] >= 3 * unit, qPrintable(QString::number(attempts[1] - attempts[0])));
-        QVERIFY2(attempts[2] - attempts[1] >= 5 * unit, qPrintable(QString::number(attempts[2] - attempts[1])));
+        QVERIFY2(attempts[1] - attempts[0] >= 3 * unit,
+                 qPrintable(QString::number(attempts[1] - attempts[0])));
+        QVERIFY2(attempts[2] - attempts[1] >= 5 * unit,
+                 qPrintable(QString::number(attempts[2] - attempts[1])));
         QCOMPARE(screens.dialogs.first().content, QStringLiteral("kds_main_cashier_login_tips"));
         QCOMPARE(screens.routes, QStringList{QStringLiteral("/login")});
         QVERIFY(!client->hasPendingReconnect());
@@ -309,8 +325,9 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Socket error: socket连接已关闭")));
         QVERIFY(lines.contains(QStringLiteral("Scheduling reconnect attempt 3/3")));
         QVERIFY(lines.contains(QStringLiteral("Max reconnect attempts reached, giving up")));
-        QVERIFY(std::any_of(lines.begin(), lines.end(),
-                            [](const QString &l) { return l.startsWith(QStringLiteral("Connection error: ")); }));
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) {
+            return l.startsWith(QStringLiteral("Connection error: "));
+        }));
     }
 
     // After a connect the client can be disposed and configured again for another peer.

@@ -23,11 +23,12 @@ QString response(const QString &api, const QString &rest) {
     return TestCashier::frame(QStringLiteral("response"), QStringLiteral("cid-1"),
                               QStringLiteral("\"api\":\"%1\",%2").arg(api, rest));
 }
-QString pushFrame(const QString &optType, const QString &device, const QString &line, const QString &retCode = "00") {
-    return TestCashier::frame(
-        QStringLiteral("mqttResponse"), QStringLiteral("cid-1"),
-        QStringLiteral("\"retCode\":\"%1\",\"message\":{\"optType\":\"%2\",\"optKdsDeviceId\":\"%3\",\"pushDTOList\":[%4]}")
-            .arg(retCode, optType, device, line));
+QString pushFrame(const QString &optType, const QString &device, const QString &line,
+                  const QString &retCode = "00") {
+    return TestCashier::frame(QStringLiteral("mqttResponse"), QStringLiteral("cid-1"),
+                              QStringLiteral("\"retCode\":\"%1\",\"message\":{\"optType\":\"%2\","
+                                             "\"optKdsDeviceId\":\"%3\",\"pushDTOList\":[%4]}")
+                                  .arg(retCode, optType, device, line));
 }
 } // namespace
 
@@ -58,7 +59,8 @@ class TestWebSocketHandle : public QObject {
             environment.newOrderRemindersSource = [this] { return reminders; };
             environment.userNameSource = [] { return QStringLiteral("张师傅"); };
             handle.setProgressListener([this](bool busy, bool refresh) { progress.append({busy, refresh}); });
-            subscription = bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
+            subscription =
+                bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
         }
     };
 
@@ -88,8 +90,8 @@ class TestWebSocketHandle : public QObject {
     }
     void loadCards() {
         m_cashier->onRequest = [](QWebSocket *peer, const bj::object &) {
-            peer->sendTextMessage(response(WebSocketHandle::pullApi, QStringLiteral("\"retCode\":\"00\",\"message\":") +
-                                                                          cardList()));
+            peer->sendTextMessage(response(WebSocketHandle::pullApi,
+                                           QStringLiteral("\"retCode\":\"00\",\"message\":") + cardList()));
         };
         m_kds->handle.pullKdsCardData();
         QVERIFY(QTest::qWaitFor([&] { return m_kds->store.state().has_value(); }, 5000));
@@ -129,8 +131,12 @@ private slots:
         const QString sent = m_cashier->received.first();
         const QString uuid = LocalRepository::instance().getUuid();
         QVERIFY(!uuid.isEmpty());
-        QCOMPARE(sent, QStringLiteral(R"({"type":"auth","data":{"message":{"cashierId":"42","shopId":"880001","uuid":"%1"},"clientId":null}})")
-                           .arg(uuid) + QLatin1Char('\n'));
+        QCOMPARE(
+            sent,
+            QStringLiteral(
+                R"({"type":"auth","data":{"message":{"cashierId":"42","shopId":"880001","uuid":"%1"},"clientId":null}})")
+                    .arg(uuid) +
+                QLatin1Char('\n'));
         QVERIFY(m_logs->contains(QStringLiteral("Auth successful. Client ID: cid-1")));
     }
 
@@ -147,7 +153,8 @@ private slots:
         QCOMPARE(reasons.first(), QStringLiteral("该KDS未绑定"));
         QCOMPARE(other.client.status(), SocketStatus::disconnected);
         // A second answer finds no callbacks left.
-        other.handle.handleMessage(bj::parse(R"({"type":"auth","data":{"clientId":"x","message":{"status":"01"}}})").as_object());
+        other.handle.handleMessage(
+            bj::parse(R"({"type":"auth","data":{"clientId":"x","message":{"status":"01"}}})").as_object());
         QCOMPARE(reasons.size(), 1);
         QCOMPARE(successes, 0);
     }
@@ -190,8 +197,8 @@ private slots:
         QCOMPARE(m_kds->progress.first(), std::make_pair(true, false));
         QCOMPARE(m_kds->progress.last(), std::make_pair(false, false));
         QVERIFY(!m_kds->handle.isBusy());
-        QVERIFY(m_cashier->received.last().contains(
-            QStringLiteral(R"({"type":"request","data":{"message":{"api":"shop/busiConfig/v1/pullKDSItemList"},"clientId":"cid-1"}})")));
+        QVERIFY(m_cashier->received.last().contains(QStringLiteral(
+            R"({"type":"request","data":{"message":{"api":"shop/busiConfig/v1/pullKDSItemList"},"clientId":"cid-1"}})")));
     }
 
     // Answers that do not change the store still end the request.
@@ -199,7 +206,8 @@ private slots:
         QTest::addColumn<QString>("rest");
         QTest::addColumn<QString>("toast");
         QTest::newRow("success without list") << R"("retCode":"00")" << QString();
-        QTest::newRow("failure") << R"("retCode":"01","retMsg":"主收银繁忙")" << "主收银繁忙";
+        QTest::newRow("failure") << R"("retCode":"01","retMsg":"主收银繁忙")"
+                                 << "主收银繁忙";
     }
     void answersThatChangeNothing() {
         QFETCH(QString, rest);
@@ -234,7 +242,8 @@ private slots:
     // request of its own, busy until it ends.
     void expiryPullsAgain() {
         std::optional<bool> result;
-        bj::array items{bj::object{{"itemId", "100"}, {"optNum", 1.0}, {"lifeCycle", "[\"1\"]"}, {"version", 5}}};
+        bj::array items{
+            bj::object{{"itemId", "100"}, {"optNum", 1.0}, {"lifeCycle", "[\"1\"]"}, {"version", 5}}};
         m_kds->handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
                                       [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.has_value());
@@ -243,13 +252,15 @@ private slots:
         QTRY_COMPARE(m_cashier->countReceived(QStringLiteral("request")), 2);
         QVERIFY(m_cashier->received.last().contains(WebSocketHandle::pullApi));
         QVERIFY(m_kds->handle.isBusy());
-        QVERIFY(m_cashier->received.at(m_cashier->received.size() - 2).contains(QStringLiteral("\"optKdsUser\":\"张师傅\"")));
+        QVERIFY(m_cashier->received.at(m_cashier->received.size() - 2)
+                    .contains(QStringLiteral("\"optKdsUser\":\"张师傅\"")));
     }
 
     // The store's pull and the dish gestures' operations reach the cashier through the environment.
     void storeAndGesturesSendThroughTheLink() {
         m_cashier->onRequest = [](QWebSocket *peer, const bj::object &o) {
-            const bool pull = o.at("data").at("message").at("api").as_string() == WebSocketHandle::pullApi.toStdString();
+            const bool pull =
+                o.at("data").at("message").at("api").as_string() == WebSocketHandle::pullApi.toStdString();
             peer->sendTextMessage(response(pull ? WebSocketHandle::pullApi : WebSocketHandle::optApi,
                                            QStringLiteral("\"retCode\":\"00\"")));
         };
@@ -269,13 +280,16 @@ private slots:
         loadCards();
         m_cashier->onRequest = [](QWebSocket *peer, const bj::object &o) {
             const bj::object &inner = o.at("data").at("message").at("message").as_object();
-            peer->sendTextMessage(response(WebSocketHandle::optApi,
-                                           QStringLiteral("\"retCode\":\"00\",\"optType\":\"1\",\"optKdsItemDTOList\":") +
-                                               QString::fromStdString(bj::serialize(inner.at("optKdsItemDTOList")))));
+            peer->sendTextMessage(
+                response(WebSocketHandle::optApi,
+                         QStringLiteral("\"retCode\":\"00\",\"optType\":\"1\",\"optKdsItemDTOList\":") +
+                             QString::fromStdString(bj::serialize(inner.at("optKdsItemDTOList")))));
         };
-        bj::array items{bj::object{{"itemId", "100"}, {"optNum", 2.0}, {"lifeCycle", "[\"1\",\"2\",\"3\"]"}, {"version", 5}}};
+        bj::array items{bj::object{
+            {"itemId", "100"}, {"optNum", 2.0}, {"lifeCycle", "[\"1\",\"2\",\"3\"]"}, {"version", 5}}};
         std::optional<bool> result;
-        m_kds->handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish, [&](bool ok) { result = ok; });
+        m_kds->handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
+                                      [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.value_or(false));
         QCOMPARE(line("100").preparingNum(), std::optional<double>(1));
         QCOMPARE(line("100").cookingNum(), std::optional<double>(2));
@@ -291,8 +305,10 @@ private slots:
 
     void recoverShowsToastWithoutEvent() {
         loadCards();
-        m_cashier->sendToAll(response(WebSocketHandle::optApi,
-            "\"retCode\":\"00\",\"optType\":\"5\",\"optKdsItemDTOList\":[{\"itemId\":\"200\",\"optNum\":1,\"lifeCycle\":\"[\\\"2\\\"]\",\"version\":2}]"));
+        m_cashier->sendToAll(
+            response(WebSocketHandle::optApi,
+                     "\"retCode\":\"00\",\"optType\":\"5\",\"optKdsItemDTOList\":[{\"itemId\":\"200\","
+                     "\"optNum\":1,\"lifeCycle\":\"[\\\"2\\\"]\",\"version\":2}]"));
         QTRY_COMPARE(m_screens->centerToasts, QStringList{QStringLiteral("取消划菜成功")});
         QCOMPARE(line("200").cookingNum().value_or(-1), 2.0); // back to cooking
         drainBus();
@@ -307,12 +323,18 @@ private slots:
         QTest::addColumn<bool>("reminders");
         QTest::addColumn<bool>("event");
         QTest::addColumn<bool>("voice");
-        QTest::newRow("own finish") << "2" << "kds-1" << true << true << false;
-        QTest::newRow("other's finish") << "2" << "kds-9" << true << false << false;
-        QTest::newRow("other's refund") << "7" << "kds-9" << true << true << false;
-        QTest::newRow("recover") << "4" << "kds-1" << true << false << false;
-        QTest::newRow("new order, reminders on") << "0" << "" << true << false << true;
-        QTest::newRow("new order, reminders off") << "0" << "" << false << false << false;
+        QTest::newRow("own finish") << "2"
+                                    << "kds-1" << true << true << false;
+        QTest::newRow("other's finish") << "2"
+                                        << "kds-9" << true << false << false;
+        QTest::newRow("other's refund") << "7"
+                                        << "kds-9" << true << true << false;
+        QTest::newRow("recover") << "4"
+                                 << "kds-1" << true << false << false;
+        QTest::newRow("new order, reminders on") << "0"
+                                                 << "" << true << false << true;
+        QTest::newRow("new order, reminders off") << "0"
+                                                  << "" << false << false << false;
     }
     void pushes() {
         QFETCH(QString, optType);
@@ -322,7 +344,8 @@ private slots:
         QFETCH(bool, voice);
         loadCards();
         m_kds->reminders = reminders;
-        m_cashier->sendToAll(pushFrame(optType, device, R"({"itemId":"100","version":6,"preparingNum":0,"cookingNum":3})"));
+        m_cashier->sendToAll(
+            pushFrame(optType, device, R"({"itemId":"100","version":6,"preparingNum":0,"cookingNum":3})"));
         QTRY_COMPARE(line("100").version(), std::optional<qint64>(6));
         QCOMPARE(line("100").cookingNum(), std::optional<double>(3));
         QCOMPARE(line("100").spuName(), std::optional<QString>(QStringLiteral("宫保鸡丁"))); // kept
@@ -335,9 +358,10 @@ private slots:
     void failedPushChangesNothing() {
         loadCards();
         const auto before = m_kds->store.state();
-        m_cashier->sendToAll(pushFrame(QStringLiteral("2"), QStringLiteral("kds-1"), R"({"itemId":"100","version":9})",
-                                       QStringLiteral("01")));
-        QTRY_VERIFY(!m_logs->lines(QStringLiteral("kdsData")).filter(QStringLiteral("mqttResponse:")).isEmpty());
+        m_cashier->sendToAll(pushFrame(QStringLiteral("2"), QStringLiteral("kds-1"),
+                                       R"({"itemId":"100","version":9})", QStringLiteral("01")));
+        QTRY_VERIFY(
+            !m_logs->lines(QStringLiteral("kdsData")).filter(QStringLiteral("mqttResponse:")).isEmpty());
         QCOMPARE(m_kds->store.state().revision(), before.revision());
     }
 
@@ -352,7 +376,8 @@ private slots:
         QVERIFY(!*result);
         QVERIFY(!m_kds->handle.isBusy());
         QCOMPARE(m_screens->centerToasts, QStringList{QStringLiteral("socket连接已关闭")});
-        QVERIFY(m_logs->lines(QStringLiteral("kdsData")).contains(QStringLiteral("socket error:socket连接已关闭")));
+        QVERIFY(m_logs->lines(QStringLiteral("kdsData"))
+                    .contains(QStringLiteral("socket error:socket连接已关闭")));
     }
 
     // Rubbish from the peer is logged and dropped: the store and the link stay as they were.
@@ -360,17 +385,19 @@ private slots:
         QTest::addColumn<QString>("frame");
         QTest::newRow("push line of the wrong kind")
             << pushFrame(QStringLiteral("2"), QStringLiteral("kds-1"), R"({"itemId":"100","version":"7"})");
-        QTest::newRow("push list not a list") << TestCashier::frame(
-            QStringLiteral("mqttResponse"), QStringLiteral("cid-1"), R"("retCode":"00","message":{"pushDTOList":"x"})");
+        QTest::newRow("push list not a list")
+            << TestCashier::frame(QStringLiteral("mqttResponse"), QStringLiteral("cid-1"),
+                                  R"("retCode":"00","message":{"pushDTOList":"x"})");
         QTest::newRow("retCode a number") << response(WebSocketHandle::pullApi, R"("retCode":0)");
         QTest::newRow("card list of the wrong kind")
             << response(WebSocketHandle::pullApi, R"("retCode":"00","message":{"itemList":[{"itemId":1}]})");
         QTest::newRow("answered items not objects")
             << response(WebSocketHandle::optApi, R"("retCode":"00","optType":"1","optKdsItemDTOList":[1])");
-        QTest::newRow("lifeCycle that does not decode")
-            << response(WebSocketHandle::optApi,
-                        R"("retCode":"00","optType":"1","optKdsItemDTOList":[{"itemId":"100","optNum":1,"lifeCycle":"","version":5}])");
-        QTest::newRow("unknown type") << TestCashier::frame(QStringLiteral("surprise"), QStringLiteral("cid-1"));
+        QTest::newRow("lifeCycle that does not decode") << response(
+            WebSocketHandle::optApi,
+            R"("retCode":"00","optType":"1","optKdsItemDTOList":[{"itemId":"100","optNum":1,"lifeCycle":"","version":5}])");
+        QTest::newRow("unknown type")
+            << TestCashier::frame(QStringLiteral("surprise"), QStringLiteral("cid-1"));
     }
     void badInputKeepsStoreAndLink() {
         QFETCH(QString, frame);

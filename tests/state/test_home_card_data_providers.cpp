@@ -102,8 +102,9 @@ private slots:
         h->setClock([] { return kNow; });
         c.useBaseSetupModel()->setState(BaseSetUpModel{.firstLevelTimeout = 10, .secondLevelTimeout = 20});
         c.homeCardSourceData()->setState(KdsCardItemList(
-            "D1", QList<ItemList>{line({.itemId = "1", .preparingNum = 2.0, .isAdd = "1", .createTime = kNow}),
-                                  line({.itemId = "2", .cookingNum = 1.0, .createTime = kNow})}));
+            "D1",
+            QList<ItemList>{line({.itemId = "1", .preparingNum = 2.0, .isAdd = "1", .createTime = kNow}),
+                            line({.itemId = "2", .cookingNum = 1.0, .createTime = kNow})}));
         // all, timeout, hurried, added, pending
         QCOMPARE(h->allTimeoutAddRedDotCountListProvider(), (QList<int>{2, 0, 0, 2, 0}));
         QCOMPARE(h->sideIngredientsRedDotCountProvider(), 2);
@@ -126,8 +127,9 @@ private slots:
                                                        .secondLevelTimeout = 20,
                                                        .timeoutReminders = true});
         c.homeCardSourceData()->setState(KdsCardItemList(
-            "D1", QList<ItemList>{line({.itemId = "1", .cookingNum = 1.0, .createTime = kNow - 10 * kMin - 5'000}),
-                                  line({.itemId = "2", .cookingNum = 1.0, .createTime = kNow})}));
+            "D1",
+            QList<ItemList>{line({.itemId = "1", .cookingNum = 1.0, .createTime = kNow - 10 * kMin - 5'000}),
+                            line({.itemId = "2", .cookingNum = 1.0, .createTime = kNow})}));
         QCOMPARE(h->cookingRedDotCountProvider(), 2);
         QCOMPARE(announced, 1); // line 1 has just passed its first timeout
 

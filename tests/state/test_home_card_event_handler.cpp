@@ -10,15 +10,19 @@ struct FakeDialogs : HomeDialogUtil {
     QStringList refunds;
     void showNumOperationDialog(int, const DialogText &, std::function<void(std::optional<int>)>) override {}
     void showCardDishRecoverDialog(const DialogText &, std::function<void(bool)>) override {}
-    void showCardDetailDialog(const QList<ItemList> &, bool, std::function<void(std::optional<CardDetailResult>)>) override {}
-    void showCardMergeDetailDialog(KdsCardDisplayTemplateType, const QList<ItemList> &, std::function<void(bool)>) override {}
+    void showCardDetailDialog(const QList<ItemList> &, bool,
+                              std::function<void(std::optional<CardDetailResult>)>) override {}
+    void showCardMergeDetailDialog(KdsCardDisplayTemplateType, const QList<ItemList> &,
+                                   std::function<void(bool)>) override {}
     void showCountDownTimerDialog(CardCountDownTimerModel *n) override { notices << n; }
     void showRefundDialog(const MqttKdsContent &c) override { refunds << c.spuName().value_or(QString()); }
 };
 
 MqttKdsContent content(const char *optType) {
     return *MqttKdsContent::fromJsonText(
-        QStringLiteral(R"({"optType":"%1","spuName":"酸菜鱼","pushDTOList":[{"itemId":"1"}]})").arg(optType).toStdString());
+        QStringLiteral(R"({"optType":"%1","spuName":"酸菜鱼","pushDTOList":[{"itemId":"1"}]})")
+            .arg(optType)
+            .toStdString());
 }
 
 } // namespace
@@ -63,7 +67,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(stateSpy.count(), 1);
 
-        const ItemList line = ItemList().copyWith({.itemId = QStringLiteral("1"), .timeoutLevel = QStringLiteral("2")});
+        const ItemList line =
+            ItemList().copyWith({.itemId = QStringLiteral("1"), .timeoutLevel = QStringLiteral("2")});
         providers.homeCardSourceData()->setState(KdsCardItemList(QStringLiteral("D"), QList<ItemList>{line}));
         bus.refreshCardSourceDataTimeoutLevelEvent();
         QTRY_COMPARE(stateSpy.count(), 3);

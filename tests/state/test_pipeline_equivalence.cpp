@@ -28,32 +28,35 @@ ItemList randomLine(Random &r, int id, qint64 now) {
     const int dish = r.pick(4);
     const qint64 created = now - qint64(r.pick(150)) * kMin - r.pick(60) * 1000;
     const int wait = r.pick(8);
-    return ItemList().copyWith({.itemId = QString::number(1000 + id),
-                                .busiOrderId = QStringLiteral("o%1").arg(r.pick(6)),
-                                .goodsNum = double(1 + r.pick(3)),
-                                .spuId = QStringLiteral("spu%1").arg(dish),
-                                .skuName = QStringLiteral("dish%1").arg(dish),
-                                .itemGoodsType = r.chance(10) ? "2" : "1",
-                                .preparingNum = double(r.pick(3)),
-                                .cookingNum = r.pick(3) + (r.chance(10) ? 0.5 : 0.0),
-                                .deliveringNum = double(r.pick(2)),
-                                .completedNum = double(r.pick(2)),
-                                .refundNum = double(r.chance(15) ? 1 : 0),
-                                .propertyValue = r.chance(30) ? "辣" : "",
-                                .orderSource = QString::number(1 + r.pick(9)),
-                                .isPackageSubGoods = r.chance(20) ? "1" : "0",
-                                .isBox = r.chance(20) ? "1" : "0",
-                                .isAdd = r.chance(15) ? "1" : "0",
-                                .createTime = created,
-                                .version = 1,
-                                .waitFlag = wait == 0 ? "1" : wait == 1 ? "2" : "0",
-                                .urgentFlag = r.chance(10) ? "1" : "0",
-                                .openTime = r.chance(50) ? std::optional<qint64>(created + r.pick(20) * kMin) : std::nullopt,
-                                .lifeCycle = kLife,
-                                .preparedTime = created + r.pick(10) * kMin,
-                                .cookedTime = created + r.pick(20) * kMin,
-                                .deliveredTime = created + r.pick(30) * kMin,
-                                .refundedTime = created + r.pick(30) * kMin});
+    return ItemList().copyWith(
+        {.itemId = QString::number(1000 + id),
+         .busiOrderId = QStringLiteral("o%1").arg(r.pick(6)),
+         .goodsNum = double(1 + r.pick(3)),
+         .spuId = QStringLiteral("spu%1").arg(dish),
+         .skuName = QStringLiteral("dish%1").arg(dish),
+         .itemGoodsType = r.chance(10) ? "2" : "1",
+         .preparingNum = double(r.pick(3)),
+         .cookingNum = r.pick(3) + (r.chance(10) ? 0.5 : 0.0),
+         .deliveringNum = double(r.pick(2)),
+         .completedNum = double(r.pick(2)),
+         .refundNum = double(r.chance(15) ? 1 : 0),
+         .propertyValue = r.chance(30) ? "辣" : "",
+         .orderSource = QString::number(1 + r.pick(9)),
+         .isPackageSubGoods = r.chance(20) ? "1" : "0",
+         .isBox = r.chance(20) ? "1" : "0",
+         .isAdd = r.chance(15) ? "1" : "0",
+         .createTime = created,
+         .version = 1,
+         .waitFlag = wait == 0   ? "1"
+                     : wait == 1 ? "2"
+                                 : "0",
+         .urgentFlag = r.chance(10) ? "1" : "0",
+         .openTime = r.chance(50) ? std::optional<qint64>(created + r.pick(20) * kMin) : std::nullopt,
+         .lifeCycle = kLife,
+         .preparedTime = created + r.pick(10) * kMin,
+         .cookedTime = created + r.pick(20) * kMin,
+         .deliveredTime = created + r.pick(30) * kMin,
+         .refundedTime = created + r.pick(30) * kMin});
 }
 
 PushDTOList randomPush(Random &r, const QString &id, qint64 version) {
@@ -81,26 +84,27 @@ struct Settings {
             .voiceReminders = true,
             .firstLevelTimeout = config.firstTimeoutMinutes,
             .secondLevelTimeout = config.secondTimeoutMinutes,
-            .workStyleList = QList<KdsWorkModeType>{KdsWorkModeType::sideIngredients, KdsWorkModeType::cooking,
-                                                    KdsWorkModeType::foodDelivery},
+            .workStyleList = QList<KdsWorkModeType>{KdsWorkModeType::sideIngredients,
+                                                    KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery},
             .timeoutReminders = config.timeoutReminders,
             .orderDisplayRange = config.orderDisplayRangeHours});
         const auto never = [](const ModeMergeSettings &m) {
             return NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), m.nonMergeSpuIds.values())};
         };
-        c.sideGoodsSetUp()->setApplied(SideGoogsModel{.mergeSameInOrder = code(config.sideGoods.sameInOrder),
-                                                       .mergeSameAcrossOrders = code(config.sideGoods.acrossOrders),
-                                                       .mergeComboItems = code(config.sideGoods.comboItems),
-                                                       .nonMergeSpuList = never(config.sideGoods)});
+        c.sideGoodsSetUp()->setApplied(
+            SideGoogsModel{.mergeSameInOrder = code(config.sideGoods.sameInOrder),
+                           .mergeSameAcrossOrders = code(config.sideGoods.acrossOrders),
+                           .mergeComboItems = code(config.sideGoods.comboItems),
+                           .nonMergeSpuList = never(config.sideGoods)});
         c.makeSetup()->setApplied(MakeSetUpModel{.mergeSameInOrder = code(config.make.sameInOrder),
-                                                  .mergeSameAcrossOrders = code(config.make.acrossOrders),
-                                                  .mergeComboItems = code(config.make.comboItems),
-                                                  .nonMergeSpuList = never(config.make)});
-        c.passGoodsSetUp()->setApplied(PassGoodsSetUpModel{
-            .mergeSameInOrder = code(config.passGoods.sameInOrder),
-            .mergeSameAcrossOrders = code(config.passGoods.acrossOrders),
-            .mergeComboItems = code(config.passGoods.comboItems),
-            .nonMergeSpuList = never(config.passGoods)});
+                                                 .mergeSameAcrossOrders = code(config.make.acrossOrders),
+                                                 .mergeComboItems = code(config.make.comboItems),
+                                                 .nonMergeSpuList = never(config.make)});
+        c.passGoodsSetUp()->setApplied(
+            PassGoodsSetUpModel{.mergeSameInOrder = code(config.passGoods.sameInOrder),
+                                .mergeSameAcrossOrders = code(config.passGoods.acrossOrders),
+                                .mergeComboItems = code(config.passGoods.comboItems),
+                                .nonMergeSpuList = never(config.passGoods)});
         c.kdsWorkMode()->changeWorkMode(*c.useBaseSetupModelProvider()->workStyleList);
     }
     static Settings random(Random &r) {
@@ -150,12 +154,18 @@ std::optional<KdsCardList> opt(const SharedCardList &cards) {
 Outputs fromContainer(ProviderContainer &c, LogCapture &log, const QStringList &earlier = {}) {
     HomeCardDataProviders *h = c.homeCardData();
     Outputs o;
-    o.lists = {opt(h->unFinishSideIngredientsDataProvider()), opt(h->unFinishCookingDataProvider()),
-               opt(h->unFinishDeliveringDataProvider()),      opt(h->finishSideIngredientsDataProvider()),
-               opt(h->finishCookingDataProvider()),           opt(h->completedDataProvider()),
-               opt(h->unFinishSideIngredientsShowDataProvider()), opt(h->unFinishCookingShowDataProvider()),
-               opt(h->unFinishDeliveringShowDataProvider()),  opt(h->finishSideIngredientsShowDataProvider()),
-               opt(h->finishCookingShowDataProvider()),       opt(h->completedShowDataProvider())};
+    o.lists = {opt(h->unFinishSideIngredientsDataProvider()),
+               opt(h->unFinishCookingDataProvider()),
+               opt(h->unFinishDeliveringDataProvider()),
+               opt(h->finishSideIngredientsDataProvider()),
+               opt(h->finishCookingDataProvider()),
+               opt(h->completedDataProvider()),
+               opt(h->unFinishSideIngredientsShowDataProvider()),
+               opt(h->unFinishCookingShowDataProvider()),
+               opt(h->unFinishDeliveringShowDataProvider()),
+               opt(h->finishSideIngredientsShowDataProvider()),
+               opt(h->finishCookingShowDataProvider()),
+               opt(h->completedShowDataProvider())};
     o.cards = *h->cardDataProvider();
     o.counts = {h->unFinishSideIngredientsDataCountProvider(), h->unFinishCookingDataCountProvider(),
                 h->unFinishDeliveringDataCountProvider(), h->foodDeliveringRedDotCountProvider()};
@@ -169,8 +179,8 @@ Outputs fromContainer(ProviderContainer &c, LogCapture &log, const QStringList &
     return o;
 }
 
-Outputs fromScratch(const CardSourceState &store, const DisplayConfig &config, const HomeViewChoice &v, qint64 now,
-                    TimeoutAnnouncer &announcer, LogCapture &log) {
+Outputs fromScratch(const CardSourceState &store, const DisplayConfig &config, const HomeViewChoice &v,
+                    qint64 now, TimeoutAnnouncer &announcer, LogCapture &log) {
     const std::optional<KdsCardItemList> annotated =
         filterByTimeAndTimeout(store ? std::optional<KdsCardItemList>(*store) : std::nullopt, config, now);
     announcer.check(annotated, config, now);
@@ -179,23 +189,36 @@ Outputs fromScratch(const CardSourceState &store, const DisplayConfig &config, c
     const std::optional<KdsCardList> deliver = unFinishData(annotated, KdsWorkModeType::foodDelivery, config);
     const std::optional<KdsCardList> sideDone =
         finishData(annotated, KdsWorkModeFinishedType::sideIngredientsFinish, config);
-    const std::optional<KdsCardList> cookDone = finishData(annotated, KdsWorkModeFinishedType::cookingFinish, config);
-    const std::optional<KdsCardList> done = finishData(annotated, KdsWorkModeFinishedType::doneFinish, config);
+    const std::optional<KdsCardList> cookDone =
+        finishData(annotated, KdsWorkModeFinishedType::cookingFinish, config);
+    const std::optional<KdsCardList> done =
+        finishData(annotated, KdsWorkModeFinishedType::doneFinish, config);
     ShowData show{unFinishShowData(side, KdsWorkModeType::sideIngredients, v.source, v.status),
                   unFinishShowData(cook, KdsWorkModeType::cooking, v.source, v.status),
                   unFinishShowData(deliver, KdsWorkModeType::foodDelivery, v.source, v.status),
-                  finishShowData(sideDone, v.source), finishShowData(cookDone, v.source),
+                  finishShowData(sideDone, v.source),
+                  finishShowData(cookDone, v.source),
                   finishShowData(done, v.source)};
     Outputs o;
-    o.lists = {side, cook, deliver, sideDone, cookDone, done, show.unFinishSideIngredients, show.unFinishCooking,
-               show.unFinishDelivering, show.finishSideIngredients, show.finishCooking, show.completed};
+    o.lists = {side,
+               cook,
+               deliver,
+               sideDone,
+               cookDone,
+               done,
+               show.unFinishSideIngredients,
+               show.unFinishCooking,
+               show.unFinishDelivering,
+               show.finishSideIngredients,
+               show.finishCooking,
+               show.completed};
     o.cards = cardData(v, show);
     o.counts = {entryCount(side), entryCount(cook), entryCount(deliver), entryCount(deliver)};
     o.badges = {sideIngredientsRedDotCount(entryCount(side), v.sideIngredientsType),
                 cookingRedDotCount(entryCount(cook), v.cookingType)};
     const std::optional<KdsCardList> current = v.mode == KdsWorkModeType::sideIngredients ? side
-                                               : v.mode == KdsWorkModeType::cooking        ? cook
-                                                                                           : deliver;
+                                               : v.mode == KdsWorkModeType::cooking       ? cook
+                                                                                          : deliver;
     if (v.mode != KdsWorkModeType::done)
         for (KdsGoodsStatusType s : values<KdsGoodsStatusType>())
             o.chips << statusChipCount(current, v.source, s);
@@ -267,8 +290,8 @@ private slots:
                                       c.kdsWorkModeCookingTypeProvider(), c.kdsGoodsSourceTypeProvider(),
                                       c.kdsGoodsStatusTypeProvider()};
             const Outputs container = fromContainer(c, log);
-            const Outputs scratch =
-                fromScratch(c.homeCardSourceDataProvider(), settings.config, view, now, scratchAnnouncer, log);
+            const Outputs scratch = fromScratch(c.homeCardSourceDataProvider(), settings.config, view, now,
+                                                scratchAnnouncer, log);
             QVERIFY2(container == scratch, qPrintable(difference(container, scratch)));
         }
         for (int step = 0; step < 150; ++step) {
@@ -320,8 +343,8 @@ private slots:
             const HomeViewChoice view{c.currentWorkModeProvider(), c.kdsWorkModeSideIngredientsTypeProvider(),
                                       c.kdsWorkModeCookingTypeProvider(), c.kdsGoodsSourceTypeProvider(),
                                       c.kdsGoodsStatusTypeProvider()};
-            Outputs scratch =
-                fromScratch(c.homeCardSourceDataProvider(), settings.config, view, now, scratchAnnouncer, log);
+            Outputs scratch = fromScratch(c.homeCardSourceDataProvider(), settings.config, view, now,
+                                          scratchAnnouncer, log);
             // A push of two lines sets the state twice, and an observer may read in between: its log lines
             // then come twice. Lines are compared for single changes.
             if (sets > 1) container.logs = scratch.logs = {};

@@ -9,7 +9,8 @@
 using M = KdsWorkModeType;
 
 namespace {
-KdsSpecialConfigList row(const QString &mode, const QString &batch, const QString &templ, const QString &across) {
+KdsSpecialConfigList row(const QString &mode, const QString &batch, const QString &templ,
+                         const QString &across) {
     KdsSpecialConfigList r;
     r.workMode = mode;
     r.batchCheckOff = batch;
@@ -34,18 +35,21 @@ private slots:
         QCOMPARE(c.firstTimeoutProvider(), 0);
         QCOMPARE(c.secondTimeoutProvider(), 0);
         QVERIFY(!c.orderDisplayRangeProvider());
-        QVERIFY(!c.voiceRemindersProvider() && !c.newOrderRemindersProvider() && !c.timeoutRemindersProvider());
+        QVERIFY(!c.voiceRemindersProvider() && !c.newOrderRemindersProvider() &&
+                !c.timeoutRemindersProvider());
         QVERIFY(!c.dishReturnNotifyProvider());
         QCOMPARE(c.makeSetup()->useBatchCheckOff(), QStringLiteral("1"));
         QCOMPARE(c.passGoodsSetUp()->useDishDisplayTemplate(), QStringLiteral("1"));
         QVERIFY(!c.sideGoodsSetUp()->useMergeSameInOrder());
         QVERIFY(c.passGoodsSetUp()->useNonMergeSpuList().isEmpty());
-        for (M mode : {M::sideIngredients, M::cooking, M::foodDelivery}) QCOMPARE(c.specialSetUp(mode)->mode(), mode);
+        for (M mode : {M::sideIngredients, M::cooking, M::foodDelivery})
+            QCOMPARE(c.specialSetUp(mode)->mode(), mode);
         QVERIFY(!c.specialSetUp(M::done));
         QCOMPARE(c.setUpMainProvider(), 0);
         QVERIFY(c.getListStallProvider().isEmpty());
 
-        QCOMPARE(c.kdsWorkModeProvider(), QList<M>({M::sideIngredients, M::cooking, M::foodDelivery, M::done}));
+        QCOMPARE(c.kdsWorkModeProvider(),
+                 QList<M>({M::sideIngredients, M::cooking, M::foodDelivery, M::done}));
         QCOMPARE(c.currentWorkModeProvider(), M::sideIngredients);
         QCOMPARE(c.kdsGoodsStatusTypeProvider(), KdsGoodsStatusType::all);
         QVERIFY(c.showProvider() && !c.cookingDropDownShowProvider());
@@ -59,9 +63,14 @@ private slots:
         QSignalSpy idSpy(&c, &ProviderContainer::kdsIdProviderChanged);
         QSignalSpy newOrderSpy(&c, &ProviderContainer::newOrderRemindersProviderChanged);
         BaseSetUpModel applied = BaseSetupProvider::modelFromBaseConfig(KdsBaseConfig{}, {});
-        applied = applied.copyWith({.kdsName = QStringLiteral("热菜"), .voiceReminders = false, .dishReturnNotify = true,
-                                    .secondLevelTimeout = 25, .newOrderReminders = true, .timeoutReminders = true,
-                                    .orderDisplayRange = 3, .kdsId = QStringLiteral("7")});
+        applied = applied.copyWith({.kdsName = QStringLiteral("热菜"),
+                                    .voiceReminders = false,
+                                    .dishReturnNotify = true,
+                                    .secondLevelTimeout = 25,
+                                    .newOrderReminders = true,
+                                    .timeoutReminders = true,
+                                    .orderDisplayRange = 3,
+                                    .kdsId = QStringLiteral("7")});
         c.useBaseSetupModel()->setState(applied);
         QCOMPARE(c.kdsNameProvider(), QStringLiteral("热菜"));
         QCOMPARE(c.kdsIdProvider(), QStringLiteral("7"));
@@ -158,7 +167,8 @@ private slots:
         std::unique_ptr<QObject> item(component.create());
         QVERIFY2(item, qPrintable(component.errorString()));
         QCOMPARE(item->property("id").toString(), QString());
-        c.useBaseSetupModel()->setState(BaseSetUpModel{.voiceReminders = true, .newOrderReminders = true, .kdsId = QStringLiteral("4")});
+        c.useBaseSetupModel()->setState(
+            BaseSetUpModel{.voiceReminders = true, .newOrderReminders = true, .kdsId = QStringLiteral("4")});
         QCOMPARE(item->property("id").toString(), QStringLiteral("4"));
         QVERIFY(item->property("remind").toBool());
         QVERIFY(!item->property("finished").toBool());

@@ -62,13 +62,28 @@ private slots:
         ModelSignals s(&model);
         QCOMPARE(model.count(), 0);
 
-        c.homeCardSourceData()->setState(KdsCardItemList(
-            "D1", QList<ItemList>{line({.itemId = "1", .goodsNum = 2.0, .spuName = "鱼香肉丝", .preparingNum = 2.0,
-                                        .tableDesc = "A1", .orderSource = "1", .createTime = kNow - 3 * kMin, .version = 1}),
-                                  line({.itemId = "2", .spuName = "宫保鸡丁", .preparingNum = 1.0, .pickupNum = "12",
-                                        .orderSource = "6", .createTime = kNow - 2 * kMin, .version = 1}),
-                                  line({.itemId = "3", .spuName = "米饭", .preparingNum = 1.0, .orderSource = "1",
-                                        .createTime = kNow - kMin, .version = 1})}));
+        c.homeCardSourceData()->setState(
+            KdsCardItemList("D1", QList<ItemList>{line({.itemId = "1",
+                                                        .goodsNum = 2.0,
+                                                        .spuName = "鱼香肉丝",
+                                                        .preparingNum = 2.0,
+                                                        .tableDesc = "A1",
+                                                        .orderSource = "1",
+                                                        .createTime = kNow - 3 * kMin,
+                                                        .version = 1}),
+                                                  line({.itemId = "2",
+                                                        .spuName = "宫保鸡丁",
+                                                        .preparingNum = 1.0,
+                                                        .pickupNum = "12",
+                                                        .orderSource = "6",
+                                                        .createTime = kNow - 2 * kMin,
+                                                        .version = 1}),
+                                                  line({.itemId = "3",
+                                                        .spuName = "米饭",
+                                                        .preparingNum = 1.0,
+                                                        .orderSource = "1",
+                                                        .createTime = kNow - kMin,
+                                                        .version = 1})}));
         QCOMPARE(keys(model), (QStringList{"1#0", "1#1", "2#0", "3#0"}));
         QCOMPARE(s.inserted.count(), 1); // the whole list in one insertion
         QCOMPARE(text(model, 0, HomeCardModel::TableTextRole), QStringLiteral("A1"));
@@ -87,7 +102,8 @@ private slots:
         QCOMPARE(s.changed.count(), 1);
         QCOMPARE(s.changed.first().at(0).toModelIndex().row(), 2);
         QCOMPARE(s.changed.first().at(1).toModelIndex().row(), 2);
-        QCOMPARE(model.data(chicken, HomeCardModel::HeaderColorRole).value<QColor>(), QColor(0xFE, 0x75, 0x41));
+        QCOMPARE(model.data(chicken, HomeCardModel::HeaderColorRole).value<QColor>(),
+                 QColor(0xFE, 0x75, 0x41));
         s.clear();
 
         // A push that adds a line: one row comes in, the others stay where they are.
@@ -152,27 +168,30 @@ private slots:
         QQmlEngine engine;
         AppShell::registerQmlTypes(engine);
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Kds\nQtObject {\n"
-                          "property int cards: HomeState.cards.count\n"
-                          "property bool cooking: HomeState.currentWorkMode === Kitchen.KdsWorkModeType.cooking\n"
-                          "property int badge: HomeState.cookingBadge\n"
-                          "property string language: Language.currentLanguage\n"
-                          "property string route: Navigator.currentRoute\n"
-                          "property string firstSource: HomeState.goodsSourceTitles[0]\n"
-                          "function pickCooking() { HomeState.currentWorkMode = Kitchen.KdsWorkModeType.cooking }\n"
-                          "}",
-                          QUrl());
+        component.setData(
+            "import QtQml\nimport Kds\nQtObject {\n"
+            "property int cards: HomeState.cards.count\n"
+            "property bool cooking: HomeState.currentWorkMode === Kitchen.KdsWorkModeType.cooking\n"
+            "property int badge: HomeState.cookingBadge\n"
+            "property string language: Language.currentLanguage\n"
+            "property string route: Navigator.currentRoute\n"
+            "property string firstSource: HomeState.goodsSourceTitles[0]\n"
+            "function pickCooking() { HomeState.currentWorkMode = Kitchen.KdsWorkModeType.cooking }\n"
+            "}",
+            QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         ProviderContainer &c = ProviderContainer::instance();
         QCOMPARE(root->property("cards").toInt(), 0);
         QCOMPARE(root->property("cooking").toBool(), false);
-        QCOMPARE(root->property("language").toString(), CurrentLanguageNotifier::instance().currentLanguage());
+        QCOMPARE(root->property("language").toString(),
+                 CurrentLanguageNotifier::instance().currentLanguage());
         QCOMPARE(root->property("firstSource").toString(), QStringLiteral("kds_all"));
         QMetaObject::invokeMethod(root.get(), "pickCooking");
         QCOMPARE(c.currentWorkModeProvider(), KdsWorkModeType::cooking);
         QCOMPARE(root->property("cooking").toBool(), true);
-        QCOMPARE(root->property("badge").toInt(), c.homeCardData()->cookingRedDotCountProvider().value_or(-1));
+        QCOMPARE(root->property("badge").toInt(),
+                 c.homeCardData()->cookingRedDotCountProvider().value_or(-1));
         c.setKdsWorkModeCookingTypeNotifierProvider(KdsWorkModeCookingType::finished);
         QCOMPARE(root->property("badge").toInt(), -1); // absent in the finished sub-view
     }

@@ -41,7 +41,8 @@ struct RecordingLink : DishStatusTransLink {
 QStringList g_qmlWarnings;
 QtMessageHandler g_previous = nullptr;
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
+    if (type == QtWarningMsg &&
+        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
         g_qmlWarnings << message;
     if (g_previous) g_previous(type, context, message);
 }
@@ -109,20 +110,46 @@ class TestHomeScreen : public QObject {
 
     void feedCards() {
         QList<ItemList> lines{
-            line({.itemId = "1", .goodsNum = 3.0, .spuName = "鱼香肉丝", .skuName = "鱼香肉丝", .preparingNum = 3.0,
-                  .tableDesc = "A1", .unitName = "份", .orderSource = "1", .createTime = kNow - 3 * kMin,
-                  .version = 1, .lifeCycle = "[\"1\",\"2\"]"}),
-            line({.itemId = "2", .spuName = "宫保鸡丁", .skuName = "宫保鸡丁", .preparingNum = 1.0, .pickupNum = "12",
-                  .orderSource = "6", .createTime = kNow - 40 * kMin, .version = 1, .urgentFlag = "1",
+            line({.itemId = "1",
+                  .goodsNum = 3.0,
+                  .spuName = "鱼香肉丝",
+                  .skuName = "鱼香肉丝",
+                  .preparingNum = 3.0,
+                  .tableDesc = "A1",
+                  .unitName = "份",
+                  .orderSource = "1",
+                  .createTime = kNow - 3 * kMin,
+                  .version = 1,
+                  .lifeCycle = "[\"1\",\"2\"]"}),
+            line({.itemId = "2",
+                  .spuName = "宫保鸡丁",
+                  .skuName = "宫保鸡丁",
+                  .preparingNum = 1.0,
+                  .pickupNum = "12",
+                  .orderSource = "6",
+                  .createTime = kNow - 40 * kMin,
+                  .version = 1,
+                  .urgentFlag = "1",
                   .lifeCycle = "[\"1\"]"}),
-            line({.itemId = "3", .spuName = "酸辣汤", .skuName = "酸辣汤", .preparingNum = 1.0, .tableDesc = "B2",
-                  .orderSource = "1", .createTime = kNow - 20 * kMin, .version = 1, .waitFlag = "1"}),
+            line({.itemId = "3",
+                  .spuName = "酸辣汤",
+                  .skuName = "酸辣汤",
+                  .preparingNum = 1.0,
+                  .tableDesc = "B2",
+                  .orderSource = "1",
+                  .createTime = kNow - 20 * kMin,
+                  .version = 1,
+                  .waitFlag = "1"}),
         };
         for (int i = 0; i < 30; ++i)
-            lines << line({.itemId = QString::number(100 + i), .spuName = QStringLiteral("米饭%1").arg(i),
-                           .skuName = QStringLiteral("米饭%1").arg(i), .preparingNum = 1.0,
-                           .tableDesc = QStringLiteral("C%1").arg(i), .orderSource = "1",
-                           .createTime = kNow - (i + 1) * 1000, .version = 1});
+            lines << line({.itemId = QString::number(100 + i),
+                           .spuName = QStringLiteral("米饭%1").arg(i),
+                           .skuName = QStringLiteral("米饭%1").arg(i),
+                           .preparingNum = 1.0,
+                           .tableDesc = QStringLiteral("C%1").arg(i),
+                           .orderSource = "1",
+                           .createTime = kNow - (i + 1) * 1000,
+                           .version = 1});
         providers().homeCardSourceData()->setState(KdsCardItemList("D1", lines));
     }
 
@@ -130,14 +157,16 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() + QStringLiteral("/localization.ini"));
+        LocalizationService::instance().setStorePathOverride(m_support.path() +
+                                                             QStringLiteral("/localization.ini"));
         LocalizationService::instance().init();
         LocalizationService::instance().setScreenAvailable(true);
         g_previous = qInstallMessageHandler(collect);
 
         providers().homeCardData()->setClock([] { return kNow; });
         providers().sideGoodsSetUp()->changeAppliedModel(sideConfig(QStringLiteral("2")));
-        m_gestures = std::make_unique<DishStatusTransController>(providers().gestureInputs(), &m_dialogs, &m_link);
+        m_gestures =
+            std::make_unique<DishStatusTransController>(providers().gestureInputs(), &m_dialogs, &m_link);
         m_notices = std::make_unique<CardCountDownNotices>(&m_link);
         QmlInstances::useCardScreenParts(m_gestures.get(), &m_dialogs);
 
@@ -174,14 +203,21 @@ private slots:
         QVERIFY(fish);
         QCOMPARE(qRound(fish->width()), qRound((1080.0 - 52) / 6));
         QCOMPARE(qRound(fish->height()), qRound((1080.0 - 52) / 6 * 112 / 172));
-        QCOMPARE(part(fish, QStringLiteral("cardTableText"))->property("text").toString(), QStringLiteral("A1"));
-        QCOMPARE(part(fish, QStringLiteral("cardQuantity"))->property("text").toString(), QStringLiteral("3份"));
+        QCOMPARE(part(fish, QStringLiteral("cardTableText"))->property("text").toString(),
+                 QStringLiteral("A1"));
+        QCOMPARE(part(fish, QStringLiteral("cardQuantity"))->property("text").toString(),
+                 QStringLiteral("3份"));
         QQuickItem *chicken = card(QStringLiteral("宫保鸡丁"));
-        QCOMPARE(part(chicken, QStringLiteral("cardTableText"))->property("text").toString(), QStringLiteral("美团外卖#12"));
-        QCOMPARE(part(chicken, QStringLiteral("cardTime"))->property("text").toString(), QStringLiteral("40分钟"));
+        QCOMPARE(part(chicken, QStringLiteral("cardTableText"))->property("text").toString(),
+                 QStringLiteral("美团外卖#12"));
+        QCOMPARE(part(chicken, QStringLiteral("cardTime"))->property("text").toString(),
+                 QStringLiteral("40分钟"));
         // The side-ingredients tab counts the waiting cards; the hurried chip counts one.
-        const QString badge = part(named(QStringLiteral("tabSideIngredients")), QStringLiteral("tabBadge"))->property("text").toString();
-        QCOMPARE(badge, QString::number(providers().homeCardData()->sideIngredientsRedDotCountProvider().value_or(-1)));
+        const QString badge = part(named(QStringLiteral("tabSideIngredients")), QStringLiteral("tabBadge"))
+                                  ->property("text")
+                                  .toString();
+        QCOMPARE(badge, QString::number(
+                            providers().homeCardData()->sideIngredientsRedDotCountProvider().value_or(-1)));
         QVERIFY(named(QStringLiteral("statusChips")));
         QCOMPARE(named(QStringLiteral("pageUp"))->isEnabled(), false);
         QCOMPARE(named(QStringLiteral("pageDown"))->isEnabled(), true);
@@ -205,7 +241,9 @@ private slots:
         click(part(chicken, QStringLiteral("cardMiddle")));
         QTRY_COMPARE(m_link.sent.size(), 1);
         QCOMPARE(m_link.sent.first().operation, KdsDishStatusTransType::sideIngredientsFinish);
-        QCOMPARE(m_link.sent.first().items, std::string("[{\"itemId\":\"2\",\"optNum\":1E0,\"lifeCycle\":\"[\\\"1\\\"]\",\"version\":1}]"));
+        QCOMPARE(
+            m_link.sent.first().items,
+            std::string("[{\"itemId\":\"2\",\"optNum\":1E0,\"lifeCycle\":\"[\\\"1\\\"]\",\"version\":1}]"));
     }
 
     void aPendingCallCardSendsNothing() {
@@ -216,7 +254,9 @@ private slots:
         QVERIFY(soup->mapToScene(QPointF(0, soup->height())).y() <= m_window->height());
         QCOMPARE(soup->property("cardOpacity").toReal(), 0.5);
         click(part(soup, QStringLiteral("cardMiddle")));
-        QTRY_COMPARE(named(QStringLiteral("toastText")) ? named(QStringLiteral("toastText"))->property("text").toString() : QString(),
+        QTRY_COMPARE(named(QStringLiteral("toastText"))
+                         ? named(QStringLiteral("toastText"))->property("text").toString()
+                         : QString(),
                      qtTrId("kds_wait_dish_cannot_operate_tips"));
         QVERIFY(m_link.sent.isEmpty());
         QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("cardGrid")), "positionViewAtBeginning"));
@@ -235,19 +275,24 @@ private slots:
         QCOMPARE(named(QStringLiteral("numValue"))->property("text").toString(), QStringLiteral("2"));
         click(named(QStringLiteral("keyConfirm")));
         QTRY_COMPARE(m_link.sent.size(), 1);
-        QCOMPARE(m_link.sent.first().items, std::string("[{\"itemId\":\"1\",\"optNum\":2E0,\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\",\"version\":1}]"));
+        QCOMPARE(
+            m_link.sent.first().items,
+            std::string(
+                "[{\"itemId\":\"1\",\"optNum\":2E0,\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\",\"version\":1}]"));
         QTRY_VERIFY(!named(QStringLiteral("numField")));
         QCOMPARE(m_dialogs.pendingRequests(), 0);
     }
 
     void theUndoPanelSendsTheReverseOperation() {
         const auto content = MqttKdsContent::fromJsonText(
-            "{\"optType\":\"1\",\"spuName\":\"宫保鸡丁\",\"totalNum\":1,\"pushDTOList\":[{\"itemId\":\"2\",\"optNum\":1,"
+            "{\"optType\":\"1\",\"spuName\":\"宫保鸡丁\",\"totalNum\":1,\"pushDTOList\":[{\"itemId\":\"2\","
+            "\"optNum\":1,"
             "\"orderSource\":\"6\",\"pickupNum\":\"12\",\"lifeCycle\":\"[\\\"1\\\"]\",\"version\":2}]}");
         QVERIFY(content);
         m_dialogs.showCountDownTimerDialog(m_notices->show(*content));
         QTRY_VERIFY(named(QStringLiteral("undoButton")));
-        QCOMPARE(named(QStringLiteral("undoDishText"))->property("text").toString(), QStringLiteral("宫保鸡丁 x1"));
+        QCOMPARE(named(QStringLiteral("undoDishText"))->property("text").toString(),
+                 QStringLiteral("宫保鸡丁 x1"));
         screenshot(QStringLiteral("undo_panel.png"));
         click(named(QStringLiteral("undoButton")));
         QTRY_COMPARE(m_link.sent.size(), 1);
@@ -262,19 +307,22 @@ private slots:
         QVERIFY(content);
         m_dialogs.showRefundDialog(*content);
         QTRY_VERIFY(named(QStringLiteral("refundOk")));
-        QVERIFY(named(QStringLiteral("refundTitle"))->property("text").toString().contains(QStringLiteral("A1")));
+        QVERIFY(
+            named(QStringLiteral("refundTitle"))->property("text").toString().contains(QStringLiteral("A1")));
         screenshot(QStringLiteral("refund_dialog.png"));
         click(named(QStringLiteral("refundOk")));
         QTRY_VERIFY(!named(QStringLiteral("refundOk")));
     }
 
     void theFinishedViewHidesTheStatusChips() {
-        providers().setKdsWorkModeSideIngredientsTypeNotifierProvider(KdsWorkModeSideIngredientsType::finished);
+        providers().setKdsWorkModeSideIngredientsTypeNotifierProvider(
+            KdsWorkModeSideIngredientsType::finished);
         QTRY_VERIFY(!named(QStringLiteral("statusChips")));
         QTRY_VERIFY(named(QStringLiteral("emptyView")));
         QVERIFY(!named(QStringLiteral("pageUp")));
         screenshot(QStringLiteral("home_empty_finished.png"));
-        providers().setKdsWorkModeSideIngredientsTypeNotifierProvider(KdsWorkModeSideIngredientsType::unFinish);
+        providers().setKdsWorkModeSideIngredientsTypeNotifierProvider(
+            KdsWorkModeSideIngredientsType::unFinish);
         QTRY_VERIFY(named(QStringLiteral("statusChips")));
     }
 };

@@ -4,9 +4,9 @@
 #include "ui/models/kds_num_keypad_model.h"
 
 #include <QSignalSpy>
+#include <QtTest>
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
-#include <QtTest>
 
 namespace {
 // Collects the toasts instead of showing them.
@@ -45,10 +45,14 @@ private slots:
     void maskPhone_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("10 characters stay") << "1380013800" << "1380013800";
-        QTest::newRow("11 characters") << "13800138000" << "138****8000";
-        QTest::newRow("longer") << "85291234567890" << "852****7890";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("10 characters stay") << "1380013800"
+                                            << "1380013800";
+        QTest::newRow("11 characters") << "13800138000"
+                                       << "138****8000";
+        QTest::newRow("longer") << "85291234567890"
+                                << "852****7890";
     }
     void maskPhone() {
         QFETCH(QString, phone);
@@ -70,11 +74,13 @@ private slots:
         QTest::newRow("00 within the maximum") << 100 << QStringList{"c", "k:1", "k:00"} << "100" << 0;
         QTest::newRow("a leading dot is refused") << 9 << QStringList{"c", "k:."} << "" << 0;
         QTest::newRow("one dot only") << 9 << QStringList{"c", "k:1", "k:.", "k:.", "k:5"} << "1.5" << 0;
-        QTest::newRow("two decimals at most") << 9 << QStringList{"c", "k:1", "k:.", "k:2", "k:5", "k:7"} << "1.25" << 0;
+        QTest::newRow("two decimals at most")
+            << 9 << QStringList{"c", "k:1", "k:.", "k:2", "k:5", "k:7"} << "1.25" << 0;
         QTest::newRow("letters are dropped") << 50 << QStringList{"c", "k:a1b2"} << "12" << 0;
         QTest::newRow("backspace drops the last") << 50 << QStringList{"c", "k:4", "k:2", "b"} << "4" << 0;
         QTest::newRow("backspace on the selection") << 50 << QStringList{"b"} << "5" << 0;
-        QTest::newRow("physical digits and keys") << 20 << QStringList{"p:1", "p:x", "p:7", "del", "p:2"} << "12" << 0;
+        QTest::newRow("physical digits and keys")
+            << 20 << QStringList{"p:1", "p:x", "p:7", "del", "p:2"} << "12" << 0;
         QTest::newRow("physical over max") << 20 << QStringList{"c", "p:3", "p:0"} << "3" << 1;
     }
     void keypad() {
@@ -86,11 +92,16 @@ private slots:
         entry.setMax(max);
         QSignalSpy over(&entry, &KdsNumKeypadModel::overMax);
         for (const QString &in : inputs) {
-            if (in.startsWith(QStringLiteral("k:"))) entry.insert(in.mid(2));
-            else if (in == QStringLiteral("b")) entry.backspace();
-            else if (in == QStringLiteral("c")) entry.clear();
-            else if (in == QStringLiteral("del")) QVERIFY(entry.keyPressed(Qt::Key_Delete, {}));
-            else if (in.startsWith(QStringLiteral("p:"))) entry.keyPressed(Qt::Key_unknown, in.mid(2));
+            if (in.startsWith(QStringLiteral("k:")))
+                entry.insert(in.mid(2));
+            else if (in == QStringLiteral("b"))
+                entry.backspace();
+            else if (in == QStringLiteral("c"))
+                entry.clear();
+            else if (in == QStringLiteral("del"))
+                QVERIFY(entry.keyPressed(Qt::Key_Delete, {}));
+            else if (in.startsWith(QStringLiteral("p:")))
+                entry.keyPressed(Qt::Key_unknown, in.mid(2));
         }
         QCOMPARE(entry.text(), text);
         QCOMPARE(over.count(), maxToasts);
@@ -123,11 +134,14 @@ private slots:
     void refundRows_data() {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("row");
-        QTest::newRow("with property") << R"({"spuName":"鱼","propertyValue":"微辣","optNum":2,"unitName":"份"})"
-                                       << "鱼(微辣) x2份";
-        QTest::newRow("single piece decimal") << R"({"spuName":"虾","itemGoodsType":"2","optNum":1.5,"unitName":"斤"})"
-                                              << "虾 x1.5斤";
-        QTest::newRow("absent count") << R"({"spuName":"汤"})" << "汤 x0";
+        QTest::newRow("with property")
+            << R"({"spuName":"鱼","propertyValue":"微辣","optNum":2,"unitName":"份"})"
+            << "鱼(微辣) x2份";
+        QTest::newRow("single piece decimal")
+            << R"({"spuName":"虾","itemGoodsType":"2","optNum":1.5,"unitName":"斤"})"
+            << "虾 x1.5斤";
+        QTest::newRow("absent count") << R"({"spuName":"汤"})"
+                                      << "汤 x0";
     }
     void refundRows() {
         QFETCH(QString, json);

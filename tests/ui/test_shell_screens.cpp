@@ -46,7 +46,8 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() + QStringLiteral("/localization.ini"));
+        LocalizationService::instance().setStorePathOverride(m_support.path() +
+                                                             QStringLiteral("/localization.ini"));
         LocalizationService::instance().init();
         LocalizationService::instance().setScreenAvailable(true);
 
@@ -94,14 +95,18 @@ private slots:
         QFETCH(QString, given);
         QFETCH(bool, center);
         QFETCH(QString, shown);
-        if (center) ToastUtils::showToastCenter(given);
-        else ToastUtils::toast(given);
+        if (center)
+            ToastUtils::showToastCenter(given);
+        else
+            ToastUtils::toast(given);
         QTRY_VERIFY(item(QStringLiteral("toastBox")));
         QQuickItem *box = item(QStringLiteral("toastBox"));
         QCOMPARE(item(QStringLiteral("toastText"))->property("text").toString(), shown);
         const qreal bottomGap = m_window->height() - (box->y() + box->height());
-        if (center) QVERIFY(qAbs(box->y() + box->height() / 2 - m_window->height() / 2) < 2);
-        else QVERIFY(qAbs(bottomGap - 20) < 2);
+        if (center)
+            QVERIFY(qAbs(box->y() + box->height() / 2 - m_window->height() / 2) < 2);
+        else
+            QVERIFY(qAbs(bottomGap - 20) < 2);
     }
 
     void dialogAnswersReachTheCaller() {
@@ -120,7 +125,9 @@ private slots:
         QImage shot = m_window->grabWindow();
         shot.save(screenshotDir() + QStringLiteral("/dialog.png"));
         QQuickItem *confirm = item(QStringLiteral("dialogConfirm"));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
+        QTest::mouseClick(
+            m_window, Qt::LeftButton, {},
+            confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
         QTRY_COMPARE(confirmed, 1);
         QCOMPARE(cancelled, 0);
         QTRY_VERIFY(!item(QStringLiteral("dialogConfirm")));
@@ -147,7 +154,8 @@ private slots:
             QVERIFY(!button->property("label").toString().isEmpty());
             QCOMPARE(accessible->text(QAccessible::Name), button->property("label").toString());
             QVERIFY(accessible->actionInterface());
-            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            QVERIFY(accessible->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
         }
         QAccessible::queryAccessibleInterface(item(QStringLiteral("dialogCancel")))
             ->actionInterface()
@@ -187,11 +195,13 @@ private slots:
         component.setData("import QtQuick\nimport Kds\nColumn { width: 300\n"
                           "Spacer { objectName: \"gap\"; gapHeight: 24 }\n"
                           "KdsText { objectName: \"text\"; text: \"x\"; fontSize: 16 }\n"
-                          "FlexRow { objectName: \"row\"; width: 300; flex: [1, 2]; Item { height: 5 } Item { height: 5 } } }",
+                          "FlexRow { objectName: \"row\"; width: 300; flex: [1, 2]; Item { height: 5 } Item "
+                          "{ height: 5 } } }",
                           QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
-        qobject_cast<QQuickItem *>(root.get())->setParentItem(m_window->contentItem()); // positioners lay out in a window
+        qobject_cast<QQuickItem *>(root.get())
+            ->setParentItem(m_window->contentItem()); // positioners lay out in a window
         const qreal scaleW = m_window->width() / 1080.0;
         const qreal scaleH = m_window->height() / 608.0;
         auto child = [&](const char *name) { return root->findChild<QQuickItem *>(QLatin1String(name)); };

@@ -62,9 +62,12 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     int status = 2;
-    if (args.at(1) == QLatin1String("main-cashier")) status = saveMainCashier(args.at(2));
-    else if (args.at(1) == QLatin1String("cloud-base-url")) status = saveCloudBaseUrl(args.at(2));
-    else return usage();
+    if (args.at(1) == QLatin1String("main-cashier"))
+        status = saveMainCashier(args.at(2));
+    else if (args.at(1) == QLatin1String("cloud-base-url"))
+        status = saveCloudBaseUrl(args.at(2));
+    else
+        return usage();
     if (status == 1) std::fprintf(stderr, "cannot write %s\n", qPrintable(sp.filePath()));
     return status;
 }

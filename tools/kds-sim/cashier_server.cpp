@@ -13,7 +13,9 @@ namespace {
 const char *kPullApi = "shop/busiConfig/v1/pullKDSItemList";
 const char *kOptApi = "shop/busiConfig/v1/optKdsItem";
 
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 QString textOf(const bj::object &o, std::string_view key) {
     const bj::value *v = o.if_contains(key);
@@ -128,7 +130,9 @@ void CashierServer::onNewConnection() {
     while (QWebSocket *socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         m_links.push_back({socket, {}, {}});
-        log(QStringLiteral("KDS connected from %1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()));
+        log(QStringLiteral("KDS connected from %1:%2")
+                .arg(socket->peerAddress().toString())
+                .arg(socket->peerPort()));
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString &text) { onFrame(socket, text); });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
@@ -189,16 +193,19 @@ void CashierServer::onFrame(QWebSocket *socket, const QString &text) {
 QString CashierServer::envelopeProblem(const QString &text, const Link &link, const bj::object &envelope) {
     if (!text.endsWith(QLatin1Char('\n'))) return QStringLiteral("no line feed at the end");
     QStringList keys;
-    for (const auto &member : envelope) keys << QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+    for (const auto &member : envelope)
+        keys << QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
     if (keys != QStringList{QStringLiteral("type"), QStringLiteral("data")})
         return QStringLiteral("members are not \"type\", \"data\": ") + keys.join(QLatin1Char(','));
     if (!envelope.at("type").is_string()) return QStringLiteral("\"type\" is not text");
     const bj::object *data = envelope.at("data").if_object();
     if (!data) return QStringLiteral("\"data\" is not an object");
     keys.clear();
-    for (const auto &member : *data) keys << QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+    for (const auto &member : *data)
+        keys << QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
     if (keys != QStringList{QStringLiteral("message"), QStringLiteral("clientId")})
-        return QStringLiteral("data members are not \"message\", \"clientId\": ") + keys.join(QLatin1Char(','));
+        return QStringLiteral("data members are not \"message\", \"clientId\": ") +
+               keys.join(QLatin1Char(','));
     const bj::value &clientId = data->at("clientId");
     const bool isAuth = textOf(envelope, "type") == QLatin1String("auth");
     if (clientId.is_null()) {
@@ -208,14 +215,15 @@ QString CashierServer::envelopeProblem(const QString &text, const Link &link, co
     if (!clientId.is_string()) return QStringLiteral("\"clientId\" is neither text nor null");
     const QString id = textOf(*data, "clientId");
     if (link.clientId.isEmpty()) return QStringLiteral("clientId \"%1\" before authentication").arg(id);
-    if (id != link.clientId) return QStringLiteral("clientId \"%1\" is not this link's \"%2\"").arg(id, link.clientId);
+    if (id != link.clientId)
+        return QStringLiteral("clientId \"%1\" is not this link's \"%2\"").arg(id, link.clientId);
     return {};
 }
 
 void CashierServer::handleAuth(Link &link, const bj::object &message) {
     const QString cashierId = textOf(message, "cashierId");
-    const bool accepted =
-        !cashierId.isEmpty() && (m_options.acceptedCashiers.isEmpty() || m_options.acceptedCashiers.contains(cashierId));
+    const bool accepted = !cashierId.isEmpty() && (m_options.acceptedCashiers.isEmpty() ||
+                                                   m_options.acceptedCashiers.contains(cashierId));
     const QString clientId = QStringLiteral("sim-client-%1").arg(m_nextClient++);
     bj::object answer;
     answer["status"] = accepted ? "00" : "01";
@@ -245,7 +253,8 @@ void CashierServer::handleRequest(Link &link, const bj::object &message) {
         bj::object result = operate(link, inner && inner->is_object() ? inner->as_object() : empty);
         if (const bj::value *content = result.if_contains("push")) push = content->as_object();
         result.erase("push");
-        for (auto &member : result) data[member.key()] = member.value();
+        for (auto &member : result)
+            data[member.key()] = member.value();
     } else {
         data["retCode"] = "99";
         data["retMsg"] = "未知接口";
@@ -253,19 +262,23 @@ void CashierServer::handleRequest(Link &link, const bj::object &message) {
     QPointer<QWebSocket> socket(link.socket);
     const QString clientId = link.clientId;
     auto answer = [this, socket, clientId, data = std::move(data), push = std::move(push)]() mutable {
-        // With pushFirst the asking KDS sees the new version before its answer, as a busy cashier may send it.
+        // With pushFirst the asking KDS sees the new version before its answer, as a busy cashier may send
+        // it.
         if (m_options.pushFirst && !push.empty()) pushToAll(push);
         if (socket) send(socket, QStringLiteral("response"), std::move(data), clientId);
         if (!m_options.pushFirst && !push.empty()) pushToAll(std::move(push));
     };
-    if (m_options.delayAnswersSeconds > 0) QTimer::singleShot(m_options.delayAnswersSeconds * 1000, this, answer);
-    else answer();
+    if (m_options.delayAnswersSeconds > 0)
+        QTimer::singleShot(m_options.delayAnswersSeconds * 1000, this, answer);
+    else
+        answer();
 }
 
 bj::object CashierServer::pullAnswer() const {
     bj::array items;
     items.reserve(m_lines.size());
-    for (const bj::object &line : m_lines) items.push_back(line);
+    for (const bj::object &line : m_lines)
+        items.push_back(line);
     bj::object list;
     list["deviceId"] = "sim-cashier-01";
     list["itemList"] = std::move(items);
@@ -277,7 +290,8 @@ bj::object CashierServer::operate(const Link &link, const bj::object &message) {
     const bj::value *itemsValue = message.if_contains("optKdsItemDTOList");
     bj::object refusal;
     refusal["retCode"] = "01";
-    if (!itemsValue || !itemsValue->is_array() || itemsValue->as_array().empty() || !moveFor({}, optType).target) {
+    if (!itemsValue || !itemsValue->is_array() || itemsValue->as_array().empty() ||
+        !moveFor({}, optType).target) {
         refusal["retMsg"] = "请求参数错误";
         return refusal;
     }
@@ -376,7 +390,8 @@ void CashierServer::pushNewOrder() {
     content["tableDesc"] = lines.front().at("tableDesc");
     content["pushDTOList"] = std::move(pushLines);
     content["optKdsDeviceId"] = "";
-    for (bj::object &line : lines) m_lines.push_back(std::move(line));
+    for (bj::object &line : lines)
+        m_lines.push_back(std::move(line));
     log(QStringLiteral("-> new order pushed"));
     pushToAll(std::move(content));
     if (m_nextMsg % 3 == 0) pushHurryOrCall();
@@ -390,8 +405,8 @@ void CashierServer::pushHurryOrCall() {
     const bool call = chosen != nullptr;
     if (!chosen) {
         for (bj::object &line : m_lines)
-            if (line.at("urgentFlag").as_string() != "1" && numberOf(line.if_contains("completedNum")) <
-                                                                  numberOf(line.if_contains("goodsNum")))
+            if (line.at("urgentFlag").as_string() != "1" &&
+                numberOf(line.if_contains("completedNum")) < numberOf(line.if_contains("goodsNum")))
                 chosen = &line;
     }
     if (!chosen) return;
@@ -452,17 +467,24 @@ void CashierServer::sendMalformed() {
         if (link.clientId.isEmpty()) continue;
         const QString id = link.clientId;
         switch (turn % 4) {
-        case 0: link.socket->sendTextMessage(QStringLiteral("{\"type\":\"mqttResponse\",\"data\":")); break;
-        case 1: link.socket->sendTextMessage(QStringLiteral("{\"type\":5,\"data\":{\"clientId\":\"%1\"}}").arg(id)); break;
+        case 0:
+            link.socket->sendTextMessage(QStringLiteral("{\"type\":\"mqttResponse\",\"data\":"));
+            break;
+        case 1:
+            link.socket->sendTextMessage(
+                QStringLiteral("{\"type\":5,\"data\":{\"clientId\":\"%1\"}}").arg(id));
+            break;
         case 2:
-            link.socket->sendTextMessage(QStringLiteral("{\"type\":\"mqttResponse\",\"data\":{\"clientId\":\"%1\","
-                                                        "\"retCode\":\"00\",\"message\":{\"pushDTOList\":\"x\"}}}")
-                                             .arg(id));
+            link.socket->sendTextMessage(
+                QStringLiteral("{\"type\":\"mqttResponse\",\"data\":{\"clientId\":\"%1\","
+                               "\"retCode\":\"00\",\"message\":{\"pushDTOList\":\"x\"}}}")
+                    .arg(id));
             break;
         default: // an answer to the card list with a line of the wrong kind
             link.socket->sendTextMessage(
-                QStringLiteral("{\"type\":\"response\",\"data\":{\"clientId\":\"%1\",\"api\":\"%2\",\"retCode\":\"00\","
-                               "\"message\":{\"deviceId\":\"sim-cashier-01\",\"itemList\":[{\"itemId\":101}]}}}")
+                QStringLiteral(
+                    "{\"type\":\"response\",\"data\":{\"clientId\":\"%1\",\"api\":\"%2\",\"retCode\":\"00\","
+                    "\"message\":{\"deviceId\":\"sim-cashier-01\",\"itemList\":[{\"itemId\":101}]}}}")
                     .arg(id, QLatin1String(kPullApi)));
         }
     }

@@ -20,9 +20,9 @@ public:
     struct Options {
         QHostAddress host = QHostAddress::LocalHost;
         quint16 port = 9999;
-        QStringList acceptedCashiers;  // empty: every non-empty cashierId is accepted
-        int ordersPerMinute = 2;       // 0: no new orders
-        int refundsPerMinute = 0;      // 0: no returned dishes
+        QStringList acceptedCashiers; // empty: every non-empty cashierId is accepted
+        int ordersPerMinute = 2;      // 0: no new orders
+        int refundsPerMinute = 0;     // 0: no returned dishes
         int initialLines = 40;
         bool silent = false;           // answers nothing, not even pongs
         int dropAfterSeconds = 0;      // > 0: every link is cut this long after it opened
@@ -47,7 +47,7 @@ public slots:
 private:
     struct Link {
         QWebSocket *socket = nullptr;
-        QString clientId;  // empty until authenticated
+        QString clientId; // empty until authenticated
         QString cashierId;
     };
 
@@ -58,7 +58,8 @@ private:
     boost::json::object pullAnswer() const;
     boost::json::object operate(const Link &link, const boost::json::object &message);
     void pushToAll(boost::json::object content);
-    static QString envelopeProblem(const QString &text, const Link &link, const boost::json::object &envelope);
+    static QString envelopeProblem(const QString &text, const Link &link,
+                                   const boost::json::object &envelope);
     void send(QWebSocket *socket, const QString &type, boost::json::object data, const QString &clientId);
     void sendMalformed();
     Link *findLink(QWebSocket *socket);

@@ -16,8 +16,10 @@ bool parseHostPort(const QString &text, QHostAddress *host, quint16 *port) {
     if (!ok || value == 0 || value > 65535) return false;
     QHostAddress address;
     const QString name = text.left(colon);
-    if (name == QLatin1String("localhost")) address = QHostAddress::LocalHost;
-    else if (!address.setAddress(name)) return false;
+    if (name == QLatin1String("localhost"))
+        address = QHostAddress::LocalHost;
+    else if (!address.setAddress(name))
+        return false;
     *host = address;
     *port = quint16(value);
     return true;
@@ -47,9 +49,10 @@ int main(int argc, char *argv[]) {
          QStringLiteral("ID")},
         {QStringLiteral("orders-per-minute"), QStringLiteral("New orders pushed per minute (default 2)."),
          QStringLiteral("N")},
-        {QStringLiteral("refunds-per-minute"), QStringLiteral("Returned dishes pushed per minute (default 0)."),
+        {QStringLiteral("refunds-per-minute"),
+         QStringLiteral("Returned dishes pushed per minute (default 0)."), QStringLiteral("N")},
+        {QStringLiteral("lines"), QStringLiteral("Open dish lines at start (default 40)."),
          QStringLiteral("N")},
-        {QStringLiteral("lines"), QStringLiteral("Open dish lines at start (default 40)."), QStringLiteral("N")},
         {QStringLiteral("silent"), QStringLiteral("Answer nothing, not even pongs.")},
         {QStringLiteral("drop-after"), QStringLiteral("Cut every link this long after it opened."),
          QStringLiteral("SECONDS")},
@@ -69,8 +72,10 @@ int main(int argc, char *argv[]) {
     }
     bool ok = true;
     options.acceptedCashiers = parser.values(QStringLiteral("accept-cashier"));
-    options.ordersPerMinute = nonNegative(parser, QStringLiteral("orders-per-minute"), options.ordersPerMinute, &ok);
-    options.refundsPerMinute = nonNegative(parser, QStringLiteral("refunds-per-minute"), options.refundsPerMinute, &ok);
+    options.ordersPerMinute =
+        nonNegative(parser, QStringLiteral("orders-per-minute"), options.ordersPerMinute, &ok);
+    options.refundsPerMinute =
+        nonNegative(parser, QStringLiteral("refunds-per-minute"), options.refundsPerMinute, &ok);
     options.initialLines = nonNegative(parser, QStringLiteral("lines"), options.initialLines, &ok);
     options.silent = parser.isSet(QStringLiteral("silent"));
     options.pushFirst = parser.isSet(QStringLiteral("push-first"));
@@ -86,7 +91,8 @@ int main(int argc, char *argv[]) {
     CashierServer cashier(options);
     QString error;
     if (!cashier.start(&error)) {
-        err << "kds-sim: cannot listen on " << parser.value(QStringLiteral("ws")) << ": " << error << Qt::endl;
+        err << "kds-sim: cannot listen on " << parser.value(QStringLiteral("ws")) << ": " << error
+            << Qt::endl;
         return 1;
     }
     QTextStream(stdout) << "listening " << cashier.url() << Qt::endl;

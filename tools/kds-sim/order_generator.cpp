@@ -29,7 +29,9 @@ const std::array<const char *, 4> kRemarks = {"", "不要味精", "快点上", "
 OrderGenerator::OrderGenerator(quint32 seed, QString shopId, QString merchId)
     : m_random(seed), m_shopId(std::move(shopId)), m_merchId(std::move(merchId)) {}
 
-QString OrderGenerator::nextItemId() { return QString::number(m_nextItem++); }
+QString OrderGenerator::nextItemId() {
+    return QString::number(m_nextItem++);
+}
 
 bj::object OrderGenerator::makeLine(const Dish &dish, const QString &orderId, const QString &tableDesc,
                                     const QString &pickupNum, const QString &source, bool takeAway,
@@ -109,7 +111,8 @@ std::vector<bj::object> OrderGenerator::newOrder(qint64 nowMs) {
     }};
     const QString orderId = QStringLiteral("ORD%1").arg(20261215000 + m_nextOrder++);
     const bool takeOut = pick(3) == 0;
-    const QString source = takeOut ? QString::fromLatin1(kTakeAwaySources[size_t(pick(4))]) : QStringLiteral("1");
+    const QString source =
+        takeOut ? QString::fromLatin1(kTakeAwaySources[size_t(pick(4))]) : QStringLiteral("1");
     const QString table = takeOut ? QString() : QString::fromUtf8(kTables[size_t(pick(int(kTables.size())))]);
     const QString pickup = takeOut ? QString::number(m_nextPickup++) : QString();
     const bool packed = takeOut || pick(10) == 0;
@@ -117,8 +120,8 @@ std::vector<bj::object> OrderGenerator::newOrder(qint64 nowMs) {
     std::vector<bj::object> lines;
     const int count = 1 + pick(4);
     for (int i = 0; i < count; ++i)
-        lines.push_back(makeLine(dishes[size_t(pick(int(dishes.size())))], orderId, table, pickup, source, packed,
-                                 nowMs));
+        lines.push_back(makeLine(dishes[size_t(pick(int(dishes.size())))], orderId, table, pickup, source,
+                                 packed, nowMs));
     if (pick(4) == 0) {
         for (const Dish &sub : setMenu) {
             bj::object line = makeLine(sub, orderId, table, pickup, source, packed, nowMs);
@@ -134,7 +137,8 @@ void OrderGenerator::advanceSomeUnits(bj::object &line, qint64 nowMs) {
     const auto fields = stageFields(std::string(line["lifeCycle"].as_string()));
     const double total = line["goodsNum"].as_double();
     double left = total;
-    for (const char *key : fields) line[key] = 0.0;
+    for (const char *key : fields)
+        line[key] = 0.0;
     // Spread the units over the stages; older lines are further along.
     for (size_t i = 0; i + 1 < fields.size() && left > 0; ++i) {
         const double here = std::min(left, double(pick(int(left) + 1)));
@@ -143,7 +147,8 @@ void OrderGenerator::advanceSomeUnits(bj::object &line, qint64 nowMs) {
     }
     line[fields.back()] = left;
     if (line["completedNum"].as_double() > 0) line["deliveredTime"] = nowMs;
-    if (pick(15) == 0 && line["completedNum"].as_double() < total && line["itemGoodsType"].as_string() != "2") {
+    if (pick(15) == 0 && line["completedNum"].as_double() < total &&
+        line["itemGoodsType"].as_string() != "2") {
         line["refundNum"] = 1.0; // a returned unit comes off the first waiting stage
         bj::value &first = line[fields.front()];
         if (first.as_double() >= 1) first = first.as_double() - 1;

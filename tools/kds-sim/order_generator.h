@@ -28,7 +28,8 @@ private:
         bool singlePiece;
     };
     boost::json::object makeLine(const Dish &dish, const QString &orderId, const QString &tableDesc,
-                                 const QString &pickupNum, const QString &source, bool takeAway, qint64 createMs);
+                                 const QString &pickupNum, const QString &source, bool takeAway,
+                                 qint64 createMs);
     void advanceSomeUnits(boost::json::object &line, qint64 nowMs);
     QString nextItemId();
     int pick(int bound) { return int(m_random.bounded(bound)); }

@@ -13,7 +13,9 @@ struct CardDialogsForeign {
     QML_NAMED_ELEMENT(CardDialogs)
     QML_SINGLETON
 public:
-    static CardDialogBridge *create(QQmlEngine *, QJSEngine *) { return QmlInstances::keep(QmlInstances::cardDialogs()); }
+    static CardDialogBridge *create(QQmlEngine *, QJSEngine *) {
+        return QmlInstances::keep(QmlInstances::cardDialogs());
+    }
 };
 
 // The undo notice the bridge shows.

@@ -23,17 +23,20 @@ void HomeState::forwardSignals() {
     using C = ProviderContainer;
     using H = HomeCardDataProviders;
     connect(m_c, &C::currentWorkModeProviderChanged, this, &HomeState::currentWorkModeChanged);
-    connect(m_c, &C::kdsWorkModeSideIngredientsTypeProviderChanged, this, &HomeState::sideIngredientsViewChanged);
+    connect(m_c, &C::kdsWorkModeSideIngredientsTypeProviderChanged, this,
+            &HomeState::sideIngredientsViewChanged);
     connect(m_c, &C::kdsWorkModeCookingTypeProviderChanged, this, &HomeState::cookingViewChanged);
     connect(m_c, &C::kdsGoodsSourceTypeProviderChanged, this, &HomeState::goodsSourceChanged);
     connect(m_c, &C::kdsGoodsStatusTypeProviderChanged, this, &HomeState::goodsStatusChanged);
     connect(m_c, &C::showProviderChanged, this, &HomeState::topBarShownChanged);
-    connect(m_c, &C::sideIngredientsDropDownShowProviderChanged, this, &HomeState::sideIngredientsDropDownOpenChanged);
+    connect(m_c, &C::sideIngredientsDropDownShowProviderChanged, this,
+            &HomeState::sideIngredientsDropDownOpenChanged);
     connect(m_c, &C::cookingDropDownShowProviderChanged, this, &HomeState::cookingDropDownOpenChanged);
     connect(m_c, &C::showSideIngredientsProviderChanged, this, &HomeState::sideIngredientsShownChanged);
     connect(m_c, &C::showCookingProviderChanged, this, &HomeState::cookingShownChanged);
     connect(m_c, &C::showFoodDeliveryProviderChanged, this, &HomeState::foodDeliveryShownChanged);
-    connect(m_c, &C::existSideIngredientsFinishProviderChanged, this, &HomeState::sideIngredientsHasFinishedChanged);
+    connect(m_c, &C::existSideIngredientsFinishProviderChanged, this,
+            &HomeState::sideIngredientsHasFinishedChanged);
     connect(m_c, &C::existCookingFinishProviderChanged, this, &HomeState::cookingHasFinishedChanged);
     connect(m_c, &C::isEveryWorkModeFinishStatusProviderChanged, this, &HomeState::finishedViewChanged);
     connect(m_c, &C::kdsCardDisplayTemplateProviderChanged, this, &HomeState::cardTemplateChanged);
@@ -44,7 +47,8 @@ void HomeState::forwardSignals() {
     connect(h, &H::sideIngredientsRedDotCountProviderChanged, this, &HomeState::sideIngredientsBadgeChanged);
     connect(h, &H::cookingRedDotCountProviderChanged, this, &HomeState::cookingBadgeChanged);
     connect(h, &H::foodDeliveringRedDotCountProviderChanged, this, &HomeState::foodDeliveryBadgeChanged);
-    connect(m_c, &C::kdsWorkModeSideIngredientsTypeProviderChanged, this, &HomeState::sideIngredientsBadgeChanged);
+    connect(m_c, &C::kdsWorkModeSideIngredientsTypeProviderChanged, this,
+            &HomeState::sideIngredientsBadgeChanged);
     connect(m_c, &C::kdsWorkModeCookingTypeProviderChanged, this, &HomeState::cookingBadgeChanged);
     connect(h, &H::allTimeoutAddRedDotCountListProviderChanged, this, &HomeState::statusChipCountsChanged);
 }

@@ -18,21 +18,30 @@ class HomeState : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(HomeCardModel *cards READ cards CONSTANT)
-    Q_PROPERTY(KitchenEnums::KdsWorkModeType currentWorkMode READ currentWorkMode WRITE setCurrentWorkMode NOTIFY currentWorkModeChanged)
-    Q_PROPERTY(KitchenEnums::KdsWorkModeSideIngredientsType sideIngredientsView READ sideIngredientsView WRITE setSideIngredientsView NOTIFY sideIngredientsViewChanged)
-    Q_PROPERTY(KitchenEnums::KdsWorkModeCookingType cookingView READ cookingView WRITE setCookingView NOTIFY cookingViewChanged)
-    Q_PROPERTY(KitchenEnums::KdsGoodsSourceType goodsSource READ goodsSource WRITE setGoodsSource NOTIFY goodsSourceChanged)
-    Q_PROPERTY(KitchenEnums::KdsGoodsStatusType goodsStatus READ goodsStatus WRITE setGoodsStatus NOTIFY goodsStatusChanged)
+    Q_PROPERTY(KitchenEnums::KdsWorkModeType currentWorkMode READ currentWorkMode WRITE setCurrentWorkMode
+                   NOTIFY currentWorkModeChanged)
+    Q_PROPERTY(KitchenEnums::KdsWorkModeSideIngredientsType sideIngredientsView READ sideIngredientsView WRITE
+                   setSideIngredientsView NOTIFY sideIngredientsViewChanged)
+    Q_PROPERTY(KitchenEnums::KdsWorkModeCookingType cookingView READ cookingView WRITE setCookingView NOTIFY
+                   cookingViewChanged)
+    Q_PROPERTY(KitchenEnums::KdsGoodsSourceType goodsSource READ goodsSource WRITE setGoodsSource NOTIFY
+                   goodsSourceChanged)
+    Q_PROPERTY(KitchenEnums::KdsGoodsStatusType goodsStatus READ goodsStatus WRITE setGoodsStatus NOTIFY
+                   goodsStatusChanged)
     Q_PROPERTY(bool topBarShown READ topBarShown WRITE setTopBarShown NOTIFY topBarShownChanged)
-    Q_PROPERTY(bool sideIngredientsDropDownOpen READ sideIngredientsDropDownOpen WRITE setSideIngredientsDropDownOpen NOTIFY sideIngredientsDropDownOpenChanged)
-    Q_PROPERTY(bool cookingDropDownOpen READ cookingDropDownOpen WRITE setCookingDropDownOpen NOTIFY cookingDropDownOpenChanged)
+    Q_PROPERTY(bool sideIngredientsDropDownOpen READ sideIngredientsDropDownOpen WRITE
+                   setSideIngredientsDropDownOpen NOTIFY sideIngredientsDropDownOpenChanged)
+    Q_PROPERTY(bool cookingDropDownOpen READ cookingDropDownOpen WRITE setCookingDropDownOpen NOTIFY
+                   cookingDropDownOpenChanged)
     Q_PROPERTY(bool sideIngredientsShown READ sideIngredientsShown NOTIFY sideIngredientsShownChanged)
     Q_PROPERTY(bool cookingShown READ cookingShown NOTIFY cookingShownChanged)
     Q_PROPERTY(bool foodDeliveryShown READ foodDeliveryShown NOTIFY foodDeliveryShownChanged)
-    Q_PROPERTY(bool sideIngredientsHasFinished READ sideIngredientsHasFinished NOTIFY sideIngredientsHasFinishedChanged)
+    Q_PROPERTY(bool sideIngredientsHasFinished READ sideIngredientsHasFinished NOTIFY
+                   sideIngredientsHasFinishedChanged)
     Q_PROPERTY(bool cookingHasFinished READ cookingHasFinished NOTIFY cookingHasFinishedChanged)
     Q_PROPERTY(bool finishedView READ finishedView NOTIFY finishedViewChanged)
-    Q_PROPERTY(KitchenEnums::KdsCardDisplayTemplateType cardTemplate READ cardTemplate NOTIFY cardTemplateChanged)
+    Q_PROPERTY(
+        KitchenEnums::KdsCardDisplayTemplateType cardTemplate READ cardTemplate NOTIFY cardTemplateChanged)
     Q_PROPERTY(int sideIngredientsBadge READ sideIngredientsBadge NOTIFY sideIngredientsBadgeChanged)
     Q_PROPERTY(int cookingBadge READ cookingBadge NOTIFY cookingBadgeChanged)
     Q_PROPERTY(int foodDeliveryBadge READ foodDeliveryBadge NOTIFY foodDeliveryBadgeChanged)
@@ -40,7 +49,8 @@ class HomeState : public QObject {
     Q_PROPERTY(QList<int> statusChipCounts READ statusChipCounts NOTIFY statusChipCountsChanged)
     // The tabs' badge texts ("" hides the badge): side ingredients and cooking only in their unfinished
     // sub-views.
-    Q_PROPERTY(QString sideIngredientsBadgeText READ sideIngredientsBadgeText NOTIFY sideIngredientsBadgeChanged)
+    Q_PROPERTY(
+        QString sideIngredientsBadgeText READ sideIngredientsBadgeText NOTIFY sideIngredientsBadgeChanged)
     Q_PROPERTY(QString cookingBadgeText READ cookingBadgeText NOTIFY cookingBadgeChanged)
     Q_PROPERTY(QString foodDeliveryBadgeText READ foodDeliveryBadgeText NOTIFY foodDeliveryBadgeChanged)
     // The status chips' badge texts in chip order ("" hides a badge).

@@ -24,8 +24,8 @@ LoginState::LoginState(ProviderContainer *providers, LoginViewController *form, 
 LoginState *LoginState::create(QQmlEngine *, QJSEngine *) {
     static LoginState *state = [] {
         AppWiring &w = QmlInstances::wiring();
-        return new LoginState(&w.providers(), &w.loginView(), &w.loginIpLink(), &w.inputIp(), &w.connectDialog(),
-                              &w.workStyleDialog());
+        return new LoginState(&w.providers(), &w.loginView(), &w.loginIpLink(), &w.inputIp(),
+                              &w.connectDialog(), &w.workStyleDialog());
     }();
     return QmlInstances::keep(*state);
 }
@@ -34,9 +34,13 @@ bool LoginState::linkViewShown() const {
     return m_providers->loginViewShowIndexProvider()->state() == LoginViewShowType::loginIpView;
 }
 
-bool LoginState::manualMode() const { return m_link->isManualMode(); }
+bool LoginState::manualMode() const {
+    return m_link->isManualMode();
+}
 
-QString LoginState::ownIp() const { return m_providers->ipNotifierProvider()->ipProvider(); }
+QString LoginState::ownIp() const {
+    return m_providers->ipNotifierProvider()->ipProvider();
+}
 
 QString LoginState::versionText() {
     const PackageInfoUtil &info = PackageInfoUtil::instance();
@@ -49,7 +53,8 @@ QStringList LoginState::languageCodes() {
 
 QStringList LoginState::languageNames() {
     QStringList names;
-    for (const QString &code : languageCodes()) names << localeName(code);
+    for (const QString &code : languageCodes())
+        names << localeName(code);
     return names;
 }
 
@@ -57,7 +62,8 @@ QString LoginState::localeName(const QString &locale) {
     const QStringList parts = locale.split(QRegularExpression(QStringLiteral("[_-]")));
     const QString language = parts.value(0);
     if (language == QLatin1String("zh"))
-        return parts.value(1) == QLatin1String("HK") ? QStringLiteral("繁體中文") : QStringLiteral("简体中文");
+        return parts.value(1) == QLatin1String("HK") ? QStringLiteral("繁體中文")
+                                                     : QStringLiteral("简体中文");
     if (language == QLatin1String("en")) return QStringLiteral("English");
     return language;
 }
@@ -73,7 +79,9 @@ void LoginState::startLink() {
     m_link->start();
 }
 
-void LoginState::leaveLink() { m_link->leave(); }
+void LoginState::leaveLink() {
+    m_link->leave();
+}
 
 void LoginState::switchToManual() {
     m_link->switchToManual();
@@ -90,11 +98,14 @@ void LoginState::connectTyped() {
 QStringList LoginState::countryLabels() const {
     QStringList labels;
     for (const CountryVoList &c : ListCountryCodeProvider::instance().state())
-        labels << c.countryName.value_or(QString()) + QStringLiteral("  +") + c.countryDialCode.value_or(QString());
+        labels << c.countryName.value_or(QString()) + QStringLiteral("  +") +
+                      c.countryDialCode.value_or(QString());
     return labels;
 }
 
-void LoginState::loadCountries() { ListCountryCodeProvider::instance().listAvailableCountries(); }
+void LoginState::loadCountries() {
+    ListCountryCodeProvider::instance().listAvailableCountries();
+}
 
 QString LoginState::countryCode(int row) const {
     const QList<CountryVoList> list = ListCountryCodeProvider::instance().state();

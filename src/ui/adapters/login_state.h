@@ -36,8 +36,8 @@ class LoginState : public QObject {
 
 public:
     LoginState(ProviderContainer *providers, LoginViewController *form, LoginIpLinkController *link,
-               InputIpModel *inputIp, ConnectMianCashierDialog *connectDialog, SelectWorkStyleDialog *workStyleDialog,
-               QObject *parent = nullptr);
+               InputIpModel *inputIp, ConnectMianCashierDialog *connectDialog,
+               SelectWorkStyleDialog *workStyleDialog, QObject *parent = nullptr);
     static LoginState *create(QQmlEngine *, QJSEngine *);
 
     bool linkViewShown() const;
@@ -52,7 +52,9 @@ public:
     static QStringList languageCodes();
     // "繁體中文" for zh with HK, "简体中文" for other zh, "English" for en, else the language code.
     Q_INVOKABLE static QString localeName(const QString &locale);
-    Q_INVOKABLE static int languageIndex(const QString &locale) { return int(languageCodes().indexOf(locale)); }
+    Q_INVOKABLE static int languageIndex(const QString &locale) {
+        return int(languageCodes().indexOf(locale));
+    }
     QStringList countryLabels() const;
     // Fetches the country list again each time the drop-down opens (an empty list when it fails).
     Q_INVOKABLE void loadCountries();

@@ -3,10 +3,10 @@
 #include "app/app_navigator.h"
 #include "app/app_wiring.h"
 #include "app/card_dialog_bridge.h"
-#include "link/web_socket_handle.h"
 #include "app/current_language_notifier.h"
 #include "app/screen_bridge.h"
 #include "app/window_control.h"
+#include "link/web_socket_handle.h"
 #include "state/provider_container.h"
 
 namespace QmlInstances {

@@ -16,7 +16,9 @@ struct NavigatorForeign {
     QML_NAMED_ELEMENT(Navigator)
     QML_SINGLETON
 public:
-    static AppNavigator *create(QQmlEngine *, QJSEngine *) { return QmlInstances::keep(QmlInstances::navigator()); }
+    static AppNavigator *create(QQmlEngine *, QJSEngine *) {
+        return QmlInstances::keep(QmlInstances::navigator());
+    }
 };
 
 struct ScreenBridgeForeign {
@@ -25,7 +27,9 @@ struct ScreenBridgeForeign {
     QML_NAMED_ELEMENT(ScreenBridge)
     QML_SINGLETON
 public:
-    static ScreenBridge *create(QQmlEngine *, QJSEngine *) { return QmlInstances::keep(QmlInstances::screenBridge()); }
+    static ScreenBridge *create(QQmlEngine *, QJSEngine *) {
+        return QmlInstances::keep(QmlInstances::screenBridge());
+    }
 };
 
 // The language cells (the C++ core's CurrentLanguageNotifier).
@@ -46,5 +50,7 @@ struct WindowControlForeign {
     QML_NAMED_ELEMENT(WindowControl)
     QML_SINGLETON
 public:
-    static WindowControl *create(QQmlEngine *, QJSEngine *) { return QmlInstances::keep(QmlInstances::windowControl()); }
+    static WindowControl *create(QQmlEngine *, QJSEngine *) {
+        return QmlInstances::keep(QmlInstances::windowControl());
+    }
 };

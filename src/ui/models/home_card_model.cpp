@@ -11,7 +11,8 @@ namespace {
 QVariantList tagList(const QList<CardTag> &tags) {
     QVariantList out;
     for (const CardTag &t : tags)
-        out << QVariantMap{{QStringLiteral("key"), t.key}, {QStringLiteral("color"), QColor::fromRgba(t.color)}};
+        out << QVariantMap{{QStringLiteral("key"), t.key},
+                           {QStringLiteral("color"), QColor::fromRgba(t.color)}};
     return out;
 }
 
@@ -19,8 +20,10 @@ QVariantList tagList(const QList<CardTag> &tags) {
 
 HomeCardModel::HomeCardModel(ProviderContainer *container, QObject *parent)
     : QAbstractListModel(parent), m_container(container) {
-    connect(container->homeCardData(), &HomeCardDataProviders::cardDataProviderChanged, this, &HomeCardModel::sync);
-    connect(container, &ProviderContainer::isEveryWorkModeFinishStatusProviderChanged, this, &HomeCardModel::sync);
+    connect(container->homeCardData(), &HomeCardDataProviders::cardDataProviderChanged, this,
+            &HomeCardModel::sync);
+    connect(container, &ProviderContainer::isEveryWorkModeFinishStatusProviderChanged, this,
+            &HomeCardModel::sync);
     connect(container, &ProviderContainer::kdsCardDisplayTemplateProviderChanged, this, &HomeCardModel::sync);
     sync();
 }
@@ -34,32 +37,58 @@ QVariant HomeCardModel::data(const QModelIndex &index, int role) const {
     const Row &r = m_rows.at(index.row());
     const CardFace &f = r.face;
     switch (Role(role)) {
-    case KeyRole: return r.key;
-    case TableTextRole: return f.tableText;
-    case DishNameRole: return f.dishName;
-    case TagsRole: return tagList(f.tags);
-    case RemarkRole: return f.remark;
-    case LevelRole: return f.level;
-    case OpacityRole: return f.opacity;
-    case ElapsedHoursRole: return f.elapsedHours;
-    case ElapsedMinutesRole: return f.elapsedMinutes;
-    case TimeKeyRole: return f.timeKey;
-    case TimeArgsRole: return f.timeArgs;
-    case ShownQuantityRole: return f.shownQuantity;
-    case TotalRole: return f.total;
-    case UnitRole: return f.unit;
-    case QuantityBoxRole: return f.quantityBox;
-    case QuantityPrefixRole: return f.quantityPrefix;
-    case QuantityTextRole: return f.quantityText;
-    case DetailsForLinesRole: return f.detailsForLines;
-    case TextLinesRole: return f.textLines;
-    case HeaderColorRole: return QColor::fromRgba(f.headerColor);
-    case TitleColorRole: return QColor::fromRgba(f.titleColor);
-    case DetailsColorRole: return QColor::fromRgba(f.detailsColor);
-    case TimeColorRole: return QColor::fromRgba(f.timeColor);
-    case QuantityColorRole: return QColor::fromRgba(f.quantityColor);
-    case PendingCallRole: return f.pendingCall;
-    case LineCountRole: return int(r.card.size());
+    case KeyRole:
+        return r.key;
+    case TableTextRole:
+        return f.tableText;
+    case DishNameRole:
+        return f.dishName;
+    case TagsRole:
+        return tagList(f.tags);
+    case RemarkRole:
+        return f.remark;
+    case LevelRole:
+        return f.level;
+    case OpacityRole:
+        return f.opacity;
+    case ElapsedHoursRole:
+        return f.elapsedHours;
+    case ElapsedMinutesRole:
+        return f.elapsedMinutes;
+    case TimeKeyRole:
+        return f.timeKey;
+    case TimeArgsRole:
+        return f.timeArgs;
+    case ShownQuantityRole:
+        return f.shownQuantity;
+    case TotalRole:
+        return f.total;
+    case UnitRole:
+        return f.unit;
+    case QuantityBoxRole:
+        return f.quantityBox;
+    case QuantityPrefixRole:
+        return f.quantityPrefix;
+    case QuantityTextRole:
+        return f.quantityText;
+    case DetailsForLinesRole:
+        return f.detailsForLines;
+    case TextLinesRole:
+        return f.textLines;
+    case HeaderColorRole:
+        return QColor::fromRgba(f.headerColor);
+    case TitleColorRole:
+        return QColor::fromRgba(f.titleColor);
+    case DetailsColorRole:
+        return QColor::fromRgba(f.detailsColor);
+    case TimeColorRole:
+        return QColor::fromRgba(f.timeColor);
+    case QuantityColorRole:
+        return QColor::fromRgba(f.quantityColor);
+    case PendingCallRole:
+        return f.pendingCall;
+    case LineCountRole:
+        return int(r.card.size());
     }
     return {};
 }
@@ -127,7 +156,8 @@ void HomeCardModel::sync() {
         const QStringList keys = keysOf(*cards);
         next.reserve(cards->size());
         for (qsizetype i = 0; i < cards->size(); ++i) {
-            next.append({keys.at(i), cards->at(i), CardFormatter::format(cards->at(i), finished, cardTemplate)});
+            next.append(
+                {keys.at(i), cards->at(i), CardFormatter::format(cards->at(i), finished, cardTemplate)});
             nextKeys.insert(keys.at(i));
         }
     }

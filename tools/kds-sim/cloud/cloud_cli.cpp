@@ -15,15 +15,23 @@ bool parseFault(const QString &spec, QString *path, CloudService::Fault *fault) 
     const qsizetype eq = spec.lastIndexOf(u'=');
     if (eq <= 0) return false;
     *path = spec.left(eq);
-    while (path->startsWith(u'/')) path->remove(0, 1);
+    while (path->startsWith(u'/'))
+        path->remove(0, 1);
     const QString kind = spec.mid(eq + 1);
-    if (kind.startsWith(QLatin1String("status:"))) fault->status = kind.mid(7).toInt();
-    else if (kind == QLatin1String("jwt_to")) fault->body = R"({"retCode":"JWT_TO","retMsg":"登录已过期"})";
-    else if (kind == QLatin1String("jwt_ko")) fault->body = R"({"retCode":"JWT_KO","retMsg":"账号已在其他设备登录"})";
-    else if (kind == QLatin1String("wrong-kind")) fault->wrongKind = true;
-    else if (kind == QLatin1String("silent")) fault->silent = true;
-    else if (kind.startsWith(QLatin1String("redirect:")) && kind.size() > 9) fault->redirectTo = kind.mid(9).toUtf8();
-    else return false;
+    if (kind.startsWith(QLatin1String("status:")))
+        fault->status = kind.mid(7).toInt();
+    else if (kind == QLatin1String("jwt_to"))
+        fault->body = R"({"retCode":"JWT_TO","retMsg":"登录已过期"})";
+    else if (kind == QLatin1String("jwt_ko"))
+        fault->body = R"({"retCode":"JWT_KO","retMsg":"账号已在其他设备登录"})";
+    else if (kind == QLatin1String("wrong-kind"))
+        fault->wrongKind = true;
+    else if (kind == QLatin1String("silent"))
+        fault->silent = true;
+    else if (kind.startsWith(QLatin1String("redirect:")) && kind.size() > 9)
+        fault->redirectTo = kind.mid(9).toUtf8();
+    else
+        return false;
     return fault->status >= 0;
 }
 
@@ -36,11 +44,14 @@ void CloudCli::addOptions(QCommandLineParser &parser) {
         {QStringLiteral("tls-dir"), QStringLiteral("Where to write ca.pem and the server certificate."),
          QStringLiteral("DIR")},
         {QStringLiteral("cloud-fail"),
-         QStringLiteral("Fault for a cloud path or *: status:NNN, jwt_to, jwt_ko, wrong-kind, silent, redirect:URL "
-                        "(repeatable)."),
+         QStringLiteral(
+             "Fault for a cloud path or *: status:NNN, jwt_to, jwt_ko, wrong-kind, silent, redirect:URL "
+             "(repeatable)."),
          QStringLiteral("PATH=FAULT")},
-        {QStringLiteral("cloud-rogue-cert"), QStringLiteral("Present a certificate of an untrusted authority.")},
-        {QStringLiteral("cloud-no-handshake"), QStringLiteral("Accept cloud connections but never start TLS.")},
+        {QStringLiteral("cloud-rogue-cert"),
+         QStringLiteral("Present a certificate of an untrusted authority.")},
+        {QStringLiteral("cloud-no-handshake"),
+         QStringLiteral("Accept cloud connections but never start TLS.")},
     });
 }
 
@@ -77,7 +88,8 @@ bool CloudCli::start(const QCommandLineParser &parser, QObject *parent) {
         }
         service->setFault(path, fault);
     }
-    auto *server = new CloudServer(tls, [service](const SimRequest &r) { return service->handle(r); }, parent);
+    auto *server = new CloudServer(
+        tls, [service](const SimRequest &r) { return service->handle(r); }, parent);
     if (parser.isSet(QStringLiteral("cloud-rogue-cert")))
         server->setConnectionMode(CloudServer::ConnectionMode::rogueCertificate);
     if (parser.isSet(QStringLiteral("cloud-no-handshake")))

@@ -9,24 +9,37 @@ namespace {
 
 QByteArray reasonFor(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 307: return "Temporary Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 307:
+        return "Temporary Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
 } // namespace
 
-CloudServer::CloudServer(SimTlsMaterial tls, std::function<SimReply(const SimRequest &)> handler, QObject *parent)
+CloudServer::CloudServer(SimTlsMaterial tls, std::function<SimReply(const SimRequest &)> handler,
+                         QObject *parent)
     : QTcpServer(parent), m_tls(std::move(tls)), m_handler(std::move(handler)) {}
 
 void CloudServer::dropConnections() {
@@ -88,7 +101,8 @@ void CloudServer::readRequests(QSslSocket *socket) {
 
         const SimReply reply = m_handler(request);
         if (reply.silent) continue;
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonFor(reply.status) + "\r\n";
+        QByteArray out =
+            "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonFor(reply.status) + "\r\n";
         out += "Content-Type: application/json; charset=utf-8\r\n";
         out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
         if (!reply.location.isEmpty()) out += "Location: " + reply.location + "\r\n";

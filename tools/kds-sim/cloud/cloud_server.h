@@ -13,8 +13,8 @@
 class QSslSocket;
 
 struct SimRequest {
-    QByteArray target;                      // as received, e.g. "/shop/userLogin/v1/login"
-    QMap<QByteArray, QByteArray> headers;   // names in lower case
+    QByteArray target;                    // as received, e.g. "/shop/userLogin/v1/login"
+    QMap<QByteArray, QByteArray> headers; // names in lower case
     bool hasHeader(const QByteArray &name) const { return headers.contains(name.toLower()); }
     QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
     QByteArray body;
@@ -38,7 +38,8 @@ public:
         noRead,           // finish the handshake, then stop reading the request
     };
 
-    CloudServer(SimTlsMaterial tls, std::function<SimReply(const SimRequest &)> handler, QObject *parent = nullptr);
+    CloudServer(SimTlsMaterial tls, std::function<SimReply(const SimRequest &)> handler,
+                QObject *parent = nullptr);
     void setConnectionMode(ConnectionMode mode) { m_mode = mode; }
     // Closes every open connection (so the next call starts a new handshake).
     void dropConnections();

@@ -22,8 +22,8 @@ using sim_json::ok;
 using sim_json::str;
 
 std::optional<std::string> rsaDecrypt(EVP_PKEY *key, const std::string &base64) {
-    const QByteArray cipher = QByteArray::fromBase64(QByteArray::fromStdString(base64),
-                                                     QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray cipher =
+        QByteArray::fromBase64(QByteArray::fromStdString(base64), QByteArray::AbortOnBase64DecodingErrors);
     if (cipher.isEmpty()) return std::nullopt;
     std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key, nullptr),
                                                                     &EVP_PKEY_CTX_free);
@@ -49,9 +49,10 @@ std::string sha256UpperHex(const std::string &text) {
 }
 
 const QSet<QString> &openPaths() {
-    static const QSet<QString> paths{
-        QStringLiteral("shop/userLogin/v1/genKeyAndRandom"), QStringLiteral("shop/userLogin/v1/login"),
-        QStringLiteral("shop/smsEmail/v1/sendSmsCode"), QStringLiteral("shop/basedataManage/v1/listAvailableCountries")};
+    static const QSet<QString> paths{QStringLiteral("shop/userLogin/v1/genKeyAndRandom"),
+                                     QStringLiteral("shop/userLogin/v1/login"),
+                                     QStringLiteral("shop/smsEmail/v1/sendSmsCode"),
+                                     QStringLiteral("shop/basedataManage/v1/listAvailableCountries")};
     return paths;
 }
 
@@ -64,26 +65,38 @@ CloudService::CloudService(QObject *parent) : QObject(parent), d(std::make_uniqu
 CloudService::~CloudService() = default;
 
 QString CloudService::normalizedPath(const QByteArray &target) {
-    QString path = QString::fromUtf8(target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?')));
-    while (path.startsWith(u'/')) path.remove(0, 1);
+    QString path =
+        QString::fromUtf8(target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?')));
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
     return path;
 }
 
-void CloudService::setFault(const QString &path, const Fault &fault) { m_faults.insert(path, fault); }
-void CloudService::clearFaults() { m_faults.clear(); }
-void CloudService::expireTokens() { d->tokens.clear(); }
-void CloudService::setTakeoutBinding(const QString &path, bool bound) { d->takeout.insert(path, bound); }
+void CloudService::setFault(const QString &path, const Fault &fault) {
+    m_faults.insert(path, fault);
+}
+void CloudService::clearFaults() {
+    m_faults.clear();
+}
+void CloudService::expireTokens() {
+    d->tokens.clear();
+}
+void CloudService::setTakeoutBinding(const QString &path, bool bound) {
+    d->takeout.insert(path, bound);
+}
 
 int CloudService::count(const QString &path) const {
     int n = 0;
-    for (const auto &r : m_received) n += normalizedPath(r.target) == path ? 1 : 0;
+    for (const auto &r : m_received)
+        n += normalizedPath(r.target) == path ? 1 : 0;
     return n;
 }
 
 std::optional<bj::object> CloudService::configOf(const QString &deviceId) const {
     auto it = d->configs.constFind(deviceId);
     if (it == d->configs.constEnd()) return std::nullopt;
-    return bj::object{{"deviceId", deviceId.toStdString()}, {"kdsBaseConfig", it->base},
+    return bj::object{{"deviceId", deviceId.toStdString()},
+                      {"kdsBaseConfig", it->base},
                       {"kdsSpecialConfigList", it->specials}};
 }
 
@@ -168,7 +181,8 @@ bj::object CloudService::genKeyAndRandom() {
     one.randomId = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     one.randomNum = std::to_string(QRandomGenerator::global()->bounded(100000000, 999999999));
     d->keys.append(one);
-    while (d->keys.size() > 8) d->keys.removeFirst();
+    while (d->keys.size() > 8)
+        d->keys.removeFirst();
     bj::object a = ok();
     a["publicKey"] = publicKey.toStdString();
     a["randomId"] = one.randomId;
@@ -207,21 +221,29 @@ bj::object CloudService::sendSmsCode(const bj::object &body) {
     const QString mobile = QString::fromStdString(str(body, "mobile"));
     if (mobile != QLatin1String(kPhone)) return fail("EBO103", "手机号未注册");
     d->smsSentTo.insert(mobile);
-    m_console(QStringLiteral("SMS code for +%1 %2: %3")
-                  .arg(QString::fromStdString(str(body, "countryDialCode")), mobile, QLatin1String(kSmsCode)));
+    m_console(
+        QStringLiteral("SMS code for +%1 %2: %3")
+            .arg(QString::fromStdString(str(body, "countryDialCode")), mobile, QLatin1String(kSmsCode)));
     return ok();
 }
 
 bj::object CloudService::addDevice(const bj::object &body) {
     const QString sn = QString::fromStdString(str(body, "deviceSn"));
     if (sn.isEmpty()) return fail("EBO201", "设备序列号不能为空");
-    if (!d->deviceIds.contains(sn)) d->deviceIds.insert(sn, QStringLiteral("KDS%1").arg(d->deviceIds.size() + 1, 4, 10, QChar(u'0')));
+    if (!d->deviceIds.contains(sn))
+        d->deviceIds.insert(sn, QStringLiteral("KDS%1").arg(d->deviceIds.size() + 1, 4, 10, QChar(u'0')));
     const std::string deviceId = d->deviceIds.value(sn).toStdString();
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     bj::object a = ok();
-    a["detail"] = bj::object{{"connectStatus", "1"}, {"createTime", now},     {"deviceId", deviceId},
-                             {"deviceSn", sn.toStdString()}, {"deviceType", str(body, "deviceType")},
-                             {"merchId", "20001"}, {"shopId", kShopId}, {"status", "1"}, {"updateTime", now}};
+    a["detail"] = bj::object{{"connectStatus", "1"},
+                             {"createTime", now},
+                             {"deviceId", deviceId},
+                             {"deviceSn", sn.toStdString()},
+                             {"deviceType", str(body, "deviceType")},
+                             {"merchId", "20001"},
+                             {"shopId", kShopId},
+                             {"status", "1"},
+                             {"updateTime", now}};
     a["limit"] = 1;
     a["offset"] = 0;
     a["total"] = 1;

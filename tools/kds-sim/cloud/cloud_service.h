@@ -24,11 +24,11 @@ public:
 
     // A fault for one path ("*" for every path); the path is written without a leading "/".
     struct Fault {
-        int status = 0;                  // answer with this HTTP status (and no body)
-        std::optional<QByteArray> body;  // answer 200 with exactly this body
-        bool wrongKind = false;          // the normal answer, with "retMsg" as a number
-        bool silent = false;             // never answer
-        QByteArray redirectTo;           // answer 302 Found with this Location (and no body)
+        int status = 0;                 // answer with this HTTP status (and no body)
+        std::optional<QByteArray> body; // answer 200 with exactly this body
+        bool wrongKind = false;         // the normal answer, with "retMsg" as a number
+        bool silent = false;            // never answer
+        QByteArray redirectTo;          // answer 302 Found with this Location (and no body)
 
         static Fault withStatus(int status) {
             Fault f;
@@ -69,7 +69,8 @@ public:
 
 private:
     struct Impl;
-    boost::json::object dispatch(const QString &path, const boost::json::object &body, const SimRequest &request);
+    boost::json::object dispatch(const QString &path, const boost::json::object &body,
+                                 const SimRequest &request);
     boost::json::object genKeyAndRandom();
     boost::json::object login(const boost::json::object &body);
     boost::json::object sendSmsCode(const boost::json::object &body);

@@ -13,12 +13,15 @@ namespace {
 
 bj::object defaultSpecial(const std::string &workMode, const std::string &deviceId) {
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    bj::object row{{"autoConfirmDelivery", "0"}, {"baseConfigId", "B-" + deviceId}, {"batchCheckOff", "2"},
-                   {"configTemplateId", "1"}, {"createTime", now}, {"createUser", "kds"},
-                   {"dishDisplayTemplate", "1"}, {"merchId", "20001"}, {"mergeComboItems", "0"},
-                   {"mergeSameAcrossOrders", "0"}, {"mergeSameInOrder", "1"}, {"notifyPickupReady", "0"},
-                   {"printOrderSlip", "0"}, {"shopId", "10001"}, {"updateTime", now}, {"updateUser", "kds"},
-                   {"workMode", workMode}, {"nonMergeSpuList", nullptr}};
+    bj::object row{{"autoConfirmDelivery", "0"}, {"baseConfigId", "B-" + deviceId},
+                   {"batchCheckOff", "2"},       {"configTemplateId", "1"},
+                   {"createTime", now},          {"createUser", "kds"},
+                   {"dishDisplayTemplate", "1"}, {"merchId", "20001"},
+                   {"mergeComboItems", "0"},     {"mergeSameAcrossOrders", "0"},
+                   {"mergeSameInOrder", "1"},    {"notifyPickupReady", "0"},
+                   {"printOrderSlip", "0"},      {"shopId", "10001"},
+                   {"updateTime", now},          {"updateUser", "kds"},
+                   {"workMode", workMode},       {"nonMergeSpuList", nullptr}};
     if (workMode == "1") row.erase("printOrderSlip");
     return row;
 }
@@ -53,18 +56,32 @@ bj::object CloudService::initKdsAllConfig(const bj::object &body) {
     const bj::array modes = stringsOf(body, "workModeList");
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     // A new device has no name until its settings are saved.
-    config.base = bj::object{{"baseConfigId", "B-" + deviceId}, {"createTime", now}, {"createUser", "kds"},
-                             {"deviceId", deviceId}, {"dishReturnNotify", "1"}, {"firstLevelColor", "#FFA500"},
-                             {"firstLevelTimeout", 15}, {"merchId", "20001"}, {"newOrderReminders", "1"},
-                             {"orderDisplayRange", 2}, {"orderSourceList", bj::array{"0"}},
-                             {"secondLevelColor", "#FF0000"}, {"secondLevelTimeout", 30}, {"shopId", "10001"},
-                             {"stallIdList", bj::array{}}, {"timeoutReminders", "1"}, {"updateTime", now},
-                             {"updateUser", "kds"}, {"voiceReminders", "1"}, {"winReminders", "0"},
+    config.base = bj::object{{"baseConfigId", "B-" + deviceId},
+                             {"createTime", now},
+                             {"createUser", "kds"},
+                             {"deviceId", deviceId},
+                             {"dishReturnNotify", "1"},
+                             {"firstLevelColor", "#FFA500"},
+                             {"firstLevelTimeout", 15},
+                             {"merchId", "20001"},
+                             {"newOrderReminders", "1"},
+                             {"orderDisplayRange", 2},
+                             {"orderSourceList", bj::array{"0"}},
+                             {"secondLevelColor", "#FF0000"},
+                             {"secondLevelTimeout", 30},
+                             {"shopId", "10001"},
+                             {"stallIdList", bj::array{}},
+                             {"timeoutReminders", "1"},
+                             {"updateTime", now},
+                             {"updateUser", "kds"},
+                             {"voiceReminders", "1"},
+                             {"winReminders", "0"},
                              {"workModeList", modes}};
     config.specials.clear();
     for (const bj::value &m : modes) {
         const std::string mode(m.get_string());
-        if (mode == "1" || mode == "2" || mode == "3") config.specials.push_back(defaultSpecial(mode, deviceId));
+        if (mode == "1" || mode == "2" || mode == "3")
+            config.specials.push_back(defaultSpecial(mode, deviceId));
     }
     return ok();
 }

@@ -13,7 +13,9 @@ inline std::string str(const boost::json::object &o, const char *key) {
     const boost::json::value *v = o.if_contains(key);
     return v && v->is_string() ? std::string(v->get_string()) : std::string();
 }
-inline boost::json::object ok() { return boost::json::object{{"retCode", "00"}, {"retMsg", "成功"}}; }
+inline boost::json::object ok() {
+    return boost::json::object{{"retCode", "00"}, {"retMsg", "成功"}};
+}
 inline boost::json::object fail(const char *code, const char *message) {
     return boost::json::object{{"retCode", code}, {"retMsg", message}};
 }
