@@ -605,8 +605,15 @@ class Ui:
 # Test cases
 
 
+# The simulator's demo account (its own; the program holds no credentials).
+DEMO_SHOP_ID = "10001"
+DEMO_PHONE = "13800000000"
+DEMO_PASSWORD = "kds123456"
+
+
 class E2ETestCase(unittest.TestCase):
-    """A test with its own world (`self.world`); `self.ui_for(proc)` drives one `kds` process."""
+    """A test with its own world (`self.world`); `self.ui_for(proc)` drives one `kds` process.
+    The sign-in steps a person takes are here too, so every screen's tests can start from them."""
 
     sim_args = ()
 
@@ -623,6 +630,40 @@ class E2ETestCase(unittest.TestCase):
 
     def ui_for(self, proc):
         return Ui(self.world, proc)
+
+    def field(self, ui, hint_key, language="zh_CN"):
+        """The text field whose placeholder is the translation of `hint_key`."""
+        hint = translation(hint_key, language)
+        return ui.wait_until(
+            lambda: next((acc for acc in ui.find_all(("text", "password text")) if acc.description == hint), False),
+            "the field %r" % hint, timeout_s=20)
+
+    def type_into_field(self, ui, hint_key, text):
+        field = self.field(ui, hint_key)
+        # The screen may still be sliding in and refuse the first click: click until the field has the focus.
+        def focused():
+            x, y, width, height = ui.extents(field)
+            self.world.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"])
+            return ui.has_state(field, ui.pyatspi.STATE_FOCUSED)
+        ui.wait_until(focused, "the field %r to take the focus" % hint_key)
+        self.world.run(["xdotool", "type", "--delay", "40", "--", text], timeout=60)
+        ui.wait_until(lambda: len(ui.text(field)) == len(text), "the field %r to take %r" % (hint_key, text))
+
+    def sign_in(self, ui, password=DEMO_PASSWORD):
+        """Types the demo shop, phone and `password` on the account view and presses sign-in."""
+        window = ui.window()
+        ui.wait_until(lambda: ui.has_state(window, ui.pyatspi.STATE_ACTIVE), "the window to be active")
+        self.type_into_field(ui, "kds_login_input_shop_id_title", DEMO_SHOP_ID)
+        self.type_into_field(ui, "kds_login_input_phone_title", DEMO_PHONE)
+        self.type_into_field(ui, "kds_login_password_input_title", password)
+        ui.press(ui.find("push button", translation("kds_login_title")), action=True)
+
+    def choose_work_modes(self, ui, title_keys):
+        """On a new device's work-style choice (after the link), ticks the modes and confirms."""
+        ui.find("dialog", translation("kds_set_select_work_mode_title"), timeout_s=20)
+        for key in title_keys:
+            ui.press(ui.find("check box", translation(key)), action=True)
+        ui.press(ui.find("push button", translation("kds_login_make_sure_title")), action=True)
 
     def _screenshot_on_failure(self):
         signal.alarm(0)
