@@ -167,11 +167,14 @@ class LoginTest(E2ETestCase):
         self.assertEqual(ui.find_all("dialog", tips), [])
         self.assertEqual(self.world.log_text().count("SocketStatus.connecting"), opened)
 
-        # The simulator's address links: the connecting dialog loads the configuration.
-        # As a person corrects it: back to where the two addresses part, then the rest.
+        # The simulator's address links: the connecting dialog loads the configuration. Corrected on a
+        # physical keyboard in the last segment: back to where the two addresses part, then the rest.
         live = self.world.cashier_host
         same = len(os.path.commonprefix([idle, live]))
-        self._press_keys(ui, [t("kds_num_button_delete_title")] * (len(idle) - same) + list(live[same:]))
+        ui.click(next(acc for acc in ui.find_all("text") if acc.description == "IP 4"))
+        if len(idle) > same:
+            ui.key(*["BackSpace"] * (len(idle) - same))
+        self.world.run(["xdotool", "type", "--delay", "60", "--", live[same:]])
         ui.press(connect)
         ui.find("dialog", t("kds_connecting_main_cashier_tips"), timeout_s=20)
         self.world.picture("login-connecting")
