@@ -356,6 +356,10 @@
         <source>kds_login_password_input_title</source>
         <translation>Enter the password</translation>
     </message>
+    <message id="kds_login_show_password_title">
+        <source>kds_login_show_password_title</source>
+        <translation>Show password</translation>
+    </message>
     <message id="kds_login_remember_password">
         <source>kds_login_remember_password</source>
         <translation>Remember password</translation>

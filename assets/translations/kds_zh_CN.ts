@@ -356,6 +356,10 @@
         <source>kds_login_password_input_title</source>
         <translation>请输入密码</translation>
     </message>
+    <message id="kds_login_show_password_title">
+        <source>kds_login_show_password_title</source>
+        <translation>显示密码</translation>
+    </message>
     <message id="kds_login_remember_password">
         <source>kds_login_remember_password</source>
         <translation>记住密码</translation>

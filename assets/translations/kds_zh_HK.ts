@@ -356,6 +356,10 @@
         <source>kds_login_password_input_title</source>
         <translation>請輸入密碼</translation>
     </message>
+    <message id="kds_login_show_password_title">
+        <source>kds_login_show_password_title</source>
+        <translation>顯示密碼</translation>
+    </message>
     <message id="kds_login_remember_password">
         <source>kds_login_remember_password</source>
         <translation>記住密碼</translation>

@@ -4,7 +4,9 @@
 
 InputIpModel::InputIpModel(QObject *parent) : QObject(parent), m_focusTimer(new QTimer(this)) {
     m_focusTimer->setSingleShot(true);
-    connect(m_focusTimer, &QTimer::timeout, this, [this] { setFocusIndex(m_delayedFocus); });
+    connect(m_focusTimer, &QTimer::timeout, this, [this] {
+        if (m_focus == m_focusWhenArmed) setFocusIndex(m_delayedFocus);
+    });
 }
 
 void InputIpModel::setFocusIndex(int index) {
@@ -51,12 +53,14 @@ void InputIpModel::applySegmentRules(int index, QString text) {
 void InputIpModel::appendDigits(int target, const QString &digits) {
     const QString result = m_segments.at(target) + digits;
     if (result.size() > 3) return;
-    if (result.size() == 3 && target < segmentCount - 1) {
+    const bool moveLater = result.size() == 3 && target < segmentCount - 1;
+    applySegmentRules(target, result);
+    if (moveLater) {
         // Moves on even when the rules cut the segment (3, 0, 0 leaves "30").
         m_delayedFocus = target + 1;
+        m_focusWhenArmed = m_focus;
         m_focusTimer->start(m_focusDelayMs);
     }
-    applySegmentRules(target, result);
 }
 
 void InputIpModel::pressKey(const QString &key) {

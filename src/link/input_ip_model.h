@@ -52,4 +52,6 @@ private:
     int m_focusDelayMs = 100;
     QTimer *m_focusTimer;
     int m_delayedFocus = -1;
+    // Where the focus was when the delayed move was armed; a key or tap that moves it meanwhile wins.
+    int m_focusWhenArmed = -1;
 };

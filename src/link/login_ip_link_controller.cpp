@@ -35,20 +35,28 @@ void LoginIpLinkController::stopTimers() {
     m_rescanTimer->disconnect(this);
 }
 
-void LoginIpLinkController::leave() {
-    m_shown = false;
+void LoginIpLinkController::stopAutomaticLink() {
+    ++m_search;
     stopTimers();
     m_dialogShown = false;
     m_candidates.clear();
     m_index = 0;
+    // A saved address that does not answer can keep its attempt open for seconds; left open, its late
+    // failure would restart the retries, and the client would refuse the typed address meanwhile.
+    if (m_attemptOpen) {
+        m_attemptOpen = false;
+        m_handle->disconnect();
+    }
+}
+
+void LoginIpLinkController::leave() {
+    m_shown = false;
+    stopAutomaticLink();
 }
 
 void LoginIpLinkController::switchToManual() {
     m_manualMode = true;
-    stopTimers();
-    m_dialogShown = false;
-    m_candidates.clear();
-    m_index = 0;
+    stopAutomaticLink();
 }
 
 void LoginIpLinkController::start() {
@@ -108,16 +116,20 @@ void LoginIpLinkController::tryNextIp() {
 
 void LoginIpLinkController::kdsConnect(const QString &ip, int port, bool isAutoGetIp) {
     QPointer<LoginIpLinkController> self(this);
-    m_handle->connect(ip, port, [self, ip, port, isAutoGetIp](bool connected) {
-        if (!self) return;
+    const quint64 search = m_search;
+    const auto current = [self, search] { return self && self->m_search == search; };
+    m_attemptOpen = true;
+    m_handle->connect(ip, port, [self, current, ip, port, isAutoGetIp](bool connected) {
+        if (!current()) return;
         LoginIpLinkController *c = self;
         if (connected) {
             if (c->m_dialogShown) c->m_ports->closeLinkFailureDialog(c->m_failureDialogId);
             c->m_retryTimer->stop();
             c->m_dialogShown = false;
             c->m_handle->authenticate(
-                [self, ip, isAutoGetIp](const QString &reason) {
-                    if (!self) return;
+                [self, current, ip, isAutoGetIp](const QString &reason) {
+                    if (!current()) return;
+                    self->m_attemptOpen = false;
                     if (isAutoGetIp) {
                         logLink(QStringLiteral("自动连接主收银ip失败，主收银ip：") + ip);
                         self->tryNextIp();
@@ -125,8 +137,9 @@ void LoginIpLinkController::kdsConnect(const QString &ip, int port, bool isAutoG
                         ToastUtils::showToastCenter(reason);
                     }
                 },
-                [self, ip, isAutoGetIp] {
-                    if (!self) return;
+                [self, current, ip, isAutoGetIp] {
+                    if (!current()) return;
+                    self->m_attemptOpen = false;
                     if (isAutoGetIp) {
                         logLink(QStringLiteral("本次连接是通过自动获取ip连接成功，主收银ip：") + ip);
                         self->m_handle->saveIpAndPort(ip);
@@ -137,6 +150,7 @@ void LoginIpLinkController::kdsConnect(const QString &ip, int port, bool isAutoG
                 });
             return;
         }
+        c->m_attemptOpen = false;
         if (!c->m_shown) return;
         if (isAutoGetIp) {
             c->tryNextIp();

@@ -52,6 +52,8 @@ private:
     void configurationStep(Ending ending);
     void afterConfigurationLoaded(Ending ending);
     void stopTimers();
+    // Ends the automatic search: timers, dialog flag, candidates, and an attempt still opening.
+    void stopAutomaticLink();
 
     WebSocketHandle *m_handle;
     LanIpScanner *m_scanner;
@@ -67,4 +69,7 @@ private:
     QTimer *m_rescanTimer;
     QStringList m_candidates;
     int m_index = 0;
+    // Raised whenever the automatic search stops; an answer to an older attempt decides nothing.
+    quint64 m_search = 0;
+    bool m_attemptOpen = false;
 };

@@ -15,6 +15,7 @@ Settings (environment):
   KDS_E2E_DISPLAY    run on this existing X display instead of a private Xvfb (to watch a test)
   KDS_E2E_SLOW       seconds to wait after each press and typing (to watch a test)
   KDS_E2E_KEEP_HOME  1: keep the private HOME after the test (its path is printed)
+  KDS_E2E_PICTURES   save the pictures that tests take for the README into this folder
 """
 
 import ctypes
@@ -210,6 +211,7 @@ class World:
         self.cashier_host = None
         self.cloud_url = None
         self.cloud_trusted = False
+        self.sim_log_path = None
         self._procs = []  # (name, Popen), in start order
         self._logs = []
 
@@ -323,15 +325,31 @@ class World:
                 continue  # it could not listen on the cashier address after all
             self.cashier_host = host
             self.cloud_url = cloud + "/"
+            self.sim_log_path = log_path
             return
         raise StepFailed("kds-sim found no free loopback address for port %d" % CASHIER_PORT)
 
     def _save_preferences(self):
         for args in (["main-cashier", self.cashier_host], ["cloud-base-url", self.cloud_url]):
-            done = subprocess.run([self.paths.prefs, *args], env=self.env, cwd=self.home,
-                                  stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
-            if done.returncode != 0:
-                raise StepFailed("kds-prefs %s: %s" % (" ".join(args), done.stderr.strip()))
+            self._run_prefs(args)
+
+    def _run_prefs(self, args):
+        done = subprocess.run([self.paths.prefs, *args], env=self.env, cwd=self.home,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
+        if done.returncode != 0:
+            raise StepFailed("kds-prefs %s: %s" % (" ".join(args), done.stderr.strip()))
+
+    def save_main_cashier(self, address):
+        """Saves another main-cashier address in the preferences (before the KDS starts)."""
+        self._run_prefs(["main-cashier", address])
+
+    def idle_loopback_address(self):
+        """A loopback address where nothing listens on the cashier port."""
+        for last in range(2, 255):
+            host = "127.0.0.%d" % last
+            if host != self.cashier_host and _port_free(host, CASHIER_PORT):
+                return host
+        raise StepFailed("no idle loopback address for port %d" % CASHIER_PORT)
 
     def screen_size(self):
         """Width and height of the display's screen."""
@@ -364,6 +382,11 @@ class World:
     def log_dir(self):
         return os.path.join(self.home, ".local/share/KitchenDisplay/kds")
 
+    def sim_log_text(self):
+        """What the simulator printed so far."""
+        with open(self.sim_log_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
     def log_text(self):
         """Everything the program wrote into its own log files."""
         parts = []
@@ -387,6 +410,16 @@ class World:
         except (subprocess.SubprocessError, OSError) as error:
             print("no screenshot (%s)" % error, flush=True)
             return None
+
+    def picture(self, name):
+        """With KDS_E2E_PICTURES set, saves the screen as <that folder>/<name>.png (pictures for the
+        README); otherwise does nothing."""
+        folder = os.environ.get("KDS_E2E_PICTURES")
+        if not folder or not self.display:
+            return
+        os.makedirs(folder, exist_ok=True)
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], env=self.env,
+                       timeout=15, stdin=subprocess.DEVNULL, capture_output=True, check=True)
 
     # -- stop --------------------------------------------------------------------------------------
     def stop(self):
@@ -649,13 +682,22 @@ class E2ETestCase(unittest.TestCase):
         self.world.run(["xdotool", "type", "--delay", "40", "--", text], timeout=60)
         ui.wait_until(lambda: len(ui.text(field)) == len(text), "the field %r to take %r" % (hint_key, text))
 
-    def sign_in(self, ui, password=DEMO_PASSWORD):
-        """Types the demo shop, phone and `password` on the account view and presses sign-in."""
+    def wait_for_window(self, ui):
         window = ui.window()
         ui.wait_until(lambda: ui.has_state(window, ui.pyatspi.STATE_ACTIVE), "the window to be active")
+        return window
+
+    def sign_in(self, ui, password=DEMO_PASSWORD, remember=False):
+        """Types the demo shop, phone and `password` on the account view (ticks remember-password when
+        asked) and presses sign-in."""
+        self.wait_for_window(ui)
         self.type_into_field(ui, "kds_login_input_shop_id_title", DEMO_SHOP_ID)
         self.type_into_field(ui, "kds_login_input_phone_title", DEMO_PHONE)
         self.type_into_field(ui, "kds_login_password_input_title", password)
+        if remember:
+            box = ui.find("check box", translation("kds_login_remember_password"))
+            ui.press(box)
+            ui.wait_until(lambda: ui.has_state(box, ui.pyatspi.STATE_CHECKED), "remember-password to be ticked")
         ui.press(ui.find("push button", translation("kds_login_title")), action=True)
 
     def choose_work_modes(self, ui, title_keys):

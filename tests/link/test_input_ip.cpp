@@ -75,6 +75,27 @@ private slots:
         QTRY_COMPARE(model.focusIndex(), 2);
     }
 
+    // Keys typed faster than the delay: the "." that moved the focus on is not undone by the delayed
+    // move of the third digit, so no digit lands in the segment before.
+    void keysFasterThanTheDelay() {
+        InputIpModel model;
+        model.setFocusDelayMs(1);
+        model.setFocusIndex(0);
+        for (const char *key : {"1", "2", "7", ".", "0", "."})
+            model.pressKey(QLatin1String(key));
+        QTRY_VERIFY(!model.focusMovePending()); // the delay ends only now
+        for (const char *key : {"0", ".", "1"})
+            model.pressKey(QLatin1String(key));
+        QCOMPARE(model.segments(), (QStringList{"127", "0", "0", "1"}));
+
+        model.reset();
+        for (const char *key : {"1", "2", "7"})
+            model.pressKey(QLatin1String(key));
+        model.setFocusIndex(3); // a tap on the last segment before the delay ends
+        QTRY_VERIFY(!model.focusMovePending());
+        QCOMPARE(model.focusIndex(), 3);
+    }
+
     void segmentRules_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("text");

@@ -10,6 +10,7 @@
 #include "link/web_socket_handle.h"
 #include "link_test_support.h"
 
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -199,6 +200,29 @@ private slots:
         QCOMPARE(m_ports->closedFailureDialogs, 1);
         QCOMPARE(m_ports->closedFailureDialogIds, QList<int>{1}); // the dialog the link opened
         QCOMPARE(probes, 0);
+    }
+
+    // The saved address is still opening (a host that takes the connection and never answers) when the
+    // user turns to the keypad: that attempt is dropped, its end restarts nothing, and the typed address
+    // links instead of being refused as "already connecting".
+    void manualEntryWhileTheSavedAddressOpens() {
+        QTcpServer mute;
+        QVERIFY(mute.listen(QHostAddress(QStringLiteral("127.0.0.9")), 0));
+        QVERIFY(SpUtil::instance().putString(
+            SpKeys::kdsIpPort, QStringLiteral(R"({"ip":"127.0.0.9","port":%1})").arg(mute.serverPort())));
+        m_controller->start();
+        QTRY_VERIFY(mute.hasPendingConnections());
+        QCOMPARE(m_client->status(), SocketStatus::connecting);
+
+        m_controller->switchToManual();
+        QCOMPARE(m_client->status(), SocketStatus::disconnected);
+        mute.close();
+        m_controller->handleConnect({"127", "0", "0", "5"}, QString());
+        QTRY_COMPARE(m_screens->routes, QStringList{QStringLiteral("/home")});
+        QTest::qWait(200); // several retry periods of the saved address
+        QVERIFY(m_screens->dialogs.isEmpty());
+        QCOMPARE(m_handle->getIpAndPort()->value(QStringLiteral("ip")).toString(),
+                 QStringLiteral("127.0.0.5"));
     }
 
     void validAddress_data() {

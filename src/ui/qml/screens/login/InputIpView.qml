@@ -8,8 +8,9 @@ Item {
     objectName: "inputIpView"
     readonly property var model: LoginState.inputIp
 
+    // Centred in the card, as wide as the keypad; the texts start at its left edge.
     Column {
-        anchors { fill: parent; margins: Theme.w(24) }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.h(24) }
         spacing: Theme.h(12)
 
         KdsText { text: qsTrId("kds_login_main_ip_input_title"); fontSize: 16; font.bold: true }
@@ -24,7 +25,11 @@ Item {
                     readonly property string text: view.model.segments[index]
                     readonly property bool focused: view.model.focusIndex === index
                     spacing: Theme.w(6)
+                    // The model's focus is also the keyboard's, so a physical keyboard types here.
+                    onFocusedChanged: if (focused) box.forceActiveFocus()
+                    Component.onCompleted: if (focused) box.forceActiveFocus()
                     Item {
+                        id: box
                         objectName: "ipSegment" + segment.index
                         width: Theme.w(56); height: Theme.h(44)
                         focus: segment.focused
@@ -44,7 +49,12 @@ Item {
                             width: parent.width; height: Theme.h(2)
                             color: segment.focused || segment.text.length > 0 ? Theme.primary : Theme.primaryPale
                         }
-                        TapHandler { onTapped: view.model.focusIndex = segment.index }
+                        TapHandler {
+                            onTapped: {
+                                view.model.focusIndex = segment.index
+                                box.forceActiveFocus()
+                            }
+                        }
                         Keys.onPressed: (event) => {
                             if (event.key === Qt.Key_Backspace) view.model.backspace()
                             else if (event.key === Qt.Key_Period) view.model.pressKey(".")
@@ -95,7 +105,7 @@ Item {
                     outlined: true
                     fill: Theme.textPrimary
                     label: "⌫"
-                    Accessible.name: "backspace"
+                    Accessible.name: qsTrId("kds_num_button_delete_title")
                     onTapped: view.model.backspace()
                 }
                 LoginButton {
@@ -103,6 +113,8 @@ Item {
                     width: Theme.w(80); height: Theme.h(38) * 3 + Theme.h(16)
                     fill: Theme.primary
                     color: view.model.valid ? Theme.primary : Theme.primaryPale
+                    // Readable while inactive: white on the pale fill would vanish.
+                    labelColor: view.model.valid ? "white" : Theme.textHint
                     active: view.model.valid
                     label: qsTrId("kds_login_connect_title")
                     onTapped: LoginState.connectTyped()

@@ -14,23 +14,44 @@ Item {
     }
 
     Rectangle {
+        id: card
         objectName: "loginCard"
-        anchors.centerIn: parent
-        width: Theme.w(788)
-        height: Theme.h(506)
+        // Whole pixels: a fractional edge leaves a hairline of the card under the picture.
+        x: Math.round((parent.width - width) / 2)
+        y: Math.round((parent.height - height) / 2)
+        width: Math.round(Theme.w(788))
+        height: Math.round(Theme.h(506))
         radius: Theme.r(10)
         color: "white"
         clip: true
         ImageLoader {
             id: picture
             name: "login_bg_icon.png"
-            width: parent.width * 0.45
+            width: Math.round(parent.width * 0.45)
             height: parent.height
             fillMode: Image.PreserveAspectCrop
         }
         Item {
             id: slot
             anchors { left: picture.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+        }
+    }
+
+    // Clipping is rectangular, so the picture would square off the card's left corners: a ring in the
+    // background's colour, as wide as the radius, rounds them again (its inner corners are the card's).
+    Item {
+        x: card.x - card.radius
+        y: card.y - card.radius
+        width: picture.width + card.radius
+        height: card.height + 2 * card.radius
+        clip: true
+        Rectangle {
+            width: card.width + 2 * card.radius
+            height: parent.height
+            radius: 2 * card.radius
+            color: "transparent"
+            border.width: card.radius
+            border.color: Theme.loginBlue
         }
     }
 
@@ -48,7 +69,8 @@ Item {
             LoginLink {
                 id: languageSelector
                 objectName: "languageSelector"
-                label: LoginState.localeName(Language.currentLanguage) + " ▾"
+                label: LoginState.localeName(Language.currentLanguage)
+                dropArrow: true
                 labelColor: Theme.textPrimary
                 onTapped: languages.open()
             }

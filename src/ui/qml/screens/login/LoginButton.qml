@@ -8,6 +8,7 @@ Rectangle {
     property bool active: true
     property bool outlined: false
     property color fill: Theme.loginBlue
+    property color labelColor: outlined ? fill : "white"
     signal tapped()
 
     radius: Theme.r(4)
@@ -21,7 +22,7 @@ Rectangle {
     KdsText {
         anchors.centerIn: parent
         text: button.label
-        color: button.outlined ? button.fill : "white"
+        color: button.labelColor
         fontSize: 15
     }
     MouseArea {

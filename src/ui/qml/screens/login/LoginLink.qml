@@ -8,6 +8,9 @@ Row {
     property string icon
     property color labelColor: Theme.loginBlue
     property real fontSize: 13
+    // A drop arrow after the label; it is drawn, not read out.
+    property bool dropArrow: false
+    property bool bold: false
     signal tapped()
     spacing: Theme.w(4)
     Accessible.role: Accessible.Link
@@ -22,9 +25,11 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     KdsText {
-        text: link.label
+        text: link.dropArrow ? link.label + " ▾" : link.label
+        Accessible.ignored: true
         color: link.labelColor
         fontSize: link.fontSize
+        font.bold: link.bold
         MouseArea {
             anchors.fill: parent
             anchors.margins: -Theme.r(6)

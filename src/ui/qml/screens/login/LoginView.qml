@@ -49,6 +49,7 @@ Item {
                     label: qsTrId(modelData)
                     fontSize: 16
                     labelColor: view.form.mode === index ? Theme.textPrimary : Theme.textHint
+                    bold: view.form.mode === index
                     onTapped: view.form.mode = index
                 }
             }
@@ -69,7 +70,8 @@ Item {
                 id: country
                 objectName: "countrySelector"
                 anchors.verticalCenter: parent.verticalCenter
-                label: "+" + view.form.countryCode + " ▾"
+                label: "+" + view.form.countryCode
+                dropArrow: true
                 labelColor: Theme.textPrimary
                 onTapped: {
                     LoginState.loadCountries()
@@ -97,6 +99,8 @@ Item {
                 echoMode: view.form.mode === 0 && !view.form.passwordVisible ? TextInput.Password : TextInput.Normal
                 inputMethodHints: view.form.mode === 1 ? Qt.ImhDigitsOnly : Qt.ImhNone
                 onEdited: (text) => view.form.secret = text
+                // Enter after the password or code signs in, as the button would.
+                onAccepted: signInButton.tapped()
             }
             Item {
                 id: trailing
@@ -108,7 +112,7 @@ Item {
                     width: Theme.r(20); height: Theme.r(20)
                     source: "qrc:/assets/images/" + (view.form.passwordVisible ? "login_display_icon.png" : "login_hide_icon.png")
                     Accessible.role: Accessible.CheckBox
-                    Accessible.name: qsTrId("kds_login_password_input_title")
+                    Accessible.name: qsTrId("kds_login_show_password_title")
                     Accessible.checkable: true
                     Accessible.checked: view.form.passwordVisible
                     Accessible.onPressAction: view.form.passwordVisible = !view.form.passwordVisible
@@ -142,6 +146,7 @@ Item {
             TapHandler { onTapped: view.form.remember = !view.form.remember }
         }
         LoginButton {
+            id: signInButton
             objectName: "signInButton"
             width: parent.width
             height: Theme.h(44)
