@@ -332,16 +332,20 @@ void WebSocketClient::disconnect(bool reconnect) {
     if (reconnect) scheduleReconnect();
 }
 
+void WebSocketClient::cancelReconnectTimer() {
+    if (!m_reconnectTimer) return;
+    m_reconnectTimer->stop();
+    m_reconnectTimer->deleteLater();
+    m_reconnectTimer = nullptr;
+    emit reconnectChanged();
+}
+
 bool WebSocketClient::hasPendingReconnect() const {
     return m_reconnectTimer != nullptr;
 }
 
 void WebSocketClient::scheduleReconnect() {
-    if (m_reconnectTimer) {
-        m_reconnectTimer->stop();
-        m_reconnectTimer->deleteLater();
-        m_reconnectTimer = nullptr;
-    }
+    cancelReconnectTimer();
     if (m_reconnectAttempts < maxReconnectAttempts) {
         ++m_reconnectAttempts;
         log(QStringLiteral("Scheduling reconnect attempt %1/%2")
@@ -351,12 +355,16 @@ void WebSocketClient::scheduleReconnect() {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer, &QTimer::timeout, this, [this, timer] {
-            if (m_reconnectTimer == timer) m_reconnectTimer = nullptr;
             timer->deleteLater();
+            if (m_reconnectTimer != timer) return;
+            m_reconnectTimer = nullptr;
+            // Connect first, so a listener sees the attempt open rather than a moment without one.
             if (m_status == SocketStatus::disconnected) connect(true);
+            emit reconnectChanged();
         });
         m_reconnectTimer = timer;
         timer->start(reconnectDelayUnits(m_reconnectAttempts) * m_timing.reconnectUnitMs);
+        emit reconnectChanged();
         return;
     }
     log(QStringLiteral("Max reconnect attempts reached, giving up"));
@@ -373,10 +381,6 @@ void WebSocketClient::showDisconnectedDialog(const QString &message) {
 
 void WebSocketClient::dispose() {
     disconnect(false);
-    if (m_reconnectTimer) {
-        m_reconnectTimer->stop();
-        m_reconnectTimer->deleteLater();
-        m_reconnectTimer = nullptr;
-    }
+    cancelReconnectTimer();
     stopHeartbeat();
 }

@@ -76,6 +76,8 @@ signals:
     // An automatic (re)connect has been authenticated: whatever was pushed while the link was down is
     // lost, so the card list must be fetched again.
     void autoConnectAuthenticated();
+    // A reconnect was scheduled, fired or cancelled (see hasPendingReconnect and reconnectAttempts).
+    void reconnectChanged();
 
 private:
     void setStatus(SocketStatus status);
@@ -90,6 +92,7 @@ private:
     void sendPing();
     void onPong();
     void scheduleReconnect();
+    void cancelReconnectTimer();
     void showDisconnectedDialog(const QString &message);
     void closeChannel();
     void finishOpen();

@@ -1,0 +1,27 @@
+#include "link/link_status.h"
+
+LinkStatus::LinkStatus(Clock clock, QObject *parent)
+    : QObject(parent), m_clock(std::move(clock)), m_downSince(m_clock()) {}
+
+void LinkStatus::follow(WebSocketClient *client) {
+    auto refresh = [this, client] {
+        update(client->status(), client->hasPendingReconnect(), client->reconnectAttempts());
+    };
+    connect(client, &WebSocketClient::statusChanged, this, refresh);
+    connect(client, &WebSocketClient::reconnectChanged, this, refresh);
+    refresh();
+}
+
+void LinkStatus::update(SocketStatus status, bool reconnectPending, int reconnectAttempts) {
+    State next = State::offline;
+    if (status == SocketStatus::connected)
+        next = State::linked;
+    else if (status == SocketStatus::connecting || reconnectPending)
+        next = State::connecting;
+    const int attempt = next == State::connecting ? reconnectAttempts : 0;
+    if (next == m_state && attempt == m_attempt) return;
+    if (m_state == State::linked) m_downSince = m_clock();
+    m_state = next;
+    m_attempt = attempt;
+    emit changed();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "link/web_socket_client.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <functional>
+
+// What the kitchen must always see of the link to the main cashier: linked, (re)connecting with the
+// attempt, or offline since when. It follows the client's own status and reconnect schedule, never a
+// probe of its own.
+class LinkStatus : public QObject {
+    Q_OBJECT
+public:
+    enum class State { linked, connecting, offline };
+    using Clock = std::function<QDateTime()>;
+
+    // Offline since construction until the first link.
+    explicit LinkStatus(Clock clock = &QDateTime::currentDateTime, QObject *parent = nullptr);
+
+    // Follows `client` from now on.
+    void follow(WebSocketClient *client);
+    // The client's situation; follow() calls it on every change.
+    void update(SocketStatus status, bool reconnectPending, int reconnectAttempts);
+
+    State state() const { return m_state; }
+    // The scheduled attempt being waited for or opened (1..3); 0 for a first or manual connect.
+    int attempt() const { return m_attempt; }
+    // When the link was last lost (or the status was created, before any link).
+    QDateTime downSince() const { return m_downSince; }
+
+signals:
+    void changed();
+
+private:
+    Clock m_clock;
+    State m_state = State::offline;
+    int m_attempt = 0;
+    QDateTime m_downSince;
+};
