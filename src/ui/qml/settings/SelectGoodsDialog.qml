@@ -175,8 +175,8 @@ SettingsPopup {
                     required property int index
                     required property string name
                     required property bool chosen
-                    width: GridView.view.cellWidth
-                    height: GridView.view.cellHeight
+                    width: dishes.cellWidth
+                    height: dishes.cellHeight
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: dish.name
                     Accessible.checkable: true

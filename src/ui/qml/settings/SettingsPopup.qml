@@ -17,15 +17,15 @@ Popup {
     Overlay.modal: Rectangle { color: Theme.barrier }
     background: Rectangle { color: "white"; radius: Theme.r(10) }
 
-    contentItem: Item {
+    // The popup's only child, so the popup takes its implicit size.
+    Column {
         // Tests and tools find an open dialog by its name.
         objectName: popup.objectName
-        implicitWidth: popup.width - popup.leftPadding - popup.rightPadding
-        implicitHeight: header.height + content.implicitHeight + Theme.h(12)
+        width: popup.availableWidth
+        spacing: Theme.h(12)
         Accessible.role: Accessible.Dialog
         Accessible.name: popup.title
         Item {
-            id: header
             width: parent.width
             height: Theme.h(32)
             KdsText {
@@ -50,8 +50,6 @@ Popup {
         }
         Column {
             id: content
-            anchors.top: header.bottom
-            anchors.topMargin: Theme.h(12)
             width: parent.width
             spacing: Theme.h(10)
         }
