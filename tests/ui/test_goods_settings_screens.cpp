@@ -1,0 +1,234 @@
+#include "cloud/cloud_test_support.h"
+
+#include "app/app_navigator.h"
+#include "app/app_shell.h"
+#include "app/app_wiring.h"
+#include "app/localization_service.h"
+#include "cloud/special_setup_sync.h"
+#include "state/provider_container.h"
+#include "ui/adapters/qml_instances.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(KdsPlugin)
+
+namespace {
+
+// QML warnings while the screens run are faults.
+QStringList g_qmlWarnings;
+QtMessageHandler g_previous = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg &&
+        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
+        g_qmlWarnings << message;
+    if (g_previous) g_previous(type, context, message);
+}
+
+} // namespace
+
+// A work-mode settings tab (loaded by itself, as the settings screen's tab view loads it), its dialogs and
+// the card template page, offscreen over the program's own wiring and the simulated cloud service.
+class TestGoodsSettingsScreens : public QObject {
+    Q_OBJECT
+
+    SimCloud m_sim;
+    TempPreferences m_prefs;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_tab = nullptr;
+
+    static QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)> &match) {
+        if (!root || !root->isVisible()) return nullptr;
+        if (match(root)) return root;
+        for (QQuickItem *child : root->childItems())
+            if (QQuickItem *hit = find(child, match)) return hit;
+        return nullptr;
+    }
+    // Looks through the window and its popups' layer (a child of the content item).
+    QQuickItem *named(const QString &name) const {
+        return find(m_window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
+    }
+    QQuickItem *text(const QString &shown) const {
+        return find(m_window->contentItem(), [&](QQuickItem *i) {
+            return i->property("text").toString() == shown && i->inherits("QQuickText");
+        });
+    }
+    void click(QQuickItem *item) {
+        QVERIFY(item);
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    void screenshot(const QString &name) {
+        QTest::qWait(300); // let the popup transitions end and the frame render
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        QVERIFY(m_window->grabWindow().save(dir + QLatin1Char('/') + name));
+    }
+    SpecialSetupSync &makeSync() { return QmlInstances::wiring().specialSetupSync(KdsWorkModeType::cooking); }
+    MakeSetUpModel edited() const { return ProviderContainer::instance().makeSetup()->state(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_sim.ready());
+        LocalizationService::instance().setStorePathOverride(m_prefs.path() +
+                                                             QStringLiteral("/localization.ini"));
+        LocalizationService::instance().init();
+        LocalizationService::instance().setScreenAvailable(true);
+        g_previous = qInstallMessageHandler(collect);
+        QmlInstances::wiring(); // the program's objects first: they set the client's base URL
+        m_sim.service().setRequireToken(false);
+        m_sim.useForClient();
+
+        AppShell::installScreenSinks();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        AppShell::registerQmlTypes(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        m_window->resize(1080, 608);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // A first route that stays (the splash, held), so that the template page can close over it.
+        AppNavigator::instance().setSplashDelay(24 * 3600 * 1000);
+        AppNavigator::instance().start();
+
+        // The cooking tab, as the settings screen's tab view would load it (below the route pages).
+        QQmlComponent host(m_engine.get());
+        host.setData("import QtQuick\nimport Kds\nItem { Loader { anchors.fill: parent; "
+                     "source: \"qrc:/Kds/qml/settings/WorkModeSetUpView.qml\"; "
+                     "onLoaded: item.workMode = Kitchen.KdsWorkModeType.cooking } }",
+                     QUrl(QStringLiteral("qrc:/test/TabHost.qml")));
+        m_tab = qobject_cast<QQuickItem *>(host.create());
+        QVERIFY2(m_tab, qPrintable(host.errorString()));
+        m_tab->setParentItem(m_window->contentItem());
+        m_tab->setSize(m_window->contentItem()->size());
+        QTRY_VERIFY(named(QStringLiteral("WorkModeSetUpView")));
+    }
+
+    void cleanupTestCase() {
+        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
+        qInstallMessageHandler(g_previous);
+        delete m_tab;
+    }
+
+    void theTabShowsTheCookingRows() {
+        QQuickItem *view = named(QStringLiteral("WorkModeSetUpView"));
+        QCOMPARE(view->property("workMode").toInt(), int(KdsWorkModeType::cooking));
+        QCOMPARE(named(QStringLiteral("tabTitle"))->property("text").toString(),
+                 qtTrId("kds_set_make_setting_title"));
+        QVERIFY(named(QStringLiteral("printRow")));
+        QCOMPARE(named(QStringLiteral("templateRow"))->property("value").toString(),
+                 qtTrId("kds_set_goods_show_template_middle_title"));
+        // The print slip switch turns the edited model's code on.
+        click(named(QStringLiteral("rowSwitch")));
+        QCOMPARE(edited().printOrderSlip, QStringLiteral("1"));
+        screenshot(QStringLiteral("work_mode_tab_cooking.png"));
+    }
+
+    void mergeDialogCascades() {
+        click(named(QStringLiteral("mergeRow")));
+        QTRY_VERIFY(named(QStringLiteral("MergeGoodsSetupDialog")));
+        QQuickItem *inOrder = named(QStringLiteral("mergeInOrder"));
+        click(find(inOrder, [](QQuickItem *i) { return i->objectName() == QLatin1String("rowSwitch"); }));
+        QCOMPARE(edited().mergeSameInOrder, QStringLiteral("1"));
+        QCOMPARE(edited().batchCheckOff, QStringLiteral("2"));
+        QQuickItem *across = named(QStringLiteral("mergeAcrossOrders"));
+        click(find(across, [](QQuickItem *i) { return i->objectName() == QLatin1String("rowSwitch"); }));
+        QCOMPARE(edited().mergeSameAcrossOrders, QStringLiteral("1"));
+        screenshot(QStringLiteral("merge_goods_setup_dialog.png"));
+        click(find(inOrder, [](QQuickItem *i) { return i->objectName() == QLatin1String("rowSwitch"); }));
+        QCOMPARE(edited().mergeSameAcrossOrders, QStringLiteral("0"));
+        QCOMPARE(edited().batchCheckOff, QStringLiteral("1"));
+        click(named(QStringLiteral("dialogClose")));
+        QTRY_VERIFY(!named(QStringLiteral("MergeGoodsSetupDialog")));
+    }
+
+    void batchDialogRefusesWithoutMerging() {
+        click(named(QStringLiteral("batchRow")));
+        QTRY_VERIFY(named(QStringLiteral("BatchCheckOffDialog")));
+        QTRY_VERIFY(text(QStringLiteral("分批制作设置(单选)")));
+        click(named(QStringLiteral("batchOption3")));
+        QQuickItem *picture = named(QStringLiteral("batchPicture"));
+        QCOMPARE(picture->property("name").toString(), QStringLiteral("batchCheckOff_make01_icon.png"));
+        screenshot(QStringLiteral("batch_check_off_dialog.png"));
+        click(named(QStringLiteral("batchCancel")));
+        QTRY_VERIFY(!named(QStringLiteral("BatchCheckOffDialog")));
+
+        makeSync().changMergeSameInOrder(QStringLiteral("1"));
+        click(named(QStringLiteral("batchRow")));
+        QTRY_VERIFY(named(QStringLiteral("batchOption3")));
+        click(named(QStringLiteral("batchOption3")));
+        QCOMPARE(named(QStringLiteral("batchPicture"))->property("name").toString(),
+                 QStringLiteral("batchCheckOff_make03_icon.png"));
+        click(named(QStringLiteral("batchConfirm")));
+        QTRY_VERIFY(!named(QStringLiteral("BatchCheckOffDialog")));
+        QCOMPARE(edited().batchCheckOff, QStringLiteral("3"));
+    }
+
+    void goodsDialogFindsByInitials() {
+        click(named(QStringLiteral("nonMergeRow")));
+        QTRY_VERIFY(named(QStringLiteral("SelectGoodsDialog")));
+        QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("宫保鸡丁")), 15000);
+        QVERIFY(text(QStringLiteral("全部")));
+        click(named(QStringLiteral("goodsSearch")));
+        for (char c : {'G', 'B', 'J', 'D'})
+            QTest::keyClick(m_window, c);
+        QTRY_COMPARE(named(QStringLiteral("goodsDishes"))->property("count").toInt(), 1);
+        click(text(QStringLiteral("宫保鸡丁")));
+        QTRY_COMPARE(named(QStringLiteral("goodsSummary"))->property("text").toString(),
+                     QStringLiteral("已选: 店内(1)"));
+        screenshot(QStringLiteral("select_goods_dialog.png"));
+        click(named(QStringLiteral("goodsConfirm")));
+        QTRY_VERIFY(!named(QStringLiteral("SelectGoodsDialog")));
+        QVERIFY(edited().nonMergeSpuList.has_value());
+        QCOMPARE(edited().nonMergeSpuList->size(), 1);
+        QCOMPARE(edited().nonMergeSpuList->first().spuIdList(), QStringList{"G101"});
+        QCOMPARE(named(QStringLiteral("nonMergeRow"))->property("value").toString(),
+                 qtTrId("kds_set_instore_title") + QStringLiteral("(1)"));
+    }
+
+    void passTipsDialog() {
+        click(named(QStringLiteral("rowLink")));
+        QTRY_VERIFY(named(QStringLiteral("PassGoodsTipsDialog")));
+        screenshot(QStringLiteral("pass_goods_tips_dialog.png"));
+        click(named(QStringLiteral("dialogClose")));
+        QTRY_VERIFY(!named(QStringLiteral("PassGoodsTipsDialog")));
+    }
+
+    void templatePageSavesIntoTheEditedModel() {
+        click(named(QStringLiteral("templateRow")));
+        QCOMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/goodsShowTemplate"));
+        m_tab->setVisible(false); // the route page is drawn below this test's tab
+        QTRY_VERIFY(named(QStringLiteral("GoodsShowTemplate")));
+        // The page slides in: tap it once it is in place.
+        QTRY_COMPARE(named(QStringLiteral("GoodsShowTemplate"))->mapToScene(QPointF(0, 0)).x(), 0.0);
+        QTRY_COMPARE(named(QStringLiteral("previewName"))->property("text").toString(),
+                     qtTrId("kds_set_middle_card"));
+        click(named(QStringLiteral("cardSizeRow")));
+        screenshot(QStringLiteral("select_dish_display_template_dialog.png"));
+        QTRY_VERIFY(named(QStringLiteral("templateChoices")));
+        click(find(named(QStringLiteral("templateChoices")), [](QQuickItem *i) {
+            return i->inherits("QQuickText") &&
+                   i->property("text").toString() == qtTrId("kds_set_big_card_title");
+        }));
+        QTRY_COMPARE(named(QStringLiteral("previewName"))->property("text").toString(),
+                     qtTrId("kds_set_big_card"));
+        screenshot(QStringLiteral("goods_show_template.png"));
+        QVERIFY(edited().dishDisplayTemplate != QStringLiteral("2")); // nothing saved yet
+        click(named(QStringLiteral("templateSave")));
+        QTRY_COMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
+        QCOMPARE(edited().dishDisplayTemplate, QStringLiteral("2"));
+        m_tab->setVisible(true);
+        QTRY_COMPARE(named(QStringLiteral("templateRow"))->property("value").toString(),
+                     qtTrId("kds_set_goods_show_template_big_title"));
+    }
+};
+
+QTEST_MAIN(TestGoodsSettingsScreens)
+#include "test_goods_settings_screens.moc"
