@@ -210,6 +210,8 @@ class World:
         self.cashier_host = None
         self.cloud_url = None
         self.cloud_trusted = False
+        self.sim_proc = None
+        self.sim_log_path = None
         self._procs = []  # (name, Popen), in start order
         self._logs = []
 
@@ -323,6 +325,7 @@ class World:
                 continue  # it could not listen on the cashier address after all
             self.cashier_host = host
             self.cloud_url = cloud + "/"
+            self.sim_proc, self.sim_log_path = proc, log_path
             return
         raise StepFailed("kds-sim found no free loopback address for port %d" % CASHIER_PORT)
 
@@ -332,6 +335,15 @@ class World:
                                   stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
             if done.returncode != 0:
                 raise StepFailed("kds-prefs %s: %s" % (" ".join(args), done.stderr.strip()))
+
+    def sim_log(self):
+        """Everything the simulator printed so far."""
+        with open(self.sim_log_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def signal_simulator(self, signum):
+        """SIGUSR1: the simulator pushes a new order now; SIGUSR2: a returned dish."""
+        self.sim_proc.send_signal(signum)
 
     def screen_size(self):
         """Width and height of the display's screen."""
@@ -657,6 +669,14 @@ class E2ETestCase(unittest.TestCase):
         self.type_into_field(ui, "kds_login_input_phone_title", DEMO_PHONE)
         self.type_into_field(ui, "kds_login_password_input_title", password)
         ui.press(ui.find("push button", translation("kds_login_title")), action=True)
+
+    def sign_in_to_home(self, ui):
+        """Signs in with the demo account on a simulator started with `--configured` (see `sim_args`)
+        and waits for the home screen: its done tab, and the grid of cards."""
+        self.world.require_cloud()
+        self.sign_in(ui)
+        ui.find("page tab", translation("kds_food_done_title"), timeout_s=30)
+        return ui.find("list", None, timeout_s=20)
 
     def choose_work_modes(self, ui, title_keys):
         """On a new device's work-style choice (after the link), ticks the modes and confirms."""
