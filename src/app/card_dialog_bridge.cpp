@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <cmath>
+#include <utility>
 
 CardDialogBridge::CardDialogBridge(QObject *parent) : QObject(parent) {}
 
@@ -80,8 +81,13 @@ void CardDialogBridge::showCardDetailDialog(const QList<ItemList> &lines, bool o
 
 void CardDialogBridge::showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate,
                                                  const QList<ItemList> &lines,
-                                                 std::function<void(bool)> done) {
-    const int id = open([done = std::move(done)](std::optional<int> v) { done(v.value_or(0) == 1); });
+                                                 std::function<void(std::optional<QList<ItemList>>)> done) {
+    const int id = open([this, done = std::move(done)](std::optional<int> v) {
+        if (v.value_or(0) == 1)
+            done(std::exchange(m_finishedMergeLines, {}));
+        else
+            done(std::nullopt);
+    });
     if (m_mergeId) cancel(m_mergeId); // one at a time: the newer tap wins
     CardMergeDetail::Inputs inputs;
     ProviderContainer *providers = m_providers;
@@ -150,7 +156,9 @@ void CardDialogBridge::pressDetailQuantity(int requestId) {
 
 void CardDialogBridge::pressMergeFinishAll(int requestId) {
     if (requestId != m_mergeId || !m_merge) return;
-    if (DishStatusTransController::pressMergeFinishAll(m_merge->lines())) closeFromHere(requestId, 1);
+    if (!DishStatusTransController::pressMergeFinishAll(m_merge->lines())) return;
+    m_finishedMergeLines = m_merge->lines();
+    closeFromHere(requestId, 1);
 }
 
 void CardDialogBridge::showCountDownTimerDialog(CardCountDownTimerModel *notice) {

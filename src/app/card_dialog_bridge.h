@@ -37,7 +37,7 @@ public:
     void showCardDetailDialog(const QList<ItemList> &lines, bool operable,
                               std::function<void(std::optional<CardDetailResult>)> done) override;
     void showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate, const QList<ItemList> &lines,
-                                   std::function<void(bool finishedAll)> done) override;
+                                   std::function<void(std::optional<QList<ItemList>>)> done) override;
     void showCountDownTimerDialog(CardCountDownTimerModel *notice) override;
     void showRefundDialog(const MqttKdsContent &content) override;
 
@@ -94,4 +94,5 @@ private:
     KdsCard m_detailLines;
     int m_mergeId = 0;
     QPointer<CardMergeDetail> m_merge;
+    KdsCard m_finishedMergeLines; // what the merge dialog showed when its finish-all went through
 };

@@ -163,12 +163,19 @@ private slots:
         m_bus.refreshCardSourceDataEvent({});
         QTRY_COMPARE(closed.size(), 1);
 
+        // Finish-all sends what the dialog shows by then: here a line done elsewhere has gone and the
+        // other has a new version.
         m_gestures->cardDetailTap(card, false, 2);
         const int id = asked.last().at(0).toInt();
+        m_bus.refreshCardSourceDataEvent({{line(QStringLiteral("1"), {.version = 5})}});
+        QTRY_COMPARE(m_dialogs->mergeDetail()->lines().first().version(), 5);
         m_dialogs->pressMergeFinishAll(id);
         QCOMPARE(closed.size(), 2);
         QCOMPARE(m_link.sent.size(), 1);
         QCOMPARE(m_link.sent.first().second, Op::sideIngredientsFinish);
+        QCOMPARE(m_link.sent.first().first,
+                 QStringLiteral("[{\"itemId\":\"1\",\"optNum\":1E0,\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\","
+                                "\"version\":5}]"));
 
         // A line waiting to be called refuses the finish-all and keeps the dialog.
         m_gestures->cardDetailTap({line(QStringLiteral("1")), line(QStringLiteral("2"), {.waitFlag = "1"})},
