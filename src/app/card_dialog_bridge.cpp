@@ -2,10 +2,21 @@
 
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/card_formatter.h"
+#include "kitchen/dish_status_trans_controller.h"
+#include "state/provider_container.h"
 
+#include <QColor>
 #include <cmath>
+#include <utility>
 
 CardDialogBridge::CardDialogBridge(QObject *parent) : QObject(parent) {}
+
+void CardDialogBridge::attach(DishStatusTransController *gestures, ProviderContainer *providers,
+                              EventBusUtil *bus) {
+    m_gestures = gestures;
+    m_providers = providers;
+    m_bus = bus;
+}
 
 int CardDialogBridge::open(Answer answer) {
     const int id = m_nextId++;
@@ -14,8 +25,23 @@ int CardDialogBridge::open(Answer answer) {
 }
 
 void CardDialogBridge::settle(int requestId, std::optional<int> value) {
+    if (requestId == m_detailId) {
+        m_detailId = 0;
+        m_detailLines.clear();
+    }
+    if (requestId == m_mergeId) {
+        m_mergeId = 0;
+        if (m_merge) m_merge->deleteLater();
+        m_merge = nullptr;
+        emit mergeDetailChanged();
+    }
     const Answer answer = m_pending.take(requestId);
     if (answer) answer(value);
+}
+
+void CardDialogBridge::closeFromHere(int requestId, std::optional<int> value) {
+    settle(requestId, value);
+    emit dialogClosed(requestId);
 }
 
 void CardDialogBridge::showNumOperationDialog(int max, const DialogText &title,
@@ -41,14 +67,98 @@ void CardDialogBridge::showCardDetailDialog(const QList<ItemList> &lines, bool o
         if (*v > 0) result.num = *v;
         done(result);
     });
-    emit detailRequested(id, int(lines.size()), operable);
+    m_detailId = id;
+    m_detailLines = lines;
+    const std::optional<KdsDishStatusTransType> op =
+        m_gestures && !lines.isEmpty()
+            ? m_gestures->transitionFor(DishStatusTransController::decodeStages(lines.first().lifeCycle()))
+            : std::nullopt;
+    emit detailRequested(id,
+                         detailFaceMap(CardDetailFormatter::format(lines, operable),
+                                       op ? DishStatusTransController::detailActionTitleKey(*op) : QString(),
+                                       DishStatusTransController::detailActionEnabled(lines)));
 }
 
 void CardDialogBridge::showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate,
                                                  const QList<ItemList> &lines,
-                                                 std::function<void(bool)> done) {
-    const int id = open([done = std::move(done)](std::optional<int> v) { done(v.value_or(0) == 1); });
-    emit mergeDetailRequested(id, int(displayTemplate), int(lines.size()));
+                                                 std::function<void(std::optional<QList<ItemList>>)> done) {
+    const int id = open([this, done = std::move(done)](std::optional<int> v) {
+        if (v.value_or(0) == 1)
+            done(std::exchange(m_finishedMergeLines, {}));
+        else
+            done(std::nullopt);
+    });
+    if (m_mergeId) cancel(m_mergeId); // one at a time: the newer tap wins
+    CardMergeDetail::Inputs inputs;
+    ProviderContainer *providers = m_providers;
+    DishStatusTransController *gestures = m_gestures;
+    inputs.differentOrderSwitch = [providers] {
+        return providers && providers->differentOrderSwitchProvider();
+    };
+    inputs.mergeComboItemsSwitch = [providers] {
+        return providers && providers->mergeComboItemsSwitchProvider();
+    };
+    inputs.currentWorkMode = [gestures] {
+        return gestures ? gestures->currentWorkMode() : KdsWorkModeType::done;
+    };
+    m_mergeId = id;
+    m_merge = new CardMergeDetail(std::move(inputs), displayTemplate, lines, m_bus, this);
+    connect(m_merge, &CardMergeDetail::gone, this, [this, id] { closeFromHere(id, std::nullopt); });
+    emit mergeDetailChanged();
+    emit mergeDetailRequested(id);
+}
+
+QVariantMap CardDialogBridge::detailFaceMap(const CardDetailFace &face, const QString &actionKey,
+                                            bool actionEnabled) {
+    QVariantList tags;
+    for (const CardTag &t : face.tags)
+        tags << QVariantMap{{QStringLiteral("key"), t.key},
+                            {QStringLiteral("color"), QColor::fromRgba(t.color)}};
+    QVariantList rows;
+    for (const CardDetailRow &r : face.rows)
+        rows << QVariantMap{{QStringLiteral("key"), r.key}, {QStringLiteral("value"), r.value}};
+    return {{QStringLiteral("tableText"), face.tableText},
+            {QStringLiteral("tags"), tags},
+            {QStringLiteral("pendingCall"), face.pendingCall},
+            {QStringLiteral("timeKey"), face.timeKey},
+            {QStringLiteral("timeArgs"), face.timeArgs},
+            {QStringLiteral("timeColor"), QColor::fromRgba(face.timeColor)},
+            {QStringLiteral("dishName"), face.dishName},
+            {QStringLiteral("quantityBox"), face.quantityBox},
+            {QStringLiteral("quantityPrefix"), face.quantityPrefix},
+            {QStringLiteral("quantityText"), face.quantityText},
+            {QStringLiteral("unit"), face.unit},
+            {QStringLiteral("quantityColor"), QColor::fromRgba(face.quantityColor)},
+            {QStringLiteral("rows"), rows},
+            {QStringLiteral("actionKey"), actionKey},
+            {QStringLiteral("actionEnabled"), actionEnabled}};
+}
+
+void CardDialogBridge::pressDetailAction(int requestId) {
+    if (requestId != m_detailId || m_detailLines.isEmpty()) return;
+    const std::optional<KdsDishStatusTransType> op =
+        m_gestures ? m_gestures->transitionFor(
+                         DishStatusTransController::decodeStages(m_detailLines.first().lifeCycle()))
+                   : std::nullopt;
+    if (DishStatusTransController::pressDetailAction(m_detailLines, op)) closeFromHere(requestId, 0);
+}
+
+void CardDialogBridge::pressDetailQuantity(int requestId) {
+    if (requestId != m_detailId || m_detailLines.isEmpty() || !m_gestures) return;
+    QPointer<CardDialogBridge> self(this);
+    m_gestures->pressDetailQuantity(
+        m_detailLines, CardFormatter::format(m_detailLines, false, KdsCardDisplayTemplateType::middle).total,
+        [self, requestId](std::optional<CardDetailResult> r) {
+            if (!self || !r || requestId != self->m_detailId) return;
+            self->closeFromHere(requestId, r->num.value_or(0));
+        });
+}
+
+void CardDialogBridge::pressMergeFinishAll(int requestId) {
+    if (requestId != m_mergeId || !m_merge) return;
+    if (!DishStatusTransController::pressMergeFinishAll(m_merge->lines())) return;
+    m_finishedMergeLines = m_merge->lines();
+    closeFromHere(requestId, 1);
 }
 
 void CardDialogBridge::showCountDownTimerDialog(CardCountDownTimerModel *notice) {

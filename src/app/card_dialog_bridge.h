@@ -1,12 +1,19 @@
 #pragma once
 
+#include "app/card_merge_detail.h"
 #include "kitchen/card_count_down_timer_model.h"
+#include "kitchen/card_detail_formatter.h"
 #include "kitchen/home_dialog_util.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 #include <functional>
+
+class DishStatusTransController;
+class EventBusUtil;
+class ProviderContainer;
 
 // The screens' side of the card dialogs: the gestures and card events ask here, the home screen shows
 // what it is told and answers by request id. A request that is never answered (the screen closed)
@@ -14,8 +21,14 @@
 class CardDialogBridge : public QObject, public HomeDialogUtil {
     Q_OBJECT
     Q_PROPERTY(CardCountDownTimerModel *countDownNotice READ countDownNotice NOTIFY countDownNoticeChanged)
+    // The open merge detail dialog, null while none is open.
+    Q_PROPERTY(CardMergeDetail *mergeDetail READ mergeDetail NOTIFY mergeDetailChanged)
 public:
     explicit CardDialogBridge(QObject *parent = nullptr);
+
+    // What the detail and merge dialogs read and act through: the gestures (the transition of a view,
+    // the number dialog of the detail quantity), the merge switches and the bus of the published cards.
+    void attach(DishStatusTransController *gestures, ProviderContainer *providers, EventBusUtil *bus);
 
     void showNumOperationDialog(int max, const DialogText &title,
                                 std::function<void(std::optional<int>)> done) override;
@@ -24,7 +37,7 @@ public:
     void showCardDetailDialog(const QList<ItemList> &lines, bool operable,
                               std::function<void(std::optional<CardDetailResult>)> done) override;
     void showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate, const QList<ItemList> &lines,
-                                   std::function<void(bool finishedAll)> done) override;
+                                   std::function<void(std::optional<QList<ItemList>>)> done) override;
     void showCountDownTimerDialog(CardCountDownTimerModel *notice) override;
     void showRefundDialog(const MqttKdsContent &content) override;
 
@@ -33,8 +46,12 @@ public:
     // unitName.
     static QString refundTableText(const MqttKdsContent &content);
     static QString refundRowText(const PushDTOList &line);
+    // Everything the detail dialog shows, for QML: the face's texts, tags, colours, rows and the action.
+    static QVariantMap detailFaceMap(const CardDetailFace &face, const QString &actionKey,
+                                     bool actionEnabled);
 
     CardCountDownTimerModel *countDownNotice() const { return m_notice; }
+    CardMergeDetail *mergeDetail() const { return m_merge; }
     int pendingRequests() const { return int(m_pending.size()); }
 
     // Answers from the screen. A number below 0 means the dialog closed without a choice.
@@ -42,12 +59,20 @@ public:
     Q_INVOKABLE void answerConfirm(int requestId, bool confirmed);
     Q_INVOKABLE void answerDetail(int requestId, bool confirm, int number);
     Q_INVOKABLE void cancel(int requestId);
+    // The detail dialog's action button and quantity box; the merge dialog's finish-all button. Each
+    // closes its dialog (dialogClosed) when the press goes through.
+    Q_INVOKABLE void pressDetailAction(int requestId);
+    Q_INVOKABLE void pressDetailQuantity(int requestId);
+    Q_INVOKABLE void pressMergeFinishAll(int requestId);
 
 signals:
     void numberRequested(int requestId, int max, const QString &titleKey, const QStringList &titleArgs);
     void recoverRequested(int requestId, const QString &messageKey, const QStringList &messageArgs);
-    void detailRequested(int requestId, int lineCount, bool operable);
-    void mergeDetailRequested(int requestId, int displayTemplate, int lineCount);
+    void detailRequested(int requestId, const QVariantMap &face);
+    void mergeDetailRequested(int requestId);
+    void mergeDetailChanged();
+    // A dialog closed from this side (its press went through, or its card is gone).
+    void dialogClosed(int requestId);
     void refundRequested(const QString &tableText, const QStringList &rows);
     void countDownNoticeChanged();
 
@@ -56,8 +81,18 @@ private:
     using Answer = std::function<void(std::optional<int> value)>;
     int open(Answer answer);
     void settle(int requestId, std::optional<int> value);
+    void closeFromHere(int requestId, std::optional<int> value);
 
     QHash<int, Answer> m_pending;
     int m_nextId = 1;
     QPointer<CardCountDownTimerModel> m_notice;
+    DishStatusTransController *m_gestures = nullptr;
+    ProviderContainer *m_providers = nullptr;
+    EventBusUtil *m_bus = nullptr;
+    // The open detail dialog's request and lines (one at a time: it is modal).
+    int m_detailId = 0;
+    KdsCard m_detailLines;
+    int m_mergeId = 0;
+    QPointer<CardMergeDetail> m_merge;
+    KdsCard m_finishedMergeLines; // what the merge dialog showed when its finish-all went through
 };

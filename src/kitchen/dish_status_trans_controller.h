@@ -34,6 +34,13 @@ public:
     void dishStatusTrans(const QList<ItemList> &entries, KdsDishStatusTransType operation,
                          const std::optional<QStringList> &stages = std::nullopt);
 
+    // The transition a card of these stages gets in the current view (none in the done mode), and the
+    // current work mode: what the detail and merge dialogs show on their buttons.
+    std::optional<KdsDishStatusTransType> transitionFor(const QStringList &stages) const {
+        return m_inputs.dishStatusType(stages);
+    }
+    KdsWorkModeType currentWorkMode() const { return m_inputs.currentWorkMode(); }
+
     // Inside the detail dialog: its action button's label, and what pressing it gives (nothing while the
     // dish waits to be called; a refund entry is refused with a toast).
     static QString detailActionTitleKey(KdsDishStatusTransType operation);

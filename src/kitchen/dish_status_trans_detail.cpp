@@ -30,9 +30,11 @@ void DishStatusTransController::cardDetailTap(const QList<ItemList> &card, bool 
             });
         return;
     }
+    // The dialog follows its card while it is open: what it finishes is what it shows then.
     m_dialogs->showCardMergeDetailDialog(m_inputs.cardDisplayTemplate(), card,
-                                         [self, card](bool finishedAll) {
-                                             if (self && finishedAll) self->finishForward(card);
+                                         [self](std::optional<QList<ItemList>> finishedAll) {
+                                             if (self && finishedAll && !finishedAll->isEmpty())
+                                                 self->finishForward(*finishedAll);
                                          });
 }
 

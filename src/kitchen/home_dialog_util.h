@@ -36,9 +36,11 @@ public:
                                            std::function<void(bool confirmed)> done) = 0;
     virtual void showCardDetailDialog(const QList<ItemList> &lines, bool operable,
                                       std::function<void(std::optional<CardDetailResult>)> done) = 0;
-    virtual void showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate,
-                                           const QList<ItemList> &lines,
-                                           std::function<void(bool finishedAll)> done) = 0;
+    // Finishing all gives the lines the dialog shows at that moment (it follows its card while open);
+    // closing without it gives nothing.
+    virtual void
+    showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate, const QList<ItemList> &lines,
+                              std::function<void(std::optional<QList<ItemList>> finishedAll)> done) = 0;
     // The undo notice panel for a notice model (CardCountDownTimerModel); it goes away on the model's
     // closed().
     virtual void showCountDownTimerDialog(CardCountDownTimerModel *notice) = 0;

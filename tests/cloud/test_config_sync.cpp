@@ -41,17 +41,7 @@ private slots:
         QVERIFY(m_sim.ready());
         ToastUtils::setSink(&m_toasts);
         m_sim.useForClient();
-        Awaited<std::optional<LoginResponseEntity>> user;
-        NetworkRepository::instance().login(false, QString::fromLatin1(CloudService::kPhone),
-                                            QStringLiteral("1"), QString::fromLatin1(CloudService::kPassword),
-                                            QString::fromLatin1(CloudService::kShopId),
-                                            QString::fromLatin1(CloudService::kPassword), user.sink());
-        KDS_AWAIT(user);
-        QVERIFY(user.value->has_value());
-        Awaited<bool> bound;
-        LoginRequestProvider::instance().addDevice(bound.sink());
-        KDS_AWAIT(bound);
-        QVERIFY(*bound.value);
+        signInAndBind();
         m_deviceId = LocalRepository::instance().getCashierId();
         QVERIFY(!m_deviceId.isEmpty());
     }
@@ -334,7 +324,50 @@ private slots:
         QCOMPARE(rig.workModeChanges.size(), 1);
     }
 
+    // The demo's simulator (--configured) hands a new device a finished configuration: it goes home.
+    void aConfiguredServiceGivesAReadyDevice() {
+        SimCloud configured;
+        QVERIFY(configured.ready());
+        configured.service().setConfigured(true);
+        configured.useForClient();
+        signInAndBind();
+        SetupRig rig;
+        fetchStalls(rig);
+        load(rig);
+        const BaseSetUpModel loaded = rig.base.oldSetting();
+        QCOMPARE(loaded.kdsName, QStringLiteral("后厨"));
+        QCOMPARE(loaded.kdsId, LocalRepository::instance().getCashierId());
+        QCOMPARE(loaded.workStyleList,
+                 (QList<KdsWorkModeType>{KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery}));
+        QCOMPARE(loaded.stallIdList, QStringList{QStringLiteral("S001")});
+        QVERIFY(loaded.selectStallInfoList && loaded.selectStallInfoList->size() == 1);
+        QVERIFY(loaded.selectSourceItemList && !loaded.selectSourceItemList->isEmpty());
+        QCOMPARE(loaded.dishReturnNotify, true);
+        QCOMPARE(rig.workModeChanges.last(), *loaded.workStyleList);
+        // The configuration is the device's own from now on: a second load finds the same.
+        SetupRig again;
+        fetchStalls(again);
+        load(again);
+        QCOMPARE(again.base.oldSetting().kdsName, loaded.kdsName);
+        QCOMPARE(configured.service().count(QString(NetworkRepository::initKdsAllConfigPath)), 0);
+        m_sim.useForClient();
+        signInAndBind(); // the other tests' service again
+    }
+
 private:
+    void signInAndBind() {
+        Awaited<std::optional<LoginResponseEntity>> user;
+        NetworkRepository::instance().login(false, QString::fromLatin1(CloudService::kPhone),
+                                            QStringLiteral("1"), QString::fromLatin1(CloudService::kPassword),
+                                            QString::fromLatin1(CloudService::kShopId),
+                                            QString::fromLatin1(CloudService::kPassword), user.sink());
+        KDS_AWAIT(user);
+        QVERIFY(user.value->has_value());
+        Awaited<bool> bound;
+        LoginRequestProvider::instance().addDevice(bound.sink());
+        KDS_AWAIT(bound);
+        QVERIFY(*bound.value);
+    }
     void load(SetupRig &rig) {
         bool done = false;
         rig.baseSync.listKdsAllConfig([&] { done = true; });

@@ -211,6 +211,7 @@ class World:
         self.cashier_host = None
         self.cloud_url = None
         self.cloud_trusted = False
+        self.sim_proc = None
         self.sim_log_path = None
         self._procs = []  # (name, Popen), in start order
         self._logs = []
@@ -325,7 +326,7 @@ class World:
                 continue  # it could not listen on the cashier address after all
             self.cashier_host = host
             self.cloud_url = cloud + "/"
-            self.sim_log_path = log_path
+            self.sim_proc, self.sim_log_path = proc, log_path
             return
         raise StepFailed("kds-sim found no free loopback address for port %d" % CASHIER_PORT)
 
@@ -350,6 +351,15 @@ class World:
             if host != self.cashier_host and _port_free(host, CASHIER_PORT):
                 return host
         raise StepFailed("no idle loopback address for port %d" % CASHIER_PORT)
+
+    def sim_log(self):
+        """Everything the simulator printed so far."""
+        with open(self.sim_log_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def signal_simulator(self, signum):
+        """SIGUSR1: the simulator pushes a new order now; SIGUSR2: a returned dish."""
+        self.sim_proc.send_signal(signum)
 
     def screen_size(self):
         """Width and height of the display's screen."""
@@ -699,6 +709,14 @@ class E2ETestCase(unittest.TestCase):
             ui.press(box)
             ui.wait_until(lambda: ui.has_state(box, ui.pyatspi.STATE_CHECKED), "remember-password to be ticked")
         ui.press(ui.find("push button", translation("kds_login_title")), action=True)
+
+    def sign_in_to_home(self, ui):
+        """Signs in with the demo account on a simulator started with `--configured` (see `sim_args`)
+        and waits for the home screen: its done tab, and the grid of cards."""
+        self.world.require_cloud()
+        self.sign_in(ui)
+        ui.find("page tab", translation("kds_food_done_title"), timeout_s=30)
+        return ui.find("list", None, timeout_s=20)
 
     def choose_work_modes(self, ui, title_keys):
         """On a new device's work-style choice (after the link), ticks the modes and confirms."""

@@ -1,4 +1,6 @@
+#include "kitchen/card_detail_formatter.h"
 #include "kitchen/card_formatter.h"
+#include "kitchen/card_search_filter.h"
 #include "kitchen_fixtures.h"
 
 #include <QtTest>
@@ -16,6 +18,24 @@ QStringList keys(const QList<CardTag> &tags) {
 
 KdsCard copies(const ItemList &entry, int n) {
     return KdsCard(n, entry);
+}
+
+QStringList rowTexts(const QList<CardDetailRow> &rows) {
+    QStringList out;
+    for (const CardDetailRow &r : rows)
+        out << r.key + QLatin1Char('=') + r.value;
+    return out;
+}
+
+QStringList idsOf(const KdsCardList &cards) {
+    QStringList out;
+    for (const KdsCard &card : cards) {
+        QStringList ids;
+        for (const ItemList &l : card)
+            ids << l.itemId().value_or(QString());
+        out << ids.join(QLatin1Char(','));
+    }
+    return out;
 }
 
 } // namespace
@@ -303,6 +323,108 @@ private slots:
         QCOMPARE(f.dishName, QString());
         QCOMPARE(f.remark, QString());
         QCOMPARE(f.level, QString());
+    }
+
+    void detailRows_data() {
+        QTest::addColumn<KdsCard>("card");
+        QTest::addColumn<QStringList>("rows");
+        const ItemList full = line({.itemId = "1",
+                                    .goodsNum = 5.0,
+                                    .propertyValue = "微辣",
+                                    .method = "干煸",
+                                    .attach = "加蛋",
+                                    .isBox = "1",
+                                    .boxName = "餐盒",
+                                    .boxNum = 2.0,
+                                    .remark = "快"});
+        QTest::newRow("every row; 5 units in boxes of 2 need 3 boxes")
+            << copies(full, 5)
+            << QStringList{"kds_card_detail_property_title=微辣", "kds_card_detail_method_title=干煸",
+                           "kds_card_detail_attach_title=加蛋", "kds_card_detail_package_title=餐盒x3",
+                           "kds_card_detail_remark=快"};
+        QTest::newRow("empty and absent values leave their rows out")
+            << KdsCard{line({.itemId = "1", .propertyValue = "", .remark = "少盐"})}
+            << QStringList{"kds_card_detail_remark=少盐"};
+        QTest::newRow("no package row unless packed")
+            << KdsCard{line({.itemId = "1", .goodsNum = 2.0, .isBox = "0", .boxName = "餐盒"})}
+            << QStringList{};
+        QTest::newRow("absent boxNum counts 1 per box")
+            << KdsCard{line({.itemId = "1", .goodsNum = 3.0, .isBox = "1", .boxName = "袋"})}
+            << QStringList{"kds_card_detail_package_title=袋x3"};
+    }
+    void detailRows() {
+        QFETCH(KdsCard, card);
+        QFETCH(QStringList, rows);
+        QCOMPARE(rowTexts(CardDetailFormatter::format(card, true).rows), rows);
+    }
+
+    void detailQuantity_data() {
+        QTest::addColumn<KdsCard>("card");
+        QTest::addColumn<bool>("operable");
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint32>("colour");
+        const ItemList late = line({.itemId = "1", .goodsNum = 5.0, .timeoutLevel = "2"});
+        QTest::newRow("two of five units, late: a red box with the total as a decimal")
+            << copies(late, 2) << true << true << "2/5.0" << quint32(0xFFFF3B3B);
+        QTest::newRow("not operable: plain blue")
+            << copies(late, 2) << false << false << "2" << quint32(0xFF1677FF);
+        QTest::newRow("one unit: plain") << copies(line({.itemId = "1", .goodsNum = 3.0}), 1) << true << false
+                                         << "1" << quint32(0xFF1677FF);
+        QTest::newRow("single piece: its weight, plain")
+            << KdsCard{line({.itemId = "1", .goodsNum = 1.5, .itemGoodsType = "2"})} << true << false << "1.5"
+            << quint32(0xFF1677FF);
+        QTest::newRow("three of three: the number alone") << copies(line({.itemId = "1", .goodsNum = 3.0}), 3)
+                                                          << true << true << "3" << quint32(0xFF1677FF);
+    }
+    void detailQuantity() {
+        QFETCH(KdsCard, card);
+        QFETCH(bool, operable);
+        QFETCH(bool, box);
+        QFETCH(QString, text);
+        QFETCH(quint32, colour);
+        const CardDetailFace d = CardDetailFormatter::format(card, operable);
+        QCOMPARE(d.quantityBox, box);
+        QCOMPARE(d.quantityPrefix + d.quantityText, text);
+        QCOMPARE(d.quantityColor, colour);
+    }
+
+    void detailHeaderShowsTheFirstLineOnly() {
+        const KdsCard card{
+            line({.itemId = "1", .tableDesc = "A1", .orderSource = "1", .waitFlag = "1", .urgentFlag = "1"}),
+            line({.itemId = "1", .tableDesc = "B2", .orderSource = "1"})};
+        const CardDetailFace d = CardDetailFormatter::format(card, true);
+        QCOMPARE(d.tableText, QStringLiteral("A1"));
+        QVERIFY(d.pendingCall);
+        // The card's tags, in the card's order (hurried and pending call here).
+        QCOMPARE(keys(d.tags),
+                 keys(CardFormatter::format(card, false, KdsCardDisplayTemplateType::middle).tags));
+        QCOMPARE(d.tags.size(), 2);
+    }
+
+    // The search view's filter.
+    void search_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("cards");
+        QTest::newRow("empty search finds nothing") << "" << QStringList{};
+        QTest::newRow("table in capitals matches lower case") << "VIP" << QStringList{"1"};
+        QTest::newRow("dish name keeps only the matching lines of a card") << "鸡" << QStringList{"3", "5"};
+        QTest::newRow("pickup number") << "088" << QStringList{"5"};
+        QTest::newRow("order number") << "so-77" << QStringList{"2,3"};
+        QTest::newRow("absent fields never match") << "null" << QStringList{};
+        QTest::newRow("nothing matches") << "zz" << QStringList{};
+    }
+    void search() {
+        QFETCH(QString, search);
+        QFETCH(QStringList, cards);
+        const KdsCardList shown{
+            {line({.itemId = "1", .busiOrderId = "SO-1", .spuName = "鱼香肉丝", .tableDesc = "vip3"})},
+            {line({.itemId = "2", .busiOrderId = "SO-77", .spuName = "米饭"}),
+             line({.itemId = "3", .busiOrderId = "SO-77", .spuName = "宫保鸡丁"})},
+            {line({.itemId = "4", .spuName = "酸辣汤", .pickupNum = "12"}),
+             line({.itemId = "5", .spuName = "辣子鸡", .pickupNum = "A088"})},
+        };
+        QCOMPARE(idsOf(CardSearchFilter::filter(shown, search)), cards);
     }
 
     void decimalText_data() {

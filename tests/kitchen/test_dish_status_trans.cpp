@@ -35,7 +35,7 @@ struct FakeDialogs : HomeDialogUtil {
     std::function<void(std::optional<int>)> number;
     std::function<void(bool)> recover;
     std::function<void(std::optional<CardDetailResult>)> detail;
-    std::function<void(bool)> merge;
+    std::function<void(std::optional<QList<ItemList>>)> merge;
 
     void showNumOperationDialog(int m, const DialogText &t,
                                 std::function<void(std::optional<int>)> done) override {
@@ -49,7 +49,7 @@ struct FakeDialogs : HomeDialogUtil {
         opened = "detail", operable = op, detail = std::move(done);
     }
     void showCardMergeDetailDialog(KdsCardDisplayTemplateType t, const QList<ItemList> &,
-                                   std::function<void(bool)> done) override {
+                                   std::function<void(std::optional<QList<ItemList>>)> done) override {
         opened = "merge", templ = t, merge = std::move(done);
     }
     void showCountDownTimerDialog(CardCountDownTimerModel *) override { opened = "countdown"; }
@@ -314,9 +314,13 @@ private slots:
         controller->cardDetailTap(card, false, 2);
         QCOMPARE(dialogs.opened, QStringLiteral("merge"));
         QCOMPARE(dialogs.templ, KdsCardDisplayTemplateType::large);
-        dialogs.merge(true);
+        dialogs.merge(std::nullopt); // closed
+        QVERIFY(link.sent.isEmpty());
+        controller->cardDetailTap(card, false, 2);
+        dialogs.merge(QList<ItemList>{line("12")}); // what the dialog showed at the end
         QCOMPARE(link.sent.size(), 1);
         QCOMPARE(link.sent.first().second, Op::sideIngredientsFinish);
+        QCOMPARE(link.sent.first().first, "[" + item("12", "1E0") + "]");
         QVERIFY(!DishStatusTransController::pressMergeFinishAll(
             {line("11"), line("12", {.waitFlag = QStringLiteral("1")})}));
         QCOMPARE(toasts.texts, QStringList{"kds_wait_dish_cannot_operate_tips"});

@@ -13,7 +13,7 @@ struct FakeDialogs : HomeDialogUtil {
     void showCardDetailDialog(const QList<ItemList> &, bool,
                               std::function<void(std::optional<CardDetailResult>)>) override {}
     void showCardMergeDetailDialog(KdsCardDisplayTemplateType, const QList<ItemList> &,
-                                   std::function<void(bool)>) override {}
+                                   std::function<void(std::optional<QList<ItemList>>)>) override {}
     void showCountDownTimerDialog(CardCountDownTimerModel *n) override { notices << n; }
     void showRefundDialog(const MqttKdsContent &c) override { refunds << c.spuName().value_or(QString()); }
 };

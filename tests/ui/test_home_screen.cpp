@@ -3,8 +3,12 @@
 #include "app/card_dialog_bridge.h"
 #include "app/localization_service.h"
 #include "device/file_utils.h"
+#include "device/global_scan_manager.h"
+#include "device/sp_keys.h"
+#include "device/sp_util.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/dish_status_trans_controller.h"
+#include "kitchen/event_bus_util.h"
 #include "state/provider_container.h"
 #include "ui/adapters/qml_instances.h"
 
@@ -61,6 +65,14 @@ KdsSpecialConfigList sideConfig(const QString &batch) {
     return r;
 }
 
+// Late after 10 minutes, very late after 30.
+BaseSetUpModel baseConfig() {
+    BaseSetUpModel base;
+    base.firstLevelTimeout = 10;
+    base.secondLevelTimeout = 30;
+    return base;
+}
+
 } // namespace
 
 // The home screen loaded for real (offscreen) over the process-wide state container fed with a card list;
@@ -108,7 +120,14 @@ class TestHomeScreen : public QObject {
     }
     static ProviderContainer &providers() { return ProviderContainer::instance(); }
 
-    void feedCards() {
+    void feedCards(const QStringList &leaveOut = {}) {
+        QList<ItemList> lines;
+        for (const ItemList &l : fixtureLines())
+            if (!leaveOut.contains(l.itemId().value_or(QString()))) lines << l;
+        providers().homeCardSourceData()->setState(KdsCardItemList("D1", lines));
+    }
+
+    static QList<ItemList> fixtureLines() {
         QList<ItemList> lines{
             line({.itemId = "1",
                   .goodsNum = 3.0,
@@ -150,7 +169,41 @@ class TestHomeScreen : public QObject {
                            .orderSource = "1",
                            .createTime = kNow - (i + 1) * 1000,
                            .version = 1});
-        providers().homeCardSourceData()->setState(KdsCardItemList("D1", lines));
+        // A dish whose tag line does not fit (the "details" link), and two lines of one fried rice in one
+        // order (one merged card of two dish lines).
+        lines << line({.itemId = "4",
+                       .busiOrderId = "SO-4",
+                       .goodsNum = 2.0,
+                       .spuName = "水煮牛肉",
+                       .skuName = "水煮牛肉",
+                       .preparingNum = 2.0,
+                       .tableDesc = "A3",
+                       .unitName = "份",
+                       .propertyValue = "大份",
+                       .method = "水煮",
+                       .attach = "加粉丝",
+                       .orderSource = "1",
+                       .isBox = "1",
+                       .boxName = "餐盒",
+                       .boxNum = 1.0,
+                       .remark = "多放辣椒，少放盐，分开装",
+                       .createTime = kNow - 5 * kMin,
+                       .version = 1,
+                       .lifeCycle = "[\"1\",\"2\"]"});
+        for (const char *id : {"5", "6"})
+            lines << line({.itemId = id,
+                           .busiOrderId = "SO-5",
+                           .goodsNum = 1.0,
+                           .spuName = "扬州炒饭",
+                           .skuName = "扬州炒饭",
+                           .preparingNum = 1.0,
+                           .tableDesc = "B6",
+                           .unitName = "份",
+                           .orderSource = "1",
+                           .createTime = kNow - 6 * kMin,
+                           .version = 1,
+                           .lifeCycle = "[\"1\",\"2\"]"});
+        return lines;
     }
 
 private slots:
@@ -165,10 +218,14 @@ private slots:
 
         providers().homeCardData()->setClock([] { return kNow; });
         providers().sideGoodsSetUp()->changeAppliedModel(sideConfig(QStringLiteral("2")));
+        providers().useBaseSetupModel()->setState(baseConfig());
         m_gestures =
             std::make_unique<DishStatusTransController>(providers().gestureInputs(), &m_dialogs, &m_link);
         m_notices = std::make_unique<CardCountDownNotices>(&m_link);
+        m_dialogs.attach(m_gestures.get(), &providers(), &EventBusUtil::instance());
         QmlInstances::useCardScreenParts(m_gestures.get(), &m_dialogs);
+        SpUtil::instance().putString(SpKeys::selectCountry, QStringLiteral("86"));
+        SpUtil::instance().putString(SpKeys::shopPhone, QStringLiteral("13812345678"));
 
         AppShell::installScreenSinks();
         m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -324,6 +381,166 @@ private slots:
         providers().setKdsWorkModeSideIngredientsTypeNotifierProvider(
             KdsWorkModeSideIngredientsType::unFinish);
         QTRY_VERIFY(named(QStringLiteral("statusChips")));
+    }
+
+    void theDetailDialogShowsTheRowsAndFinishes() {
+        QTRY_VERIFY(card(QStringLiteral("水煮牛肉")));
+        QQuickItem *beef = card(QStringLiteral("水煮牛肉"));
+        QTRY_VERIFY(part(beef, QStringLiteral("cardDetails")));
+        click(part(beef, QStringLiteral("cardDetails")));
+        QTRY_VERIFY(named(QStringLiteral("detailAction")));
+        QCOMPARE(named(QStringLiteral("detailTableText"))->property("text").toString(), QStringLiteral("A3"));
+        QCOMPARE(named(QStringLiteral("detailAction"))->property("label").toString(),
+                 qtTrId("kds_card_detail_sideIngredients_finish_title"));
+        // Property, method, add-ons, package and remark (the rows' rules are table-tested in C++).
+        QCOMPARE(named(QStringLiteral("detailRows"))->childItems().size() - 1, 5); // and the repeater
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("toastBox")), 6000);        // an earlier toast
+        screenshot(QStringLiteral("card_detail_dialog.png"));
+        click(named(QStringLiteral("detailAction")));
+        QTRY_COMPARE(m_link.sent.size(), 1);
+        QCOMPARE(m_link.sent.first().operation, KdsDishStatusTransType::sideIngredientsFinish);
+        QVERIFY(m_link.sent.first().items.find("\"itemId\":\"4\",\"optNum\":2E0") != std::string::npos);
+        QTRY_VERIFY(!named(QStringLiteral("detailAction")));
+        QCOMPARE(m_dialogs.pendingRequests(), 0);
+    }
+
+    void theMergeDialogFollowsTheGridAndClosesWhenTheCardGoes() {
+        QTRY_VERIFY(card(QStringLiteral("扬州炒饭")));
+        QQuickItem *rice = card(QStringLiteral("扬州炒饭"));
+        click(part(rice, QStringLiteral("cardDetails")));
+        QTRY_VERIFY(named(QStringLiteral("mergeFinishAll")));
+        QQuickItem *grid = named(QStringLiteral("mergeGrid"));
+        QTRY_COMPARE(grid->property("count").toInt(), 2);
+        QCOMPARE(named(QStringLiteral("mergeTotal"))->property("text").toString(),
+                 qtTrId("kds_card_merge_goods_num_title").arg(2));
+        screenshot(QStringLiteral("card_merge_detail_dialog.png"));
+        // One of its lines is done elsewhere: the dialog shows what is left.
+        feedCards({QStringLiteral("6")});
+        QTRY_COMPARE(grid->property("count").toInt(), 1);
+        QVERIFY(named(QStringLiteral("mergeFinishAll")));
+        // The card leaves the grid: the dialog closes by itself and nothing was sent.
+        feedCards({QStringLiteral("5"), QStringLiteral("6")});
+        QTRY_VERIFY(!named(QStringLiteral("mergeFinishAll")));
+        QCOMPARE(m_dialogs.pendingRequests(), 0);
+        QVERIFY(m_link.sent.isEmpty());
+        feedCards();
+    }
+
+    void theSearchFindsByTableInAnyCase() {
+        click(named(QStringLiteral("searchButton")));
+        QTRY_VERIFY(named(QStringLiteral("searchField")));
+        QQuickItem *field = named(QStringLiteral("searchField"));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QQuickItem *grid = named(QStringLiteral("searchGrid"));
+        // An empty search shows nothing, not every card.
+        QVERIFY(part(grid, QStringLiteral("emptyView")));
+        QTest::keyClick(m_window, 'b');
+        QTest::keyClick(m_window, '6');
+        QTRY_COMPARE(part(grid, QStringLiteral("cardGrid"))->property("count").toInt(), 1);
+        QTRY_VERIFY(part(grid, QStringLiteral("cardMiddle")));
+        screenshot(QStringLiteral("search.png"));
+        // The found card works as on the home screen: its lines are those of the search result.
+        click(part(grid, QStringLiteral("cardDetails")));
+        QTRY_VERIFY(named(QStringLiteral("mergeFinishAll")));
+        click(named(QStringLiteral("mergeClose")));
+        QTRY_VERIFY(!named(QStringLiteral("mergeFinishAll")));
+        click(named(QStringLiteral("searchClear")));
+        QTRY_VERIFY(part(grid, QStringLiteral("emptyView")));
+        click(named(QStringLiteral("searchCancel")));
+        QTRY_VERIFY(!named(QStringLiteral("searchField")));
+        QVERIFY(m_link.sent.isEmpty());
+    }
+
+    void theScanCallbackLivesWithTheScreen() { QCOMPARE(GlobalScanManager::instance().callbackCount(), 1); }
+
+    void screenshotsOfTheWorkModesAndALateCard() {
+        // Late after 2 minutes, very late after 30: the fish is late, the hurried chicken very late.
+        BaseSetUpModel base = baseConfig();
+        base.firstLevelTimeout = 2;
+        providers().useBaseSetupModel()->setState(base);
+        providers().homeCardSourceData()->refreshCardItemListTimeoutLevel();
+        QTRY_COMPARE(card(QStringLiteral("鱼香肉丝"))->property("headerColor").value<QColor>(),
+                     QColor::fromRgba(0xFFFF9900));
+        screenshot(QStringLiteral("home_late_hurried.png"));
+        QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("cardGrid")), "positionViewAtEnd"));
+        QTRY_VERIFY(card(QStringLiteral("酸辣汤")));
+        screenshot(QStringLiteral("home_pending_call_last.png"));
+        QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("cardGrid")), "positionViewAtBeginning"));
+        providers().kdsWorkMode()->changeWorkMode(
+            {KdsWorkModeType::sideIngredients, KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery});
+        QList<ItemList> lines = fixtureLines();
+        lines << line({.itemId = "70",
+                       .goodsNum = 2.0,
+                       .spuName = "红烧肉",
+                       .skuName = "红烧肉",
+                       .cookingNum = 2.0,
+                       .tableDesc = "D1",
+                       .unitName = "份",
+                       .orderSource = "1",
+                       .createTime = kNow - 12 * kMin,
+                       .version = 1,
+                       .lifeCycle = "[\"2\",\"3\"]"})
+              << line({.itemId = "71",
+                       .spuName = "清蒸鲈鱼",
+                       .skuName = "清蒸鲈鱼",
+                       .deliveringNum = 1.0,
+                       .tableDesc = "D2",
+                       .unitName = "条",
+                       .orderSource = "1",
+                       .createTime = kNow - 35 * kMin,
+                       .version = 1,
+                       .lifeCycle = "[\"2\",\"3\"]"});
+        providers().homeCardSourceData()->setState(KdsCardItemList("D1", lines));
+        const QList<std::pair<KdsWorkModeType, QString>> modes{
+            {KdsWorkModeType::sideIngredients, QStringLiteral("home_side_ingredients.png")},
+            {KdsWorkModeType::cooking, QStringLiteral("home_cooking.png")},
+            {KdsWorkModeType::foodDelivery, QStringLiteral("home_food_delivery.png")}};
+        for (const auto &[mode, file] : modes) {
+            providers().setCurrentWorkModeNotifierProvider(mode);
+            QTRY_VERIFY(named(QStringLiteral("cardGrid")));
+            screenshot(file);
+        }
+        QVERIFY(card(QStringLiteral("清蒸鲈鱼")));
+        providers().setCurrentWorkModeNotifierProvider(KdsWorkModeType::cooking);
+        providers().setKdsWorkModeCookingTypeNotifierProvider(KdsWorkModeCookingType::finished);
+        screenshot(QStringLiteral("home_cooking_finished.png"));
+        providers().setKdsWorkModeCookingTypeNotifierProvider(KdsWorkModeCookingType::unFinish);
+        providers().setCurrentWorkModeNotifierProvider(KdsWorkModeType::sideIngredients);
+        providers().useBaseSetupModel()->setState(baseConfig());
+        feedCards();
+    }
+
+    void theDrawerShowsTheAccountAndLogsOut() {
+        click(named(QStringLiteral("personalCentreButton")));
+        QTRY_VERIFY(named(QStringLiteral("logoutButton")));
+        QTRY_COMPARE(named(QStringLiteral("accountPhone"))->property("text").toString(),
+                     QStringLiteral("+86 138****5678"));
+        QStringList labels;
+        for (QQuickItem *row : named(QStringLiteral("userInfoRows"))->childItems())
+            labels << row->property("label").toString();
+        QCOMPARE(labels,
+                 (QStringList{qtTrId("kds_login_shop_code_title"), qtTrId("kds_set_shop_name_title"),
+                              qtTrId("kds_set_device_name_title"), qtTrId("kds_set_kds_info_title"),
+                              qtTrId("kds_set_software_version_title"), qtTrId("kds_log_report_title")}));
+        QVERIFY(named(QStringLiteral("ipRow"))
+                    ->property("value")
+                    .toString()
+                    .startsWith(QStringLiteral("本机IP：")));
+        QTest::qWait(400); // the drawer slides in
+        screenshot(QStringLiteral("user_info_drawer.png"));
+        click(named(QStringLiteral("logoutButton")));
+        QTRY_VERIFY(named(QStringLiteral("dialogConfirm")));
+        screenshot(QStringLiteral("logout_confirmation.png"));
+        click(named(QStringLiteral("dialogCancel")));
+        QTRY_VERIFY(!named(QStringLiteral("dialogConfirm")));
+        QCOMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/home"));
+        click(named(QStringLiteral("logoutButton")));
+        QTRY_VERIFY(named(QStringLiteral("dialogConfirm")));
+        click(named(QStringLiteral("dialogConfirm")));
+        QTRY_COMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+        QTRY_VERIFY(!named(QStringLiteral("HomeScreen")));
+        // The screen is gone, and with it its scan callback.
+        QTRY_COMPARE(GlobalScanManager::instance().callbackCount(), 0);
     }
 };
 

@@ -247,6 +247,7 @@ void CashierServer::handleRequest(Link &link, const bj::object &message) {
         data["retCode"] = "00";
         data["retMsg"] = "成功";
         data["message"] = pullAnswer();
+        logWaitingUnits();
     } else if (api == QLatin1String(kOptApi)) {
         const bj::value *inner = message.if_contains("message");
         const bj::object empty;
@@ -272,6 +273,28 @@ void CashierServer::handleRequest(Link &link, const bj::object &message) {
         QTimer::singleShot(m_options.delayAnswersSeconds * 1000, this, answer);
     else
         answer();
+}
+
+// What a KDS shows waiting at each stage for these lines: a single-piece line is one unit, any other line
+// its whole count (the e2e tests compare the tab badges with it).
+QString CashierServer::waitingUnits(const std::vector<bj::object> &lines) {
+    qint64 waiting[3] = {0, 0, 0};
+    const char *stages[3] = {"preparingNum", "cookingNum", "deliveringNum"};
+    for (const bj::object &line : lines) {
+        const bool singlePiece = line.at("itemGoodsType").as_string() == "2";
+        for (int i = 0; i < 3; ++i) {
+            const double n = numberOf(line.if_contains(stages[i]));
+            if (n > 0) waiting[i] += singlePiece ? 1 : qint64(n);
+        }
+    }
+    return QStringLiteral("waiting units: preparing %1, cooking %2, delivering %3")
+        .arg(waiting[0])
+        .arg(waiting[1])
+        .arg(waiting[2]);
+}
+
+void CashierServer::logWaitingUnits() const {
+    log(QStringLiteral("   pull answered: %1 line(s); %2").arg(m_lines.size()).arg(waitingUnits(m_lines)));
 }
 
 bj::object CashierServer::pullAnswer() const {
@@ -347,9 +370,10 @@ bj::object CashierServer::operate(const Link &link, const bj::object &message) {
     content["tableDesc"] = first->at("tableDesc");
     content["pushDTOList"] = std::move(pushLines);
     content["optKdsDeviceId"] = link.cashierId.toStdString();
-    log(QStringLiteral("   optKdsItem %1 by %2 (%3) on %4 line(s)")
+    log(QStringLiteral("   optKdsItem %1 by %2 (%3) on %4 line(s), %5 unit(s)")
             .arg(optType, link.cashierId, textOf(message, "optKdsUser"))
-            .arg(items.size()));
+            .arg(items.size())
+            .arg(total));
 
     bj::object result;
     result["retCode"] = "00";
@@ -390,9 +414,13 @@ void CashierServer::pushNewOrder() {
     content["tableDesc"] = lines.front().at("tableDesc");
     content["pushDTOList"] = std::move(pushLines);
     content["optKdsDeviceId"] = "";
+    log(QStringLiteral("-> new order pushed (table \"%1\", pickup \"%2\", %3 line(s); %4)")
+            .arg(QString::fromStdString(std::string(lines.front().at("tableDesc").as_string())),
+                 QString::fromStdString(std::string(lines.front().at("pickupNum").as_string())))
+            .arg(lines.size())
+            .arg(waitingUnits(lines)));
     for (bj::object &line : lines)
         m_lines.push_back(std::move(line));
-    log(QStringLiteral("-> new order pushed"));
     pushToAll(std::move(content));
     if (m_nextMsg % 3 == 0) pushHurryOrCall();
 }

@@ -56,6 +56,8 @@ private:
     void handleAuth(Link &link, const boost::json::object &message);
     void handleRequest(Link &link, const boost::json::object &message);
     boost::json::object pullAnswer() const;
+    void logWaitingUnits() const;
+    static QString waitingUnits(const std::vector<boost::json::object> &lines);
     boost::json::object operate(const Link &link, const boost::json::object &message);
     void pushToAll(boost::json::object content);
     static QString envelopeProblem(const QString &text, const Link &link,

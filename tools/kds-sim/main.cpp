@@ -1,5 +1,6 @@
 #include "cashier_server.h"
 #include "cloud/cloud_cli.h"
+#include "push_on_signal.h"
 #include "quit_on_signal.h"
 
 #include <QCommandLineParser>
@@ -95,6 +96,7 @@ int main(int argc, char *argv[]) {
             << Qt::endl;
         return 1;
     }
+    pushOnUserSignals(&cashier);
     QTextStream(stdout) << "listening " << cashier.url() << Qt::endl;
     if (!CloudCli::start(parser, &app)) return 1;
     return app.exec();

@@ -25,3 +25,11 @@ struct CardCountDownTimerForeign {
     QML_NAMED_ELEMENT(CardCountDownTimerModel)
     QML_UNCREATABLE("Read CardDialogs.countDownNotice")
 };
+
+// The open merge detail dialog the bridge shows.
+struct CardMergeDetailForeign {
+    Q_GADGET
+    QML_FOREIGN(CardMergeDetail)
+    QML_NAMED_ELEMENT(CardMergeDetail)
+    QML_UNCREATABLE("Read CardDialogs.mergeDetail")
+};

@@ -2,7 +2,9 @@
 
 #include "app/app_navigator.h"
 #include "cloud/user_info_manager.h"
+#include "device/global_scan_manager.h"
 #include "device/log_work.h"
+#include "device/logger_utils.h"
 #include "device/package_info_util.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
@@ -74,4 +76,14 @@ void HomeActions::loadAccount() {
     m_phoneText = QStringLiteral("+") + country + QLatin1Char(' ') + HomeTexts::maskPhone(phone);
     m_deviceIp = DeviceIpUtil::getConnectedIp().value_or(QString());
     emit accountChanged();
+}
+
+void HomeActions::registerScan(QObject *screen) {
+    if (!screen) return;
+    GlobalScanManager::instance().registerCallback(
+        screen, [](const QString &result) { LoggerUtils::d(QStringLiteral("扫码结果: ") + result); });
+}
+
+void HomeActions::unregisterScan(QObject *screen) {
+    if (screen) GlobalScanManager::instance().unregisterCallback(screen);
 }

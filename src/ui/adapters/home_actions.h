@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void uploadLog();
     // Reads the account block's facts (the drawer does it when it is first built).
     Q_INVOKABLE void loadAccount();
+    // The home screen listens to the barcode scanner while it exists; a scan is only traced.
+    Q_INVOKABLE void registerScan(QObject *screen);
+    Q_INVOKABLE void unregisterScan(QObject *screen);
 
     // Where the progress listener comes in; public so that tests can drive the overlay.
     void setProgress(bool busy, bool refresh);

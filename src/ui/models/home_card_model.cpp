@@ -28,6 +28,8 @@ HomeCardModel::HomeCardModel(ProviderContainer *container, QObject *parent)
     sync();
 }
 
+HomeCardModel::HomeCardModel(QObject *parent) : QAbstractListModel(parent), m_container(nullptr) {}
+
 int HomeCardModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : count();
 }
@@ -146,20 +148,21 @@ QStringList HomeCardModel::keysOf(const KdsCardList &cards) {
 
 void HomeCardModel::sync() {
     const SharedCardList cards = m_container->homeCardData()->cardDataProvider();
-    const bool finished = m_container->isEveryWorkModeFinishStatusProvider();
-    const KdsCardDisplayTemplateType cardTemplate = m_container->kdsCardDisplayTemplateProvider();
+    setCards(cards ? *cards : KdsCardList(), m_container->isEveryWorkModeFinishStatusProvider(),
+             m_container->kdsCardDisplayTemplateProvider());
+}
+
+void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
+                             KdsCardDisplayTemplateType cardTemplate) {
     m_finished = finished;
-    if (m_bus) m_bus->refreshCardSourceDataEvent(cards ? *cards : KdsCardList());
+    if (m_bus) m_bus->refreshCardSourceDataEvent(cards);
     QList<Row> next;
     QSet<QString> nextKeys;
-    if (cards) {
-        const QStringList keys = keysOf(*cards);
-        next.reserve(cards->size());
-        for (qsizetype i = 0; i < cards->size(); ++i) {
-            next.append(
-                {keys.at(i), cards->at(i), CardFormatter::format(cards->at(i), finished, cardTemplate)});
-            nextKeys.insert(keys.at(i));
-        }
+    const QStringList keys = keysOf(cards);
+    next.reserve(cards.size());
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        next.append({keys.at(i), cards.at(i), CardFormatter::format(cards.at(i), finished, cardTemplate)});
+        nextKeys.insert(keys.at(i));
     }
     const int before = count();
     removeGone(nextKeys);

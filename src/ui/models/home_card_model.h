@@ -47,7 +47,10 @@ public:
     };
     Q_ENUM(Role)
 
+    // The home grid: follows the container's current card list.
     explicit HomeCardModel(ProviderContainer *container, QObject *parent = nullptr);
+    // A card list of its own (the search results, the merge detail dialog's groups), given by setCards.
+    explicit HomeCardModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -63,6 +66,8 @@ public:
     bool finishedView() const { return m_finished; }
     // Every new card list is published on the bus, so that an open merge detail dialog finds its card.
     void setEventBus(EventBusUtil *bus) { m_bus = bus; }
+    // Applies a new card list by difference (and publishes it when a bus is set).
+    void setCards(const KdsCardList &cards, bool finishedView, KdsCardDisplayTemplateType cardTemplate);
 
     // A card's key: its first line's itemId, with the number of earlier cards of the same first line
     // (units of one line are cards of their own).

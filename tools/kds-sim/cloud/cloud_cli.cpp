@@ -52,6 +52,8 @@ void CloudCli::addOptions(QCommandLineParser &parser) {
          QStringLiteral("Present a certificate of an untrusted authority.")},
         {QStringLiteral("cloud-no-handshake"),
          QStringLiteral("Accept cloud connections but never start TLS.")},
+        {QStringLiteral("configured"),
+         QStringLiteral("Answer every device's configuration query with a ready configuration.")},
     });
 }
 
@@ -79,6 +81,7 @@ bool CloudCli::start(const QCommandLineParser &parser, QObject *parent) {
     }
 
     auto *service = new CloudService(parent);
+    service->setConfigured(parser.isSet(QStringLiteral("configured")));
     for (const QString &spec : parser.values(QStringLiteral("cloud-fail"))) {
         QString path;
         CloudService::Fault fault;

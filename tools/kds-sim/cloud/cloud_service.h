@@ -52,6 +52,10 @@ public:
     // Every token issued so far stops being accepted ("JWT_TO" on the next call).
     void expireTokens();
     void setRequireToken(bool require) { m_requireToken = require; }
+    // Every device without a configuration of its own is answered with a ready one (a name, the cooking
+    // and food-delivery modes, the hot-dish stall, every order source), so that a signed-in device goes
+    // straight to its home screen.
+    void setConfigured(bool configured) { m_configured = configured; }
 
     // What arrived (for the console and for tests).
     const QList<SimRequest> &received() const { return m_received; }
@@ -79,10 +83,12 @@ private:
     boost::json::object initKdsAllConfig(const boost::json::object &body);
     boost::json::object setKdsBaseConfig(const boost::json::object &body);
     boost::json::object setKdsSpecialConfig(const boost::json::object &body);
+    void configureDevice(const std::string &deviceId);
 
     std::unique_ptr<Impl> d;
     QHash<QString, Fault> m_faults;
     QList<SimRequest> m_received;
     bool m_requireToken = true;
+    bool m_configured = false;
     std::function<void(const QString &)> m_console;
 };

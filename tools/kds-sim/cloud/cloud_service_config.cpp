@@ -38,9 +38,12 @@ bj::array stringsOf(const bj::object &body, const char *key) {
 
 bj::object CloudService::listKdsAllConfig(const bj::object &body) {
     bj::array rows;
-    for (const bj::value &id : stringsOf(body, "deviceIdList"))
-        if (auto row = configOf(QString::fromUtf8(id.get_string().data(), qsizetype(id.get_string().size()))))
-            rows.push_back(*row);
+    for (const bj::value &id : stringsOf(body, "deviceIdList")) {
+        const std::string deviceId(id.get_string());
+        const QString key = QString::fromStdString(deviceId);
+        if (m_configured && !deviceId.empty() && !d->configs.contains(key)) configureDevice(deviceId);
+        if (auto row = configOf(key)) rows.push_back(*row);
+    }
     bj::object a = ok();
     a["limit"] = 10;
     a["offset"] = 0;
@@ -84,6 +87,18 @@ bj::object CloudService::initKdsAllConfig(const bj::object &body) {
             config.specials.push_back(defaultSpecial(mode, deviceId));
     }
     return ok();
+}
+
+// What initKdsAllConfig and a first save of the settings would leave: named, two work modes, one stall.
+void CloudService::configureDevice(const std::string &deviceId) {
+    initKdsAllConfig(bj::object{{"workModeList", bj::array{"2", "3"}}, {"deviceId", deviceId}});
+    setKdsBaseConfig(
+        bj::object{{"deviceId", deviceId},
+                   {"kdsName", "后厨"},
+                   {"stallIdList", bj::array{"S001"}},
+                   {"orderSourceList", bj::array{"0"}},
+                   // Eight hours: every line the cashier simulator keeps (three hours' worth) is shown.
+                   {"orderDisplayRange", 8}});
 }
 
 bj::object CloudService::setKdsBaseConfig(const bj::object &body) {

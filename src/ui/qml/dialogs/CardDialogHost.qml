@@ -1,8 +1,8 @@
 import QtQuick
 import Kds
 
-// Shows what the card dialogs ask for: the number dialog, the recover confirmation, the refund notice,
-// and the undo panel 20 units from the top and right edges.
+// Shows what the card dialogs ask for: the detail and merge detail dialogs, the number dialog, the
+// recover confirmation, the refund notice, and the undo panel 20 units from the top and right edges.
 Item {
     id: host
 
@@ -23,7 +23,16 @@ Item {
         function onRefundRequested(tableText: string, rows: var) {
             refundDialog.show(tableText, rows)
         }
+        function onDetailRequested(requestId: int, face: var) {
+            detailDialog.ask(requestId, face)
+        }
+        function onMergeDetailRequested(requestId: int) {
+            mergeDialog.ask(requestId)
+        }
     }
+
+    CardMergeDetailDialog { id: mergeDialog; objectName: "mergeDialog" }
+    CardDetailDialog { id: detailDialog; objectName: "detailDialog" }
 
     KdsNumInputDialog { id: numberDialog; objectName: "numberDialog" }
     CardDishStatusRecoverDialog { id: recoverDialog; objectName: "recoverDialog" }

@@ -84,29 +84,34 @@ Drawer {
                 height: Theme.w(48)
             }
         }
-        ItemView { width: parent.width; icon: "store_no_icon.png"; label: qsTrId("kds_login_shop_code_title"); value: HomeActions.shopId }
-        ItemView { width: parent.width; icon: "store_name_icon.png"; label: qsTrId("kds_set_shop_name_title"); value: HomeActions.shopName }
-        ItemView {
+        Column {
+            objectName: "userInfoRows"
             width: parent.width
-            icon: "device_name_icon.png"
-            label: qsTrId("kds_set_device_name_title")
-            value: HomeState.deviceName + "(" + HomeState.deviceId + ")"
-        }
-        ItemView { width: parent.width; icon: "kds_info_icon.png"; label: qsTrId("kds_set_kds_info_title"); value: "本机IP：" + HomeActions.deviceIp }
-        ItemView {
-            width: parent.width
-            icon: "version_update_icon.png"
-            label: qsTrId("kds_set_software_version_title")
-            value: HomeActions.softwareVersion
-            chevron: true
-        }
-        ItemView {
-            objectName: "logUploadRow"
-            width: parent.width
-            icon: "log_icon.png"
-            label: qsTrId("kds_log_report_title")
-            chevron: true
-            onTapped: HomeActions.uploadLog()
+            spacing: Theme.h(6)
+            ItemView { width: parent.width; icon: "store_no_icon.png"; label: qsTrId("kds_login_shop_code_title"); value: HomeActions.shopId }
+            ItemView { width: parent.width; icon: "store_name_icon.png"; label: qsTrId("kds_set_shop_name_title"); value: HomeActions.shopName }
+            ItemView {
+                width: parent.width
+                icon: "device_name_icon.png"
+                label: qsTrId("kds_set_device_name_title")
+                value: HomeState.deviceName + "(" + HomeState.deviceId + ")"
+            }
+            ItemView { objectName: "ipRow"; width: parent.width; icon: "kds_info_icon.png"; label: qsTrId("kds_set_kds_info_title"); value: "本机IP：" + HomeActions.deviceIp }
+            ItemView {
+                width: parent.width
+                icon: "version_update_icon.png"
+                label: qsTrId("kds_set_software_version_title")
+                value: HomeActions.softwareVersion
+                chevron: true
+            }
+            ItemView {
+                objectName: "logUploadRow"
+                width: parent.width
+                icon: "log_icon.png"
+                label: qsTrId("kds_log_report_title")
+                chevron: true
+                onTapped: HomeActions.uploadLog()
+            }
         }
     }
 }

@@ -16,6 +16,7 @@ Item {
     implicitHeight: Theme.h(56)
     Accessible.role: Accessible.PageTab
     Accessible.name: tab.label
+    Accessible.description: tab.badgeText
     Accessible.selected: tab.current
     Accessible.focusable: true
     Accessible.onPressAction: tab.tapped()

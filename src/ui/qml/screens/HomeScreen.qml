@@ -11,8 +11,12 @@ RoutePage {
         HomeState.resetScreenState()
         HomeActions.loadCards()
         HomeActions.takeProgress("home")
+        HomeActions.registerScan(screen)
     }
-    Component.onDestruction: HomeActions.releaseProgress("home")
+    Component.onDestruction: {
+        HomeActions.releaseProgress("home")
+        HomeActions.unregisterScan(screen)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -28,6 +32,7 @@ RoutePage {
             visible: HomeState.topBarShown
             height: visible ? Theme.h(56) : 0
             onPersonalCentreRequested: drawer.open()
+            onSearchRequested: searchView.open()
         }
         FilterBar {
             objectName: "filterBar"
@@ -73,6 +78,11 @@ RoutePage {
             visible: !HomeActions.refreshing
             anchors.centerIn: parent
         }
+    }
+
+    HomeSearchMain {
+        id: searchView
+        objectName: "searchView"
     }
 
     CardDialogHost {

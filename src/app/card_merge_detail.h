@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kitchen/event_bus_util.h"
+#include "kitchen/kds_card.h"
+#include "kitchen/kds_enums.h"
+
+#include <QObject>
+#include <functional>
+
+// The open merge detail dialog: the card's lines grouped by dish line, what it shows (the units still
+// waiting at the current stage, the finish-all label), kept live against the card lists that the grids
+// publish: each new list gives the dialog the card with its merge key, or closes it when there is none.
+class CardMergeDetail : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int total READ total NOTIFY changed)
+    Q_PROPERTY(QString finishTitleKey READ finishTitleKey NOTIFY changed)
+    Q_PROPERTY(KitchenEnums::KdsCardDisplayTemplateType cardTemplate READ cardTemplate CONSTANT)
+public:
+    // The view state read at every refresh.
+    struct Inputs {
+        std::function<bool()> differentOrderSwitch;
+        std::function<bool()> mergeComboItemsSwitch;
+        std::function<KdsWorkModeType()> currentWorkMode;
+    };
+
+    // Follows the card lists published on `bus` (none: only through follow()).
+    CardMergeDetail(Inputs inputs, KdsCardDisplayTemplateType cardTemplate, const KdsCard &lines,
+                    EventBusUtil *bus, QObject *parent = nullptr);
+
+    const KdsCard &lines() const { return m_lines; }
+    const KdsCardList &groups() const { return m_groups; }
+    KdsCardDisplayTemplateType cardTemplate() const { return m_template; }
+    int total() const;
+    QString finishTitleKey() const;
+
+    // A card list now shown by a grid.
+    void follow(const KdsCardList &shown);
+
+    // The lines grouped by itemId, groups in first-seen order.
+    static KdsCardList groupByLine(const KdsCard &lines);
+
+signals:
+    void changed();
+    // Its card is no longer shown (or nothing is): the dialog closes without a choice.
+    void gone();
+
+private:
+    Inputs m_inputs;
+    KdsCardDisplayTemplateType m_template;
+    KdsCard m_lines;
+    KdsCardList m_groups;
+    EventBusSubscription m_subscription;
+};

@@ -1,0 +1,32 @@
+#include "ui/adapters/dialog_cards.h"
+
+#include "app/card_dialog_bridge.h"
+#include "ui/adapters/qml_instances.h"
+
+DialogCards::DialogCards(CardDialogBridge *dialogs, QObject *parent)
+    : QObject(parent), m_dialogs(dialogs), m_mergeCards(new HomeCardModel(this)) {
+    connect(dialogs, &CardDialogBridge::mergeDetailChanged, this, &DialogCards::followMergeDetail);
+    followMergeDetail();
+}
+
+DialogCards *DialogCards::create(QQmlEngine *, QJSEngine *) {
+    // One per bridge: a test may put its own bridge in place before the screens load.
+    static QHash<CardDialogBridge *, DialogCards *> made;
+    CardDialogBridge *dialogs = &QmlInstances::cardDialogs();
+    DialogCards *&cards = made[dialogs];
+    if (!cards) cards = new DialogCards(dialogs); // lives for the whole run
+    return QmlInstances::keep(*cards);
+}
+
+void DialogCards::followMergeDetail() {
+    if (CardMergeDetail *merge = m_dialogs->mergeDetail())
+        connect(merge, &CardMergeDetail::changed, this, &DialogCards::syncMergeCards, Qt::UniqueConnection);
+    syncMergeCards();
+}
+
+void DialogCards::syncMergeCards() {
+    const CardMergeDetail *merge = m_dialogs->mergeDetail();
+    // Cards inside the dialog count as unfinished; it publishes nothing (the grids' lists are the source).
+    m_mergeCards->setCards(merge ? merge->groups() : KdsCardList(), false,
+                           merge ? merge->cardTemplate() : KdsCardDisplayTemplateType::middle);
+}
