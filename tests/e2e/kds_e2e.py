@@ -392,11 +392,6 @@ class World:
     def log_dir(self):
         return os.path.join(self.home, ".local/share/KitchenDisplay/kds")
 
-    def sim_log_text(self):
-        """What the simulator printed so far."""
-        with open(self.sim_log_path, encoding="utf-8", errors="replace") as f:
-            return f.read()
-
     def log_text(self):
         """Everything the program wrote into its own log files."""
         parts = []

@@ -74,7 +74,7 @@ class LoginTest(E2ETestCase):
         ui.press(ui.find("link", t("kds_login_get_code_title")))
         # The simulator "sends" the code by printing it; the button counts down meanwhile.
         sent = re.compile(r"SMS code for \+86 %s: (\d+)" % DEMO_PHONE)
-        code = ui.wait_until(lambda: (sent.findall(self.world.sim_log_text()) or [False])[-1],
+        code = ui.wait_until(lambda: (sent.findall(self.world.sim_log()) or [False])[-1],
                              "the simulator to send an SMS code", timeout_s=20)
         ui.find("link", lambda name: re.fullmatch(r"[1-6]?[0-9]s", name or "") is not None)
         self.type_into_field(ui, "kds_login_input_code_title", code)
