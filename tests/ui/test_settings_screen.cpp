@@ -36,7 +36,7 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 }
 
 // The shown text of a key in the language the test runs in.
-QString tr(const char *key) {
+QString shown(const char *key) {
     return qtTrId(key);
 }
 
@@ -91,6 +91,14 @@ class TestSettingsScreen : public QObject {
         QDir().mkpath(dir);
         QVERIFY(m_window->grabWindow().save(dir + QLatin1Char('/') + name));
     }
+    // The basic tab scrolled to its end (the timeout levels) or back to its start.
+    void scroll(bool toEnd) {
+        QQuickItem *flick = named(QStringLiteral("baseSetUpFlick"));
+        QVERIFY(flick);
+        const qreal end = flick->property("contentHeight").toReal() - flick->height();
+        flick->setProperty("contentY", toEnd ? qMax<qreal>(0, end) : 0);
+        QTest::qWait(20);
+    }
     void closePopups() {
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTest::qWait(20);
@@ -99,6 +107,52 @@ class TestSettingsScreen : public QObject {
     static BaseSetUpModel edited() { return providers().baseSetup()->state(); }
 
 private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        FileUtils::instance().setSupportDirOverride(m_support.path());
+        LocalizationService::instance().setStorePathOverride(m_support.path() +
+                                                             QStringLiteral("/localization.ini"));
+        LocalizationService::instance().init();
+        LocalizationService::instance().setScreenAvailable(true);
+        g_previous = qInstallMessageHandler(collect);
+        QmlInstances::wiring();
+        DioManager::instance().setBaseUrl(QStringLiteral("https://127.0.0.1:1/"));
+
+        AppShell::installScreenSinks();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        AppShell::registerQmlTypes(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        m_window->resize(1080, 608);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+        BaseSetUpModel m = BaseSetUpModel::initial();
+        m.kdsName = QStringLiteral("后厨一号");
+        m.kdsId = QStringLiteral("3");
+        m.workStyleList = QList<KdsWorkModeType>{KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery};
+        m.selectStallInfoList = StallInfoList{stall("S1", "热菜档")};
+        m.selectSourceItemList = OrderSourceConfig::getSourceItemListByValues({"1", "6"});
+        m.orderDisplayRange = 4;
+        m.voiceReminders = true;
+        m.newOrderReminders = true;
+        m.dishReturnNotify = true;
+        providers().baseSetup()->setState(m);
+        providers().baseSetup()->setOldSetting(m);
+        providers().listStall()->setStalls({stall("S0", "placeholder")});
+        AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
+        AppNavigator::instance().pushRoute(QStringLiteral("/setUpMainView"));
+        QTRY_VERIFY(named(QStringLiteral("baseSetUpView")));
+        // The page slides in; taps land where it ends up.
+        QTRY_COMPARE(named(QStringLiteral("SetUpMainView"))->mapToScene(QPointF(0, 0)).x(), 0.0);
+        // The opening fetched the stalls (and failed: an empty list), then tried the configuration.
+        QTRY_VERIFY(providers().listStall()->state().isEmpty());
+        providers().listStall()->setStalls(
+            {stall("S1", "热菜档"), stall("S2", "凉菜档"), stall("S3", "面点档")});
+    }
+
     void keypad_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("keys");
@@ -169,60 +223,16 @@ private slots:
         QCOMPARE(ranges.index(6).data(DisplayRangeModel::HoursRole).toInt(), 8);
     }
 
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        g_previous = qInstallMessageHandler(collect);
-        QmlInstances::wiring();
-        DioManager::instance().setBaseUrl(QStringLiteral("https://127.0.0.1:1/"));
-
-        AppShell::installScreenSinks();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppShell::registerQmlTypes(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1080, 608);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-
-        BaseSetUpModel m = BaseSetUpModel::initial();
-        m.kdsName = QStringLiteral("后厨一号");
-        m.kdsId = QStringLiteral("3");
-        m.workStyleList = QList<KdsWorkModeType>{KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery};
-        m.selectStallInfoList = StallInfoList{stall("S1", "热菜档")};
-        m.selectSourceItemList = OrderSourceConfig::getSourceItemListByValues({"1", "6"});
-        m.orderDisplayRange = 4;
-        m.voiceReminders = true;
-        m.newOrderReminders = true;
-        m.dishReturnNotify = true;
-        providers().baseSetup()->setState(m);
-        providers().baseSetup()->setOldSetting(m);
-        providers().listStall()->setStalls({stall("S0", "placeholder")});
-        AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
-        AppNavigator::instance().pushRoute(QStringLiteral("/setUpMainView"));
-        QTRY_VERIFY(named(QStringLiteral("baseSetUpView")));
-        // The opening fetched the stalls (and failed: an empty list), then tried the configuration.
-        QTRY_VERIFY(providers().listStall()->state().isEmpty());
-        providers().listStall()->setStalls(
-            {stall("S1", "热菜档"), stall("S2", "凉菜档"), stall("S3", "面点档")});
-    }
-
     void cleanupTestCase() {
         QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
         qInstallMessageHandler(g_previous);
     }
 
     void basicTabShowsTheRows() {
-        QTRY_VERIFY(accessible(tr("kds_set_basic_title")));
-        QVERIFY(accessible(tr("kds_set_cooking_title")));
-        QVERIFY(accessible(tr("kds_set_delivery_title")));
-        QVERIFY(!accessible(tr("kds_set_goods_title")));
+        QTRY_VERIFY(accessible(shown("kds_set_basic_title")));
+        QVERIFY(accessible(shown("kds_set_cooking_title")));
+        QVERIFY(accessible(shown("kds_set_delivery_title")));
+        QVERIFY(!accessible(shown("kds_set_goods_title")));
         QQuickItem *row = named(QStringLiteral("kdsNameRow"));
         QVERIFY(row);
         QCOMPARE(row->property("value").toString(), QStringLiteral("后厨一号(3)"));
@@ -231,26 +241,31 @@ private slots:
                  QStringLiteral("收银机点餐,美团外卖"));
         QVERIFY(named(QStringLiteral("workModeRow"))->property("mandatory").toBool());
         QVERIFY(!row->property("mandatory").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("toastBox")), 10000);
         screenshot(QStringLiteral("settings_basic_tab.png"));
     }
 
     void timeoutKeysAndKeypad() {
+        scroll(true);
         QQuickItem *level1 = named(QStringLiteral("timeoutLevel1"));
         QVERIFY(level1);
-        click(level1->findChild<QQuickItem *>(QStringLiteral("plusKey")));
-        QCOMPARE(edited().firstLevelTimeout, 16);
+        QQuickItem *plus = level1->findChild<QQuickItem *>(QStringLiteral("plusKey"));
+        QVERIFY(plus);
+        click(plus);
+        QCOMPARE(edited().firstLevelTimeout.value_or(0), 16);
         click(level1->findChild<QQuickItem *>(QStringLiteral("timeoutValue")));
         QTRY_VERIFY(named(QStringLiteral("keypadText")));
         QCOMPARE(named(QStringLiteral("keypadText"))->property("text").toString(), QStringLiteral("16"));
         click(accessible(QStringLiteral("2")));
         click(accessible(QStringLiteral("5")));
         screenshot(QStringLiteral("settings_set_timeout_dialog.png"));
-        click(accessible(tr("kds_login_make_sure_title")));
+        click(accessible(shown("kds_login_make_sure_title")));
         QCOMPARE(edited().firstLevelTimeout, 25);
         QTRY_VERIFY(!named(QStringLiteral("keypadText")));
     }
 
     void dropDowns() {
+        scroll(false);
         click(named(QStringLiteral("stallRow")));
         QTRY_VERIFY(accessible(QStringLiteral("凉菜档")));
         click(accessible(QStringLiteral("凉菜档")));
@@ -262,7 +277,7 @@ private slots:
         click(named(QStringLiteral("sourceRow")));
         QTRY_VERIFY(accessible(QStringLiteral("全部")));
         click(accessible(QStringLiteral("全部")));
-        QCOMPARE(named(QStringLiteral("sourceRow"))->property("value").toString(), tr("kds_all"));
+        QCOMPARE(named(QStringLiteral("sourceRow"))->property("value").toString(), shown("kds_all"));
         screenshot(QStringLiteral("settings_select_order_source_dialog.png"));
         closePopups();
 
@@ -279,15 +294,17 @@ private slots:
         closePopups();
 
         click(named(QStringLiteral("voiceRow")));
-        QTRY_VERIFY(named(QStringLiteral("voiceSetupDialog")));
+        QTRY_VERIFY(accessible(shown("kds_set_voice_setup_title")));
         screenshot(QStringLiteral("settings_voice_setup_dialog.png"));
         closePopups();
 
+        scroll(true);
         click(named(QStringLiteral("timeoutTipsLink")));
-        QTRY_VERIFY(named(QStringLiteral("timeoutTipsDialog")));
+        QTRY_VERIFY(accessible(shown("kds_set_time_out_tip_title")));
         screenshot(QStringLiteral("settings_timeout_tips_dialog.png"));
         closePopups();
 
+        scroll(false);
         click(named(QStringLiteral("workModeRow")));
         QTRY_VERIFY(named(QStringLiteral("workStyleCancel")));
         screenshot(QStringLiteral("settings_select_work_style_dialog.png"));
@@ -298,9 +315,9 @@ private slots:
     void backWithChangesAsksFirst() {
         QVERIFY(SettingsState::create(nullptr, nullptr)->tabs()->currentTab() == 0);
         click(named(QStringLiteral("settingsBack")));
-        QTRY_VERIFY(accessible(tr("kds_set_order_show_range_exit")));
+        QTRY_VERIFY(accessible(shown("kds_set_order_show_range_exit")));
         screenshot(QStringLiteral("settings_unsaved_prompt.png"));
-        click(accessible(tr("kds_set_order_show_range_exit")));
+        click(accessible(shown("kds_set_order_show_range_exit")));
         QTRY_COMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/home"));
         QCOMPARE(edited().firstLevelTimeout, 15); // the edits were dropped
     }

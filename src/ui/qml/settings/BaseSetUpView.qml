@@ -23,6 +23,7 @@ Item {
 
     Flickable {
         id: flick
+        objectName: "baseSetUpFlick"
         anchors.fill: parent
         anchors.bottomMargin: saveBar.height
         contentHeight: content.height
