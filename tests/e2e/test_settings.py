@@ -42,6 +42,24 @@ class SettingsTest(E2ETestCase):
     def _checked(self, ui, acc):
         return ui.has_state(acc, ui.pyatspi.STATE_CHECKED)
 
+    def _list_of(self, acc):
+        while acc.getRoleName() != "list":
+            acc = acc.parent
+        return acc
+
+    def _source_row(self, ui, name):
+        """A row of the order-source drop-down; rows below the window's edge are scrolled into sight
+        with the wheel, as a person does."""
+        row = ui.find("check box", name, showing=False)
+        for _ in range(10):
+            if ui.has_state(row, ui.pyatspi.STATE_SHOWING):
+                return row
+            x, y, width, height = ui.extents(self._list_of(row))
+            ui.world.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                          "click", "5"])
+        ui.wait_until(lambda: ui.has_state(row, ui.pyatspi.STATE_SHOWING), "%s to be in sight" % name)
+        return row
+
     def _choose_kitchen_and_name(self, ui):
         ui.press(ui.find("push button", t("kds_connect_kitchen_title")), action=True)
         ui.press(ui.find("check box", STALL), action=True)
@@ -140,6 +158,8 @@ class SettingsTest(E2ETestCase):
         kds = self.world.start_kds()
         ui = self.ui_for(kds)
         self._fresh_device_settings(ui)
+        # Opening the screen refuses nothing: no timeout limit is shown before anything was typed.
+        self.assertEqual(ui.find_all("label", t("kds_set_time_limit_title")), [])
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
         ui.find("label", t("kds_set_select_kitchen_title"), timeout_s=10)
         ui.find("page tab", t("kds_set_basic_title"))
@@ -156,11 +176,12 @@ class SettingsTest(E2ETestCase):
             ui.press(every, action=True)
         ui.wait_until(lambda: not self._checked(ui, ui.find("check box", "全部")), "no source chosen")
         for name in SOURCES:
-            self.assertFalse(self._checked(ui, ui.find("check box", "全部")))
-            ui.press(ui.find("check box", name), action=True)
-        ui.wait_until(lambda: self._checked(ui, ui.find("check box", "全部")), "全部 to follow the last source")
-        ui.press(ui.find("check box", SOURCES[3]), action=True)
-        ui.wait_until(lambda: not self._checked(ui, ui.find("check box", "全部")), "全部 to be dropped")
+            self.assertFalse(self._checked(ui, ui.find("check box", "全部", showing=False)))
+            ui.press(self._source_row(ui, name), action=True)
+        ui.wait_until(lambda: self._checked(ui, ui.find("check box", "全部", showing=False)),
+                      "全部 to follow the last source")
+        ui.press(ui.find("check box", SOURCES[3], showing=False), action=True)
+        ui.wait_until(lambda: not self._checked(ui, ui.find("check box", "全部", showing=False)), "全部 to be dropped")
         ui.key("Escape")
         self.assertIn(SOURCES[0], ui.find("push button", t("kds_order_source")).description)
         self.assertIsNone(kds.poll())

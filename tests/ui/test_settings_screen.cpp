@@ -51,6 +51,15 @@ StallInfo stall(const QString &id, const QString &name) {
 
 // The settings screen's basic tab and its dialogs, loaded for real (offscreen) over the program's own
 // wiring; the cloud calls of its opening go to a closed loopback port and fail.
+// Takes the toasts while it lives; then the screen shows them again.
+struct RecordedToasts : ToastSink {
+    QStringList texts;
+    RecordedToasts() { ToastUtils::setSink(this); }
+    ~RecordedToasts() override { AppShell::installScreenSinks(); }
+    void toast(const QString &text) override { texts << text; }
+    void showToastCenter(const QString &text) override { texts << text; }
+};
+
 class TestSettingsScreen : public QObject {
     Q_OBJECT
 
@@ -176,6 +185,8 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, text);
         QFETCH(int, confirmed);
+        // The refusals are recorded here, not shown over the screen the later cases picture.
+        RecordedToasts toasts;
         SetTimeoutKeypadModel model;
         model.start(start);
         for (const QString &key : keys) {
@@ -188,6 +199,8 @@ private slots:
         }
         QCOMPARE(model.text(), text);
         QCOMPARE(model.confirm(), confirmed);
+        QCOMPARE(toasts.texts,
+                 confirmed < 0 ? QStringList{QStringLiteral("kds_set_time_limit_title")} : QStringList());
     }
 
     void choiceModels() {
@@ -241,6 +254,7 @@ private slots:
                  QStringLiteral("收银机点餐,美团外卖"));
         QVERIFY(named(QStringLiteral("workModeRow"))->property("mandatory").toBool());
         QVERIFY(!row->property("mandatory").toBool());
+        // The opening's configuration load fails here (no cloud) and says so; the picture waits for it.
         QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("toastBox")), 10000);
         screenshot(QStringLiteral("settings_basic_tab.png"));
     }

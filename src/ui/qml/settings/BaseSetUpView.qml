@@ -13,7 +13,7 @@ Item {
         objectName: "inputDialog"
         title: qsTrId("kds_kds_devide_name_title")
         hint: qsTrId("kds_input_kds_name_title")
-        saveHandler: function(text) { return SettingsState.changeKdsName(text) }
+        onSubmitted: (text) => { if (SettingsState.changeKdsName(text)) nameDialog.close() }
     }
     SelectNotchDialog { id: stallDropDown; anchorItem: stallRow }
     SelectOrderSourceDialog { id: sourceDropDown; anchorItem: sourceRow }

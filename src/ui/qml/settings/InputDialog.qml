@@ -6,8 +6,8 @@ import Kds
 SettingsDialog {
     id: dialog
     property string hint
-    // Gives whether the text was taken.
-    property var saveHandler: function(text) { return true }
+    // The receiver takes the text and closes the dialog, or leaves it open with its toast.
+    signal submitted(string text)
     closeShown: false
     function openWith(value) {
         field.text = value
@@ -27,7 +27,7 @@ SettingsDialog {
             font.pixelSize: Theme.sp(14)
             Accessible.name: field.text
             Accessible.description: dialog.hint
-            onAccepted: if (dialog.saveHandler(field.text)) dialog.close()
+            onAccepted: dialog.submitted(field.text)
         }
         Item {
             anchors.right: parent.right
@@ -48,7 +48,7 @@ SettingsDialog {
         DialogActionButton {
             objectName: "inputDialogSave"
             label: qsTrId("kds_set_save_title")
-            onTapped: if (dialog.saveHandler(field.text)) dialog.close()
+            onTapped: dialog.submitted(field.text)
         }
     }
 }

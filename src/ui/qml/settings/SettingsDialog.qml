@@ -16,7 +16,12 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: Theme.barrier }
     background: Rectangle { color: "white"; radius: Theme.r(10) }
-    contentItem: Column {
+    // The frame is a child of the popup's own content item: a replaced content item is built deferred,
+    // which the ids inside it would defeat.
+    implicitWidth: frame.implicitWidth + leftPadding + rightPadding
+    implicitHeight: frame.implicitHeight + topPadding + bottomPadding
+    contentData: Column {
+        id: frame
         spacing: Theme.h(12)
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.title
