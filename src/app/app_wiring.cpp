@@ -5,9 +5,11 @@
 #include "app/connect_mian_cashier_dialog.h"
 #include "app/login_view_controller.h"
 #include "app/select_work_style_dialog.h"
+#include "app/set_up_main_controller.h"
 #include "cloud/base_setup_sync.h"
 #include "cloud/dio_manager.h"
 #include "cloud/goods_browser.h"
+#include "cloud/list_stall_sync.h"
 #include "cloud/login_request_provider.h"
 #include "cloud/set_up_main_sync.h"
 #include "cloud/special_setup_sync.h"
@@ -41,6 +43,7 @@ struct AppWiring::Parts {
     SpecialSetupSync *makeSync = nullptr;
     SpecialSetupSync *passSync = nullptr;
     SetUpMainSync *setUpMainSync = nullptr;
+    SetUpMainController *setUpMainController = nullptr;
     TakeoutManagerProvider *meituan = nullptr;
     TakeoutManagerProvider *eleme = nullptr;
     TakeoutManagerProvider *jd = nullptr;
@@ -163,6 +166,12 @@ void AppWiring::wireConfiguration() {
     m->makeSync = new SpecialSetupSync(t, KdsWorkModeType::cooking, this);
     m->passSync = new SpecialSetupSync(t, KdsWorkModeType::foodDelivery, this);
     m->setUpMainSync = new SetUpMainSync(t, m->baseSync, m->sideSync, m->makeSync, m->passSync, this);
+    ListStallProvider *stalls = c.listStall();
+    BaseSetupSync *baseSync = m->baseSync;
+    SetUpMainController::Loaders loaders{
+        .fetchStalls = [stalls](std::function<void()> done) { ListStallSync::fetchListStall(stalls, done); },
+        .loadConfig = [baseSync] { baseSync->listKdsAllConfig(); }};
+    m->setUpMainController = new SetUpMainController(t, m->setUpMainSync, std::move(loaders), this);
     m->meituan = new MeituanManagerProvider(this);
     m->eleme = new ElenManagerProvider(this);
     m->jd = new JdManagerProvider(this);
@@ -195,6 +204,9 @@ BaseSetupSync &AppWiring::baseSetupSync() const {
 }
 SetUpMainSync &AppWiring::setUpMainSync() const {
     return *m->setUpMainSync;
+}
+SetUpMainController &AppWiring::setUpMainController() const {
+    return *m->setUpMainController;
 }
 TakeoutManagerProvider &AppWiring::meituan() const {
     return *m->meituan;

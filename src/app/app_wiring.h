@@ -20,6 +20,7 @@ class DishStatusTransController;
 class GoodsBrowser;
 class HomeCardEventHandler;
 class ProviderContainer;
+class SetUpMainController;
 class SetUpMainSync;
 class SpecialSetupSync;
 class StoreCashierLinkEnvironment;
@@ -46,6 +47,8 @@ public:
     BaseSetupSync &baseSetupSync() const;
     SpecialSetupSync &specialSetupSync(KdsWorkModeType mode) const;
     SetUpMainSync &setUpMainSync() const;
+    // The settings screen's tabs: opening, tab taps and the back control.
+    SetUpMainController &setUpMainController() const;
     TakeoutManagerProvider &meituan() const;
     TakeoutManagerProvider &eleme() const;
     TakeoutManagerProvider &jd() const;

@@ -13,10 +13,13 @@ QStringList SelectWorkStyleDialog::titles() {
             QStringLiteral("kds_food_delivery_title")};
 }
 
-void SelectWorkStyleDialog::open(Chosen chosen) {
+void SelectWorkStyleDialog::open(Chosen chosen, const std::optional<QList<KdsWorkModeType>> &current) {
     if (m_shown) close(std::nullopt);
     m_chosen = std::move(chosen);
-    m_selected = {false, false, false};
+    const QList<KdsWorkModeType> all = tiles();
+    for (int i = 0; i < all.size(); ++i)
+        m_selected[i] = current && current->contains(all.at(i));
+    m_cancelShown = current.has_value();
     m_shown = true;
     emit changed();
 }

@@ -16,6 +16,8 @@ class SelectWorkStyleDialog : public QObject {
     // One flag per tile in the order side ingredients, cooking, food delivery.
     Q_PROPERTY(QList<bool> selected READ selected NOTIFY changed)
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
+    // Opened with the current modes (the settings): the tiles start from them and cancel is offered.
+    Q_PROPERTY(bool cancelShown READ cancelShown NOTIFY changed)
 public:
     using Chosen = std::function<void(std::optional<QList<KdsWorkModeType>>)>;
     using QObject::QObject;
@@ -25,7 +27,8 @@ public:
     static QStringList titles();
     static QList<KdsWorkModeType> tiles();
 
-    void open(Chosen chosen);
+    bool cancelShown() const { return m_cancelShown; }
+    void open(Chosen chosen, const std::optional<QList<KdsWorkModeType>> &current = std::nullopt);
     Q_INVOKABLE void toggle(int index);
     Q_INVOKABLE void confirm();
     // Closed without a choice (a tap outside, the back action).
@@ -39,5 +42,6 @@ private:
 
     Chosen m_chosen;
     bool m_shown = false;
+    bool m_cancelShown = false;
     QList<bool> m_selected{false, false, false};
 };

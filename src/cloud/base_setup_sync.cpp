@@ -10,6 +10,16 @@ template <typename L> bool replaced(const std::optional<L> &a, const std::option
     // Lists count as changed once an edit replaced them, even by equal content.
     return a.has_value() != b.has_value() || (a && !a->isSharedWith(*b));
 }
+
+// The list an edit puts in the model: one of its own, also when empty. Empty lists share no storage,
+// so without it a source picked and removed again (an empty list replacing an empty one) would look
+// like the loaded list and leaving would skip the unsaved-changes prompt.
+template <typename L> L editedList(const L &from) {
+    L own;
+    own.reserve(qMax<qsizetype>(from.size(), 1));
+    own.append(from);
+    return own;
+}
 } // namespace
 
 BaseSetupSync::BaseSetupSync(SetupTargets targets, QObject *parent)
@@ -101,16 +111,15 @@ void BaseSetupSync::changeKdsName(const QString &name) {
     edit(BaseSetUpModel{.kdsName = name});
 }
 void BaseSetupSync::changeworkStyleList(const QList<KdsWorkModeType> &modes) {
-    QList<KdsWorkModeType> copy(modes.cbegin(), modes.cend()); // a list of its own: the edit replaces it
-    edit(BaseSetUpModel{.workStyleList = copy});
+    edit(BaseSetUpModel{.workStyleList = editedList(modes)});
     // The home screen follows at once, before any save.
     if (m_t.changeWorkMode) m_t.changeWorkMode(QList<KdsWorkModeType>(modes.cbegin(), modes.cend()));
 }
 void BaseSetupSync::changeSelectStallInfoList(const StallInfoList &stalls) {
-    edit(BaseSetUpModel{.selectStallInfoList = StallInfoList(stalls.cbegin(), stalls.cend())});
+    edit(BaseSetUpModel{.selectStallInfoList = editedList(stalls)});
 }
 void BaseSetupSync::changeSelectSourceItemList(const SourceItemList &items) {
-    edit(BaseSetUpModel{.selectSourceItemList = SourceItemList(items.cbegin(), items.cend())});
+    edit(BaseSetUpModel{.selectSourceItemList = editedList(items)});
 }
 void BaseSetupSync::changeOrderDisplayRange(int hours) {
     edit(BaseSetUpModel{.orderDisplayRange = hours});

@@ -34,7 +34,7 @@ class LoginTest(E2ETestCase):
         ui.find("dialog", t("kds_connecting_main_cashier_tips"), timeout_s=20)
         # A new device chooses its work modes; the choice is saved and the settings follow.
         self.choose_work_modes(ui, ["kds_food_delivery_title", "kds_cooking_title"])
-        ui.find("label", "SetUpMainView", timeout_s=20)
+        ui.find("page tab", t("kds_set_basic_title"), timeout_s=20)
         self.assertEqual(ui.find_all("link", t("kds_login_back_title")), [])
         self.assertIsNone(kds.poll())
 

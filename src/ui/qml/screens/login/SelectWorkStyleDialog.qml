@@ -3,11 +3,11 @@ import QtQuick
 import QtQuick.Controls
 import Kds
 
-// The work-style choice of a new device: three tiles and the confirm button; a tap outside closes it
-// without a choice.
+// The work-style choice: three tiles and the confirm button; a tap outside closes it without a choice.
+// Opened with the current modes (the settings) it offers cancel too.
 Popup {
     id: dialog
-    readonly property var state: LoginState.workStyleDialog
+    property var state: LoginState.workStyleDialog
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -35,11 +35,24 @@ Popup {
                 }
             }
         }
-        LoginButton {
-            objectName: "workStyleConfirm"
-            width: parent.width; height: Theme.h(40)
-            label: qsTrId("kds_login_make_sure_title")
-            onTapped: dialog.state.confirm()
+        Row {
+            width: parent.width
+            spacing: Theme.w(12)
+            LoginButton {
+                objectName: "workStyleCancel"
+                outlined: true
+                visible: dialog.state.cancelShown
+                width: (parent.width - parent.spacing) / 2; height: Theme.h(40)
+                label: qsTrId("kds_set_cancel_title")
+                onTapped: dialog.state.dismiss()
+            }
+            LoginButton {
+                objectName: "workStyleConfirm"
+                width: dialog.state.cancelShown ? (parent.width - parent.spacing) / 2 : parent.width
+                height: Theme.h(40)
+                label: qsTrId("kds_login_make_sure_title")
+                onTapped: dialog.state.confirm()
+            }
         }
     }
 }
