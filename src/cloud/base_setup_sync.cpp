@@ -27,12 +27,16 @@ BaseSetupSync::BaseSetupSync(SetupTargets targets, QObject *parent)
 
 void BaseSetupSync::listKdsAllConfig(std::function<void()> done) {
     QPointer<BaseSetupSync> self(this);
-    NetworkRepository::instance().listKdsAllConfig(
-        [self, done](std::optional<ListKdsAllConfigEntity> answer) {
-            if (!self) return;
-            self->apply(answer);
-            if (done) done();
-        });
+    NetworkRepository::instance().listKdsAllConfig([self,
+                                                    done](std::optional<ListKdsAllConfigEntity> answer) {
+        if (!self) return;
+        // An edit made while the load was on its way is not dropped: it stays on top of what
+        // arrived and still counts as unsaved.
+        const BaseSetUpModel pending = pendingEdits(self->m_t.base->state(), self->m_t.base->oldSetting());
+        self->apply(answer);
+        self->keep(pending);
+        if (done) done();
+    });
 }
 
 void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
@@ -61,6 +65,11 @@ void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
         }
     }
     m_t.useBase->setState(m_t.base->state());
+}
+
+void BaseSetupSync::keep(const BaseSetUpModel &pending) {
+    edit(pending);
+    if (pending.workStyleList && m_t.changeWorkMode) m_t.changeWorkMode(*pending.workStyleList);
 }
 
 void BaseSetupSync::initKdsAllConfig(const QList<KdsWorkModeType> &modes, std::function<void(bool)> done) {
@@ -151,6 +160,27 @@ bool BaseSetupSync::differs(const BaseSetUpModel &a, const BaseSetUpModel &b) {
            replaced(a.selectSourceItemList, b.selectSourceItemList) ||
            replaced(a.selectStallInfoList, b.selectStallInfoList) ||
            replaced(a.workStyleList, b.workStyleList);
+}
+
+BaseSetUpModel BaseSetupSync::pendingEdits(const BaseSetUpModel &a, const BaseSetUpModel &b) {
+    BaseSetUpModel m;
+    const auto take = [](auto &to, const auto &edited, bool changed) {
+        if (changed) to = edited;
+    };
+    take(m.kdsName, a.kdsName, a.kdsName != b.kdsName);
+    take(m.voiceReminders, a.voiceReminders, a.voiceReminders != b.voiceReminders);
+    take(m.dishReturnNotify, a.dishReturnNotify, a.dishReturnNotify != b.dishReturnNotify);
+    take(m.firstLevelTimeout, a.firstLevelTimeout, a.firstLevelTimeout != b.firstLevelTimeout);
+    take(m.secondLevelTimeout, a.secondLevelTimeout, a.secondLevelTimeout != b.secondLevelTimeout);
+    take(m.newOrderReminders, a.newOrderReminders, a.newOrderReminders != b.newOrderReminders);
+    take(m.timeoutReminders, a.timeoutReminders, a.timeoutReminders != b.timeoutReminders);
+    take(m.orderDisplayRange, a.orderDisplayRange, a.orderDisplayRange != b.orderDisplayRange);
+    take(m.selectSourceItemList, a.selectSourceItemList,
+         replaced(a.selectSourceItemList, b.selectSourceItemList));
+    take(m.selectStallInfoList, a.selectStallInfoList,
+         replaced(a.selectStallInfoList, b.selectStallInfoList));
+    take(m.workStyleList, a.workStyleList, replaced(a.workStyleList, b.workStyleList));
+    return m;
 }
 
 bool BaseSetupSync::isCurrentPageChange() const {

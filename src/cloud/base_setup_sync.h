@@ -13,6 +13,7 @@ public:
     explicit BaseSetupSync(SetupTargets targets, QObject *parent = nullptr);
 
     // Loads this device's configuration into the edited, saved and applied models; done runs after.
+    // Edits not yet saved when the answer arrives stay in the edited model.
     void listKdsAllConfig(std::function<void()> done = {});
     // Creates the configuration of a device that has none; true on success.
     void initKdsAllConfig(const QList<KdsWorkModeType> &modes, std::function<void(bool)> done);
@@ -39,10 +40,13 @@ public:
     void resetOldSetting();
 
     static bool differs(const BaseSetUpModel &edited, const BaseSetUpModel &saved);
+    // The fields `differs` finds changed, with their edited values; all others absent.
+    static BaseSetUpModel pendingEdits(const BaseSetUpModel &edited, const BaseSetUpModel &saved);
 
 private:
     void edit(const BaseSetUpModel &changes);
     void apply(const std::optional<ListKdsAllConfigEntity> &answer);
+    void keep(const BaseSetUpModel &pending);
 
     SetupTargets m_t;
 };

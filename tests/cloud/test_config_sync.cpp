@@ -117,6 +117,35 @@ private slots:
         QVERIFY(!rig.baseSync.isCurrentPageChange());
     }
 
+    // Edits made while a load is on its way stay, still unsaved; the fields not edited take the answer.
+    void editDuringLoadIsKept() {
+        SetupRig rig;
+        fetchStalls(rig);
+        load(rig);
+        const BaseSetUpModel loaded = rig.base.state();
+        const bool refund = loaded.dishReturnNotify.value_or(false);
+        // A stale untouched field, the same in both models: the answer replaces it.
+        const BaseSetUpModel stale = loaded.copyWith(BaseSetUpModel{.firstLevelTimeout = 99});
+        rig.base.setState(stale);
+        rig.base.setOldSetting(stale);
+        bool done = false;
+        rig.baseSync.listKdsAllConfig([&] { done = true; });
+        rig.baseSync.changedishReturnNotify(!refund);
+        rig.baseSync.changeSelectStallInfoList({rig.stalls.state().at(1)});
+        QVERIFY(!done);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+
+        QCOMPARE(rig.base.state().dishReturnNotify, !refund);
+        QCOMPARE(rig.base.state().selectStallInfoList->size(), 1);
+        QCOMPARE(rig.base.state().selectStallInfoList->at(0).stallId, rig.stalls.state().at(1).stallId);
+        QCOMPARE(rig.base.state().firstLevelTimeout, loaded.firstLevelTimeout);
+        QCOMPARE(rig.base.oldSetting().dishReturnNotify, refund);
+        QCOMPARE(rig.useBase.state()->dishReturnNotify, refund);
+        QVERIFY(rig.baseSync.isCurrentPageChange());
+        rig.main.cancelSaveSettingConfig(0);
+        QCOMPARE(rig.base.state().dishReturnNotify, refund);
+    }
+
     void baseSaveRefusals_data() {
         QTest::addColumn<bool>("modes");
         QTest::addColumn<bool>("stalls");

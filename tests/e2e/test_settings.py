@@ -27,7 +27,7 @@ class SettingsTest(E2ETestCase):
         self.world.require_cloud()
         self.sign_in(ui)
         self.choose_work_modes(ui, ["kds_cooking_title"])
-        ui.find("page tab", t("kds_set_basic_title"), timeout_s=20)
+        self._settings_in_place(ui)
 
     def _sign_in_again(self, ui):
         """The account view of a bound device: the shop is known, the phone may be remembered."""
@@ -78,8 +78,28 @@ class SettingsTest(E2ETestCase):
     def _timeout_button(self, ui):
         return ui.find("push button", t("kds_set_time_out_one_tip_title"))
 
+    # Home's settings button and the settings screen's back control share the name "设置", and the
+    # screen a route change leaves keeps answering its controls until its slide is over. A person waits
+    # until the new screen stands alone; so do these steps, else a press may reach the leaving screen.
     def _home(self, ui):
-        return ui.find("push button", t("kds_data_refresh_title"), timeout_s=20)
+        refresh = ui.find("push button", t("kds_data_refresh_title"), timeout_s=20)
+        ui.wait_until(lambda: not ui.find_all("page tab", t("kds_set_basic_title")),
+                      "the settings screen to be gone")
+        return refresh
+
+    def _settings_in_place(self, ui):
+        ui.find("page tab", t("kds_set_basic_title"), timeout_s=20)
+        ui.wait_until(lambda: not ui.find_all("push button", t("kds_data_refresh_title")),
+                      "the settings screen to cover the home screen")
+
+    def _open_settings(self, ui):
+        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
+        self._settings_in_place(ui)
+
+    def _prompt_answer(self, ui, key):
+        """Answers the unsaved-changes prompt; its "保存" shares the name of the tab's save button."""
+        prompt = ui.find("dialog", t("kds_login_tip_title"), timeout_s=10)
+        ui.press(ui.find("push button", t(key), root=prompt), action=True)
 
     def test_first_settings_saved_and_loaded_again(self):
         kds = self.world.start_kds()
@@ -97,8 +117,7 @@ class SettingsTest(E2ETestCase):
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
         settings = self._home(ui)
         # From home: the first timeout through the keypad, then save.
-        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
-        ui.find("page tab", t("kds_set_basic_title"), timeout_s=20)
+        self._open_settings(ui)
         ui.press(self._timeout_button(ui), action=True)
         ui.find("dialog", t("kds_one_time_out_minue_title"))
         for key in ("2", "5"):
@@ -116,8 +135,7 @@ class SettingsTest(E2ETestCase):
         ui = self.ui_for(again)
         self._sign_in_again(ui)
         self._home(ui)
-        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
-        ui.find("page tab", t("kds_set_basic_title"), timeout_s=20)
+        self._open_settings(ui)
         ui.wait_until(lambda: (self._timeout_button(ui).description or "").startswith("25"),
                       "the loaded first timeout to be 25", timeout_s=15)
         self.assertIsNone(again.poll())
@@ -135,21 +153,22 @@ class SettingsTest(E2ETestCase):
         ui.press(refund, action=True)
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
         ui.find("label", t("kds_set_order_show_range_cancel"), timeout_s=10)
-        ui.press(ui.find("push button", t("kds_set_order_show_range_exit")), action=True)
+        self._prompt_answer(ui, "kds_set_order_show_range_exit")
         self._home(ui)
-        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
+        self._open_settings(ui)
         ui.wait_until(lambda: self._checked(ui, ui.find("check box", t("kds_refund_notice_title"))) == was_on,
                       "the refund switch to be as saved", timeout_s=15)
 
         # Save keeps it, and the screen stays until back is pressed again.
         ui.press(ui.find("check box", t("kds_refund_notice_title")), action=True)
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
-        ui.press(ui.find("push button", t("kds_set_order_show_range_save"), timeout_s=10), action=True)
+        self._prompt_answer(ui, "kds_set_order_show_range_save")
         ui.find("label", t("kds_set_save_success"), timeout_s=15)
+        ui.wait_until(lambda: not ui.find_all("dialog", t("kds_login_tip_title")), "the prompt to close")
         ui.find("page tab", t("kds_set_basic_title"))
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
         self._home(ui)
-        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
+        self._open_settings(ui)
         ui.wait_until(lambda: self._checked(ui, ui.find("check box", t("kds_refund_notice_title"))) != was_on,
                       "the refund switch to keep the saved change", timeout_s=15)
         self.assertIsNone(kds.poll())
