@@ -1028,5 +1028,45 @@
         <source>kds_num_button_delete_title</source>
         <translation>Delete</translation>
     </message>
+    <message id="kds_link_status_linked">
+        <source>kds_link_status_linked</source>
+        <translation>Linked to the main cashier</translation>
+    </message>
+    <message id="kds_link_status_connecting">
+        <source>kds_link_status_connecting</source>
+        <translation>Connecting to the main cashier</translation>
+    </message>
+    <message id="kds_link_status_reconnecting">
+        <source>kds_link_status_reconnecting</source>
+        <translation>Reconnecting (%1/%2)</translation>
+    </message>
+    <message id="kds_link_status_offline">
+        <source>kds_link_status_offline</source>
+        <translation>Offline since %1</translation>
+    </message>
+    <message id="kds_link_cards_may_be_stale">
+        <source>kds_link_cards_may_be_stale</source>
+        <translation>No link to the main cashier: the dishes may be out of date</translation>
+    </message>
+    <message id="kds_link_down_operation_refused">
+        <source>kds_link_down_operation_refused</source>
+        <translation>Not linked to the main cashier: nothing was changed, try again shortly</translation>
+    </message>
+    <message id="kds_making_time_title">
+        <source>kds_making_time_title</source>
+        <translation>Making time (order to done)</translation>
+    </message>
+    <message id="kds_making_time_value">
+        <source>kds_making_time_value</source>
+        <translation>median %1 min · 90% %2 min · %3 dishes</translation>
+    </message>
+    <message id="kds_all_day_title">
+        <source>kds_all_day_title</source>
+        <translation>All day</translation>
+    </message>
+    <message id="kds_all_day_filter_tips">
+        <source>kds_all_day_filter_tips</source>
+        <translation>One dish shown: tap to show all</translation>
+    </message>
 </context>
 </TS>

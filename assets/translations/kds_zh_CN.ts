@@ -1028,5 +1028,45 @@
         <source>kds_num_button_delete_title</source>
         <translation>删除</translation>
     </message>
+    <message id="kds_link_status_linked">
+        <source>kds_link_status_linked</source>
+        <translation>已连接主收银</translation>
+    </message>
+    <message id="kds_link_status_connecting">
+        <source>kds_link_status_connecting</source>
+        <translation>正在连接主收银</translation>
+    </message>
+    <message id="kds_link_status_reconnecting">
+        <source>kds_link_status_reconnecting</source>
+        <translation>正在重连主收银（%1/%2）</translation>
+    </message>
+    <message id="kds_link_status_offline">
+        <source>kds_link_status_offline</source>
+        <translation>主收银已断开，自 %1</translation>
+    </message>
+    <message id="kds_link_cards_may_be_stale">
+        <source>kds_link_cards_may_be_stale</source>
+        <translation>与主收银的连接已中断，菜品可能不是最新</translation>
+    </message>
+    <message id="kds_link_down_operation_refused">
+        <source>kds_link_down_operation_refused</source>
+        <translation>未连接主收银，本次操作未生效，请稍后重试</translation>
+    </message>
+    <message id="kds_making_time_title">
+        <source>kds_making_time_title</source>
+        <translation>出餐用时（下单至完成）</translation>
+    </message>
+    <message id="kds_making_time_value">
+        <source>kds_making_time_value</source>
+        <translation>中位 %1 分 · 90% %2 分 · %3 道</translation>
+    </message>
+    <message id="kds_all_day_title">
+        <source>kds_all_day_title</source>
+        <translation>全天汇总</translation>
+    </message>
+    <message id="kds_all_day_filter_tips">
+        <source>kds_all_day_filter_tips</source>
+        <translation>只显示所选菜品，点此显示全部</translation>
+    </message>
 </context>
 </TS>

@@ -1028,5 +1028,45 @@
         <source>kds_num_button_delete_title</source>
         <translation>刪除</translation>
     </message>
+    <message id="kds_link_status_linked">
+        <source>kds_link_status_linked</source>
+        <translation>已連接主收銀</translation>
+    </message>
+    <message id="kds_link_status_connecting">
+        <source>kds_link_status_connecting</source>
+        <translation>正在連接主收銀</translation>
+    </message>
+    <message id="kds_link_status_reconnecting">
+        <source>kds_link_status_reconnecting</source>
+        <translation>正在重連主收銀（%1/%2）</translation>
+    </message>
+    <message id="kds_link_status_offline">
+        <source>kds_link_status_offline</source>
+        <translation>主收銀已斷開，自 %1</translation>
+    </message>
+    <message id="kds_link_cards_may_be_stale">
+        <source>kds_link_cards_may_be_stale</source>
+        <translation>與主收銀的連接已中斷，菜品可能不是最新</translation>
+    </message>
+    <message id="kds_link_down_operation_refused">
+        <source>kds_link_down_operation_refused</source>
+        <translation>未連接主收銀，本次操作未生效，請稍後重試</translation>
+    </message>
+    <message id="kds_making_time_title">
+        <source>kds_making_time_title</source>
+        <translation>出餐用時（下單至完成）</translation>
+    </message>
+    <message id="kds_making_time_value">
+        <source>kds_making_time_value</source>
+        <translation>中位 %1 分 · 90% %2 分 · %3 道</translation>
+    </message>
+    <message id="kds_all_day_title">
+        <source>kds_all_day_title</source>
+        <translation>全天匯總</translation>
+    </message>
+    <message id="kds_all_day_filter_tips">
+        <source>kds_all_day_filter_tips</source>
+        <translation>只顯示所選菜品，點此顯示全部</translation>
+    </message>
 </context>
 </TS>

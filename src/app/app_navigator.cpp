@@ -48,6 +48,8 @@ void AppNavigator::start() {
 
 void AppNavigator::pushNamed(const QString &name, const QVariant &extra) {
     if (!known(name)) return;
+    // A second tap while the first page slides in would stack the same screen twice.
+    if (!m_stack.isEmpty() && m_stack.last().name == name) return;
     const Entry entry{m_nextId++, name, extra};
     const bool hasBelow = !m_stack.isEmpty();
     const Entry below = hasBelow ? m_stack.last() : Entry{};

@@ -25,6 +25,7 @@
 #include "link/device_ip_util.h"
 #include "link/input_ip_model.h"
 #include "link/lan_ip_scanner.h"
+#include "link/link_status.h"
 #include "link/login_ip_link_controller.h"
 #include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
@@ -37,6 +38,7 @@ struct AppWiring::Parts {
     ProviderContainer *providers = nullptr;
     WebSocketHandle *cashier = nullptr;
     std::unique_ptr<StoreCashierLinkEnvironment> cashierEnvironment;
+    LinkStatus *linkStatus = nullptr;
     SetupTargets targets;
     BaseSetupSync *baseSync = nullptr;
     SpecialSetupSync *sideSync = nullptr;
@@ -130,6 +132,12 @@ void AppWiring::wireCashierLink() {
         return providers->newOrderRemindersProvider();
     };
     m->cashierEnvironment->userNameSource = &AppWiring::signedInUserName;
+    m->linkStatus = new LinkStatus(&QDateTime::currentDateTime, this);
+    m->linkStatus->follow(m->cashier->client());
+}
+
+LinkStatus &AppWiring::linkStatus() const {
+    return *m->linkStatus;
 }
 
 void AppWiring::wireLogUpload() {

@@ -11,6 +11,7 @@ class BaseSetupSync;
 class ConnectMianCashierDialog;
 class InputIpModel;
 class LanIpScanner;
+class LinkStatus;
 class LoginIpLinkController;
 class LoginViewController;
 class SelectWorkStyleDialog;
@@ -43,6 +44,8 @@ public:
     ProviderContainer &providers() const;
     WebSocketHandle &cashier() const;
     StoreCashierLinkEnvironment &cashierEnvironment() const;
+    // Linked, reconnecting or offline: what the home screen's top bar shows of the cashier link.
+    LinkStatus &linkStatus() const;
     SetupTargets setupTargets() const;
     BaseSetupSync &baseSetupSync() const;
     SpecialSetupSync &specialSetupSync(KdsWorkModeType mode) const;

@@ -1,6 +1,7 @@
 #include "link/store_cashier_link_environment.h"
 
 #include "device/log_work.h"
+#include "device/ui_seams.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
 #include "link/web_socket_handle.h"
@@ -49,5 +50,14 @@ void StoreCashierLinkEnvironment::pullKdsCardData() {
 
 void StoreCashierLinkEnvironment::dishStatusTrans(const boost::json::array &items,
                                                   KdsDishStatusTransType operation) {
+    // Without the link the frame would be dropped with only a log line: the cook must learn at once that
+    // the dish did not move.
+    if (m_handle->client()->status() != SocketStatus::connected) {
+        ToastUtils::showToastCenter(QStringLiteral("kds_link_down_operation_refused"));
+        LogWork::instance().writeLog(
+            QStringLiteral("dish operation %1 refused: no link to the main cashier").arg(value(operation)),
+            LogErrorType::socketConnect);
+        return;
+    }
     m_handle->dishStatusTrans(items, operation);
 }

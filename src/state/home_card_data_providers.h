@@ -78,6 +78,8 @@ public:
 
     // Tests inject the time (ms since 1970) and the player of the timeout announcement.
     void setClock(std::function<qint64()> now) { m_now = std::move(now); }
+    // The time the derived values are computed for, for figures that must agree with them.
+    qint64 now() const { return m_now(); }
     void setTimeoutAnnouncementPlayer(std::function<void()> play) { m_announcer.setPlayer(std::move(play)); }
 
     // Chip counts keyed by a status (entries after the current source filter and that status).

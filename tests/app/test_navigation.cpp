@@ -74,6 +74,18 @@ private slots:
         QCOMPARE(nav.stackNames(), QStringList{QStringLiteral("/")});
     }
 
+    // A double tap on a button that opens a page opens it once.
+    void theCurrentRouteIsNotPushedAgain() {
+        AppNavigator nav;
+        nav.start();
+        nav.pushReplacement(QStringLiteral("/home"), {});
+        QSignalSpy pushed(&nav, &AppNavigator::pushed);
+        nav.pushNamed(QStringLiteral("/setUpMainView"), {});
+        nav.pushNamed(QStringLiteral("/setUpMainView"), {});
+        QCOMPARE(pushed.size(), 1);
+        QCOMPARE(nav.stackNames(), (QStringList{QStringLiteral("/home"), QStringLiteral("/setUpMainView")}));
+    }
+
     void routerHelperReachesTheNavigator() {
         AppNavigator nav;
         RouterHelper::setSink(&nav);

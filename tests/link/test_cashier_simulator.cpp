@@ -146,6 +146,24 @@ private slots:
         QVERIFY(m_sim.output().contains("optKdsItem"));
     }
 
+    // A dish gesture while the link is down is refused aloud, not dropped with only a log line.
+    void operationWithoutLinkIsRefusedAloud() {
+        LogCapture logs;
+        FakeScreens screens;
+        Kds kds(QStringLiteral("42"));
+        QCOMPARE(link(kds, QStringLiteral("42")), QString());
+        QVERIFY(pull(kds));
+        const ItemList target = kds.store.state()->lines().first();
+        const bj::array items{bj::object{{"itemId", target.itemId()->toStdString()}, {"optNum", 1.0}}};
+        kds.client.dispose();
+        const qsizetype sentBefore = m_sim.output().count("optKdsItem");
+        kds.environment.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish);
+        QCOMPARE(screens.centerToasts, QStringList{QStringLiteral("kds_link_down_operation_refused")});
+        QVERIFY(logs.contains(QStringLiteral("dish operation 1 refused: no link to the main cashier")));
+        QTest::qWait(100);
+        QCOMPARE(m_sim.output().count("optKdsItem"), sentBefore);
+    }
+
     // The simulator's fault switches, as the KDS experiences them.
     void silentCashierIsDetected() {
         LogCapture logs;

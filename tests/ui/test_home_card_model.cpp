@@ -1,6 +1,7 @@
 #include "app/app_shell.h"
 #include "app/current_language_notifier.h"
 #include "state/provider_container.h"
+#include "ui/adapters/all_day_state.h"
 #include "ui/adapters/home_state.h"
 #include "ui/models/home_card_model.h"
 
@@ -155,6 +156,47 @@ private slots:
         QVERIFY(s.moved.count() >= 1);
         QCOMPARE(s.reset.count() + s.inserted.count() + s.removed.count(), 0);
         QCOMPARE(model.data(model.index(2), HomeCardModel::PendingCallRole).toBool(), true);
+    }
+
+    // The all-day panel counts the units waiting per dish from the grid's own cards; a tap on a dish shows
+    // only its cards (also those a later push brings), a second tap or another work mode shows them all.
+    void allDayCountsFilterTheGrid() {
+        ProviderContainer c;
+        c.homeCardData()->setClock([] { return kNow; });
+        c.homeCardSourceData()->setState(KdsCardItemList(
+            "D1",
+            QList<ItemList>{
+                line({.itemId = "1", .spuName = "宫保鸡丁", .preparingNum = 2.0, .createTime = kNow - kMin}),
+                line({.itemId = "2", .spuName = "米饭", .preparingNum = 1.0, .createTime = kNow - kMin}),
+                line({.itemId = "3",
+                      .spuName = "宫保鸡丁",
+                      .preparingNum = 1.0,
+                      .createTime = kNow - kMin})}));
+        HomeCardModel model(&c);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        AllDayState allDay(&c, &model);
+        auto dish = [&](int i) { return allDay.dishes().at(i).toMap(); };
+        QCOMPARE(allDay.dishes().size(), 2);
+        QCOMPARE(dish(0).value("dishName").toString(), QStringLiteral("宫保鸡丁"));
+        QCOMPARE(dish(0).value("unitsText").toString(), QStringLiteral("3"));
+        QCOMPARE(dish(1).value("unitsText").toString(), QStringLiteral("1"));
+
+        allDay.toggle(dish(0).value("key").toString());
+        QCOMPARE(keys(model), (QStringList{"1#0", "1#1", "3#0"}));
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"0","pushDTOList":[{"itemId":"4","spuName":"宫保鸡丁","preparingNum":1,)"
+            R"("createTime":1699999990000,"version":1},{"itemId":"5","spuName":"米饭","preparingNum":1,)"
+            R"("createTime":1699999990000,"version":1}]})"));
+        QCOMPARE(keys(model), (QStringList{"1#0", "1#1", "3#0", "4#0"}));
+        QCOMPARE(dish(0).value("unitsText").toString(), QStringLiteral("4")); // counted from every card
+
+        allDay.toggle(allDay.filterKey());
+        QCOMPARE(model.count(), 6);
+        allDay.toggle(dish(1).value("key").toString());
+        QCOMPARE(model.count(), 2);
+        c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::cooking);
+        QCOMPARE(allDay.filterKey(), QString());
+        QVERIFY(allDay.dishes().isEmpty());
     }
 
     void keysNumberUnitsOfOneLine() {

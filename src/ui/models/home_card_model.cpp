@@ -1,5 +1,6 @@
 #include "ui/models/home_card_model.h"
 
+#include "kitchen/all_day_counts.h"
 #include "kitchen/event_bus_util.h"
 #include "state/provider_container.h"
 
@@ -146,9 +147,16 @@ QStringList HomeCardModel::keysOf(const KdsCardList &cards) {
     return keys;
 }
 
+void HomeCardModel::setDishFilter(const QString &key) {
+    if (key == m_dishFilter) return;
+    m_dishFilter = key;
+    if (m_container) sync();
+}
+
 void HomeCardModel::sync() {
     const SharedCardList cards = m_container->homeCardData()->cardDataProvider();
-    setCards(cards ? *cards : KdsCardList(), m_container->isEveryWorkModeFinishStatusProvider(),
+    setCards(cards ? AllDayCounts::onlyDish(*cards, m_dishFilter) : KdsCardList(),
+             m_container->isEveryWorkModeFinishStatusProvider(),
              m_container->kdsCardDisplayTemplateProvider());
 }
 

@@ -66,6 +66,9 @@ public:
     bool finishedView() const { return m_finished; }
     // Every new card list is published on the bus, so that an open merge detail dialog finds its card.
     void setEventBus(EventBusUtil *bus) { m_bus = bus; }
+    // Shows only the cards of one dish (an all-day count's key); an empty key shows every card again.
+    void setDishFilter(const QString &key);
+    QString dishFilter() const { return m_dishFilter; }
     // Applies a new card list by difference (and publishes it when a bus is set).
     void setCards(const KdsCardList &cards, bool finishedView, KdsCardDisplayTemplateType cardTemplate);
 
@@ -91,4 +94,5 @@ private:
     QList<Row> m_rows;
     bool m_finished = false;
     EventBusUtil *m_bus = nullptr;
+    QString m_dishFilter;
 };

@@ -7,6 +7,7 @@ Rectangle {
     id: top
     signal searchRequested()
     signal personalCentreRequested()
+    signal allDayRequested()
 
     height: Theme.h(56)
     color: Theme.homeBar
@@ -93,6 +94,15 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: Theme.w(8)
         height: parent.height
+        LinkStatusPill {
+            objectName: "linkStatus"
+        }
+        TopBarButton {
+            objectName: "allDayButton"
+            icon: "all_day_icon.png"
+            label: qsTrId("kds_all_day_title")
+            onTapped: top.allDayRequested()
+        }
         TopBarButton {
             objectName: "refreshButton"
             icon: "refresh_icon.png"

@@ -11,9 +11,12 @@ Drawer {
     height: parent ? parent.height : 0
     interactive: opened
     property bool loaded: false
-    onAboutToShow: if (!loaded) {
-        loaded = true
-        HomeActions.loadAccount()
+    onAboutToShow: {
+        KitchenFigures.refresh()
+        if (!loaded) {
+            loaded = true
+            HomeActions.loadAccount()
+        }
     }
     background: Rectangle { color: "white" }
 
@@ -111,6 +114,27 @@ Drawer {
                 label: qsTrId("kds_log_report_title")
                 chevron: true
                 onTapped: HomeActions.uploadLog()
+            }
+        }
+        // How long dishes took from the order to the end of each stage, over the display range.
+        KdsText {
+            objectName: "makingTimesTitle"
+            topPadding: Theme.h(10)
+            text: qsTrId("kds_making_time_title")
+            fontSize: 15
+            font.bold: true
+        }
+        Repeater {
+            model: KitchenFigures.makingTimes
+            ItemView {
+                required property var modelData
+                width: parent.width
+                icon: "kds_info_icon.png"
+                label: qsTrId(modelData.stageKey)
+                value: modelData.counted > 0
+                       ? qsTrId("kds_making_time_value").arg(modelData.medianMinutes).arg(modelData.p90Minutes)
+                                                        .arg(modelData.counted)
+                       : qsTrId("kds_set_no_data_title")
             }
         }
     }

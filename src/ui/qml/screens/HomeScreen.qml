@@ -33,6 +33,7 @@ RoutePage {
             height: visible ? Theme.h(56) : 0
             onPersonalCentreRequested: drawer.open()
             onSearchRequested: searchView.open()
+            onAllDayRequested: allDayPanel.open()
         }
         FilterBar {
             objectName: "filterBar"
@@ -45,7 +46,65 @@ RoutePage {
             height: parent.height - topView.height - Theme.h(56)
             cards: HomeState.cards
             cardTemplate: HomeState.cardTemplate
+
+            // One dish of the all-day panel is shown: a tap here shows every card again.
+            Rectangle {
+                objectName: "dishFilterBanner"
+                visible: AllDayState.filterKey !== ""
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottomMargin: Theme.h(10)
+                width: filterText.implicitWidth + Theme.w(32)
+                height: Theme.h(36)
+                radius: height / 2
+                color: "#E6387BF6"
+                z: 10
+                Accessible.role: Accessible.Button
+                Accessible.name: filterText.text
+                Accessible.onPressAction: AllDayState.toggle(AllDayState.filterKey)
+                KdsText {
+                    id: filterText
+                    anchors.centerIn: parent
+                    text: qsTrId("kds_all_day_filter_tips")
+                    font.bold: true
+                    color: "white"
+                    Accessible.ignored: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: AllDayState.toggle(AllDayState.filterKey)
+                }
+            }
+
+            // While the link is down the cards stay, marked as possibly out of date.
+            Rectangle {
+                objectName: "staleBanner"
+                visible: !LinkState.linked
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.topMargin: Theme.h(6)
+                width: staleText.implicitWidth + Theme.w(32)
+                height: Theme.h(32)
+                radius: height / 2
+                color: "#E6E5484D"
+                z: 10
+                Accessible.role: Accessible.StaticText
+                Accessible.name: staleText.text
+                KdsText {
+                    id: staleText
+                    Accessible.ignored: true
+                    anchors.centerIn: parent
+                    text: qsTrId("kds_link_cards_may_be_stale")
+                    font.bold: true
+                    color: "white"
+                }
+            }
         }
+    }
+
+    AllDayPanel {
+        id: allDayPanel
+        objectName: "allDayPanel"
     }
 
     // The loading overlay: the refresh box while the refresh button's pull runs, else the bare spinner.

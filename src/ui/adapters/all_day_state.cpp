@@ -1,0 +1,59 @@
+#include "ui/adapters/all_day_state.h"
+
+#include "kitchen/all_day_counts.h"
+#include "kitchen/card_formatter.h"
+#include "state/home_card_data_providers.h"
+#include "state/provider_container.h"
+#include "ui/adapters/home_state.h"
+#include "ui/adapters/qml_instances.h"
+#include "ui/models/home_card_model.h"
+
+AllDayState::AllDayState(ProviderContainer *container, HomeCardModel *cards, QObject *parent)
+    : QObject(parent), m_container(container), m_cards(cards) {
+    connect(container->homeCardData(), &HomeCardDataProviders::cardDataProviderChanged, this,
+            &AllDayState::recount);
+    // A dish of one view means nothing in another: a new view shows every card.
+    connect(container, &ProviderContainer::isEveryWorkModeFinishStatusProviderChanged, this, [this] {
+        clearFilter();
+        recount();
+    });
+    connect(container, &ProviderContainer::currentWorkModeProviderChanged, this, &AllDayState::clearFilter);
+    recount();
+}
+
+AllDayState *AllDayState::create(QQmlEngine *engine, QJSEngine *js) {
+    static AllDayState *state =
+        new AllDayState(&QmlInstances::container(), HomeState::create(engine, js)->cards());
+    return QmlInstances::keep(*state);
+}
+
+QString AllDayState::filterKey() const {
+    return m_cards->dishFilter();
+}
+
+void AllDayState::toggle(const QString &key) {
+    m_cards->setDishFilter(key == m_cards->dishFilter() ? QString() : key);
+    emit filterKeyChanged();
+}
+
+void AllDayState::clearFilter() {
+    if (m_cards->dishFilter().isEmpty()) return;
+    m_cards->setDishFilter({});
+    emit filterKeyChanged();
+}
+
+void AllDayState::recount() {
+    const SharedCardList cards = m_container->homeCardData()->cardDataProvider();
+    const bool unfinishedView = !m_container->isEveryWorkModeFinishStatusProvider() &&
+                                m_container->currentWorkModeProvider() != KdsWorkModeType::done;
+    QVariantList dishes;
+    if (cards && unfinishedView) {
+        for (const AllDayCount &c : AllDayCounts::compute(*cards))
+            dishes.append(QVariantMap{{QStringLiteral("key"), c.key},
+                                      {QStringLiteral("dishName"), c.dishName},
+                                      {QStringLiteral("properties"), c.properties},
+                                      {QStringLiteral("unitsText"), CardFormatter::decimalText(c.units)}});
+    }
+    m_dishes = dishes;
+    emit dishesChanged();
+}

@@ -1,0 +1,47 @@
+#include "ui/adapters/link_state.h"
+
+#include "app/app_wiring.h"
+#include "link/link_status.h"
+#include "link/web_socket_client.h"
+#include "ui/adapters/qml_instances.h"
+
+LinkState::LinkState(LinkStatus *status, QObject *parent) : QObject(parent), m_status(status) {
+    connect(m_status, &LinkStatus::changed, this, &LinkState::changed);
+}
+
+LinkState *LinkState::create(QQmlEngine *, QJSEngine *) {
+    static LinkState *state = new LinkState(&QmlInstances::wiring().linkStatus());
+    return QmlInstances::keep(*state);
+}
+
+bool LinkState::linked() const {
+    return m_status->state() == LinkStatus::State::linked;
+}
+
+bool LinkState::offline() const {
+    return m_status->state() == LinkStatus::State::offline;
+}
+
+QString LinkState::textKey() const {
+    switch (m_status->state()) {
+    case LinkStatus::State::linked:
+        return QStringLiteral("kds_link_status_linked");
+    case LinkStatus::State::connecting:
+        return m_status->attempt() > 0 ? QStringLiteral("kds_link_status_reconnecting")
+                                       : QStringLiteral("kds_link_status_connecting");
+    case LinkStatus::State::offline:
+        return QStringLiteral("kds_link_status_offline");
+    }
+    return {};
+}
+
+QStringList LinkState::textArgs() const {
+    switch (m_status->state()) {
+    case LinkStatus::State::connecting:
+        return {QString::number(m_status->attempt()), QString::number(WebSocketClient::maxReconnectAttempts)};
+    case LinkStatus::State::offline:
+        return {m_status->downSince().toString(QStringLiteral("HH:mm"))};
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kds
+
+// The all-day counts: every dish of the current unfinished view with its units waiting, largest first.
+// A tap shows only that dish's cards; a second tap shows every card again.
+Popup {
+    id: panel
+    parent: Overlay.overlay
+    padding: Theme.w(12)
+    modal: false
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    width: Theme.w(360)
+    height: Math.min(column.implicitHeight + 2 * padding, (parent ? parent.height : 800) - y - Theme.h(16))
+    x: parent ? parent.width - width - Theme.w(8) : 0
+    y: Theme.h(60)
+
+    background: Rectangle {
+        color: "white"
+        radius: Theme.r(8)
+        border.color: Theme.divider
+    }
+
+    Column {
+        id: column
+        width: panel.availableWidth
+        spacing: Theme.h(6)
+        KdsText {
+            text: qsTrId("kds_all_day_title")
+            fontSize: 16
+            font.bold: true
+        }
+        KdsText {
+            visible: AllDayState.dishes.length === 0
+            text: qsTrId("kds_set_no_data_title")
+            color: Theme.textSecondary
+        }
+        ListView {
+            objectName: "allDayList"
+            width: parent.width
+            height: Math.min(contentHeight, Theme.h(560))
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: AllDayState.dishes
+            Accessible.role: Accessible.List
+            Accessible.name: qsTrId("kds_all_day_title")
+            delegate: Rectangle {
+                id: row
+                required property var modelData
+                readonly property bool chosen: modelData.key === AllDayState.filterKey
+                width: ListView.view.width
+                height: Theme.h(44)
+                radius: Theme.r(6)
+                color: chosen ? Theme.primaryPale : "transparent"
+                Accessible.role: Accessible.Button
+                Accessible.name: row.modelData.dishName
+                                 + (row.modelData.properties ? "(" + row.modelData.properties + ")" : "")
+                Accessible.description: row.modelData.unitsText
+                Accessible.onPressAction: AllDayState.toggle(row.modelData.key)
+                KdsText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.w(8)
+                    anchors.right: units.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.modelData.dishName
+                          + (row.modelData.properties ? "  " + row.modelData.properties : "")
+                    fontSize: 15
+                    Accessible.ignored: true
+                }
+                KdsText {
+                    id: units
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.w(10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.modelData.unitsText
+                    fontSize: 18
+                    font.bold: true
+                    Accessible.ignored: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: AllDayState.toggle(row.modelData.key)
+                }
+            }
+        }
+    }
+}
