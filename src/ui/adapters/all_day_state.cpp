@@ -1,12 +1,24 @@
 #include "ui/adapters/all_day_state.h"
 
 #include "kitchen/all_day_counts.h"
-#include "kitchen/card_formatter.h"
 #include "state/home_card_data_providers.h"
 #include "state/provider_container.h"
 #include "ui/adapters/home_state.h"
 #include "ui/adapters/qml_instances.h"
 #include "ui/models/home_card_model.h"
+
+namespace {
+
+// Whole units as whole numbers; a weighed dish with up to two decimals ("1.5").
+QString unitsText(double units) {
+    QString text = QString::number(units, 'f', 2);
+    while (text.contains(QLatin1Char('.')) &&
+           (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
 
 AllDayState::AllDayState(ProviderContainer *container, HomeCardModel *cards, QObject *parent)
     : QObject(parent), m_container(container), m_cards(cards) {
@@ -52,7 +64,7 @@ void AllDayState::recount() {
             dishes.append(QVariantMap{{QStringLiteral("key"), c.key},
                                       {QStringLiteral("dishName"), c.dishName},
                                       {QStringLiteral("properties"), c.properties},
-                                      {QStringLiteral("unitsText"), CardFormatter::decimalText(c.units)}});
+                                      {QStringLiteral("unitsText"), unitsText(c.units)}});
     }
     m_dishes = dishes;
     emit dishesChanged();
