@@ -179,7 +179,7 @@ class LoginTest(E2ETestCase):
         ui.find("dialog", t("kds_connecting_main_cashier_tips"), timeout_s=20)
         self.world.picture("login-connecting")
         self.choose_work_modes(ui, ["kds_cooking_title"])
-        ui.find("label", "SetUpMainView", timeout_s=20)
+        ui.find("page tab", t("kds_set_basic_title"), timeout_s=20)
         saved = [line for line in self._preferences_text().splitlines() if line.startswith("kdsIpPort=")]
         self.assertEqual(len(saved), 1)
         self.assertIn(live, saved[0])
