@@ -510,6 +510,25 @@ private slots:
         feedCards();
     }
 
+    // The all-day panel lists the waiting dishes of the view; a tap on one leaves only its cards.
+    void theAllDayPanelFiltersTheGrid() {
+        feedCards();
+        providers().setCurrentWorkModeNotifierProvider(KdsWorkModeType::sideIngredients);
+        click(named(QStringLiteral("allDayButton")));
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = named(QStringLiteral("allDayList"))) && list->property("count").toInt() > 0);
+        QTest::qWait(100);
+        screenshot(QStringLiteral("all_day_panel.png"));
+        const int before = named(QStringLiteral("cardGrid"))->property("count").toInt();
+        QQuickItem *first = find(list, [](QQuickItem *i) { return i->property("chosen").isValid(); });
+        click(first);
+        QTRY_VERIFY(named(QStringLiteral("cardGrid"))->property("count").toInt() < before);
+        QTRY_VERIFY(named(QStringLiteral("dishFilterBanner"))->isVisible());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        click(named(QStringLiteral("dishFilterBanner")));
+        QTRY_COMPARE(named(QStringLiteral("cardGrid"))->property("count").toInt(), before);
+    }
+
     void theDrawerShowsTheAccountAndLogsOut() {
         click(named(QStringLiteral("personalCentreButton")));
         QTRY_VERIFY(named(QStringLiteral("logoutButton")));

@@ -26,115 +26,123 @@ Drawer {
                                  "dismissible": true }, () => HomeActions.logout())
     }
 
-    Column {
+    // Scrolls when the window is too short for every row.
+    Flickable {
         anchors.fill: parent
         anchors.margins: Theme.w(16)
-        spacing: Theme.h(6)
-        Item {
-            width: parent.width
-            height: Theme.h(40)
-            KdsText {
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("kds_set_personal_center_title")
-                fontSize: 18
-                font.bold: true
-            }
-            Row {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.w(8)
-                DialogButton {
-                    objectName: "drawerMinimize"
-                    width: Theme.w(52); height: Theme.h(30)
-                    label: qsTrId("minimize")
-                    labelColor: Theme.textSecondary
-                    onTapped: WindowControl.minimize()
-                }
-                DialogButton {
-                    objectName: "drawerClose"
-                    width: Theme.w(40); height: Theme.h(30)
-                    label: qsTrId("close")
-                    labelColor: Theme.textSecondary
-                    onTapped: WindowControl.exitApp()
-                }
-                OutlinedButton {
-                    objectName: "logoutButton"
-                    filled: true
-                    implicitWidth: Theme.w(70)
-                    implicitHeight: Theme.h(30)
-                    label: qsTrId("kds_set_logout_title")
-                    onTapped: drawer.confirmLogout()
-                }
-            }
-        }
-        Item {
-            objectName: "accountBlock"
-            width: parent.width
-            height: Theme.h(70)
-            Column {
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.h(4)
-                KdsText { objectName: "accountName"; text: HomeActions.userName; fontSize: 18; font.bold: true }
-                KdsText { objectName: "accountPhone"; text: HomeActions.phoneText; color: Theme.textSecondary }
-            }
-            ImageLoader {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                name: "img_avatar_new.png"
-                width: Theme.w(48)
-                height: Theme.w(48)
-            }
-        }
+        contentHeight: drawerColumn.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
         Column {
-            objectName: "userInfoRows"
+            id: drawerColumn
             width: parent.width
             spacing: Theme.h(6)
-            ItemView { width: parent.width; icon: "store_no_icon.png"; label: qsTrId("kds_login_shop_code_title"); value: HomeActions.shopId }
-            ItemView { width: parent.width; icon: "store_name_icon.png"; label: qsTrId("kds_set_shop_name_title"); value: HomeActions.shopName }
-            ItemView {
+            Item {
                 width: parent.width
-                icon: "device_name_icon.png"
-                label: qsTrId("kds_set_device_name_title")
-                value: HomeState.deviceName + "(" + HomeState.deviceId + ")"
+                height: Theme.h(40)
+                KdsText {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("kds_set_personal_center_title")
+                    fontSize: 18
+                    font.bold: true
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.w(8)
+                    DialogButton {
+                        objectName: "drawerMinimize"
+                        width: Theme.w(52); height: Theme.h(30)
+                        label: qsTrId("minimize")
+                        labelColor: Theme.textSecondary
+                        onTapped: WindowControl.minimize()
+                    }
+                    DialogButton {
+                        objectName: "drawerClose"
+                        width: Theme.w(40); height: Theme.h(30)
+                        label: qsTrId("close")
+                        labelColor: Theme.textSecondary
+                        onTapped: WindowControl.exitApp()
+                    }
+                    OutlinedButton {
+                        objectName: "logoutButton"
+                        filled: true
+                        implicitWidth: Theme.w(70)
+                        implicitHeight: Theme.h(30)
+                        label: qsTrId("kds_set_logout_title")
+                        onTapped: drawer.confirmLogout()
+                    }
+                }
             }
-            ItemView { objectName: "ipRow"; width: parent.width; icon: "kds_info_icon.png"; label: qsTrId("kds_set_kds_info_title"); value: "本机IP：" + HomeActions.deviceIp }
-            ItemView {
+            Item {
+                objectName: "accountBlock"
                 width: parent.width
-                icon: "version_update_icon.png"
-                label: qsTrId("kds_set_software_version_title")
-                value: HomeActions.softwareVersion
-                chevron: true
+                height: Theme.h(70)
+                Column {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.h(4)
+                    KdsText { objectName: "accountName"; text: HomeActions.userName; fontSize: 18; font.bold: true }
+                    KdsText { objectName: "accountPhone"; text: HomeActions.phoneText; color: Theme.textSecondary }
+                }
+                ImageLoader {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "img_avatar_new.png"
+                    width: Theme.w(48)
+                    height: Theme.w(48)
+                }
             }
-            ItemView {
-                objectName: "logUploadRow"
+            Column {
+                objectName: "userInfoRows"
                 width: parent.width
-                icon: "log_icon.png"
-                label: qsTrId("kds_log_report_title")
-                chevron: true
-                onTapped: HomeActions.uploadLog()
+                spacing: Theme.h(6)
+                ItemView { width: parent.width; icon: "store_no_icon.png"; label: qsTrId("kds_login_shop_code_title"); value: HomeActions.shopId }
+                ItemView { width: parent.width; icon: "store_name_icon.png"; label: qsTrId("kds_set_shop_name_title"); value: HomeActions.shopName }
+                ItemView {
+                    width: parent.width
+                    icon: "device_name_icon.png"
+                    label: qsTrId("kds_set_device_name_title")
+                    value: HomeState.deviceName + "(" + HomeState.deviceId + ")"
+                }
+                ItemView { objectName: "ipRow"; width: parent.width; icon: "kds_info_icon.png"; label: qsTrId("kds_set_kds_info_title"); value: "本机IP：" + HomeActions.deviceIp }
+                ItemView {
+                    width: parent.width
+                    icon: "version_update_icon.png"
+                    label: qsTrId("kds_set_software_version_title")
+                    value: HomeActions.softwareVersion
+                    chevron: true
+                }
+                ItemView {
+                    objectName: "logUploadRow"
+                    width: parent.width
+                    icon: "log_icon.png"
+                    label: qsTrId("kds_log_report_title")
+                    chevron: true
+                    onTapped: HomeActions.uploadLog()
+                }
             }
-        }
-        // How long dishes took from the order to the end of each stage, over the display range.
-        KdsText {
-            objectName: "makingTimesTitle"
-            topPadding: Theme.h(10)
-            text: qsTrId("kds_making_time_title")
-            fontSize: 15
-            font.bold: true
-        }
-        Repeater {
-            model: KitchenFigures.makingTimes
-            ItemView {
-                required property var modelData
-                width: parent.width
-                icon: "kds_info_icon.png"
-                label: qsTrId(modelData.stageKey)
-                value: modelData.counted > 0
-                       ? qsTrId("kds_making_time_value").arg(modelData.medianMinutes).arg(modelData.p90Minutes)
-                                                        .arg(modelData.counted)
-                       : qsTrId("kds_set_no_data_title")
+            // How long dishes took from the order to the end of each stage, over the display range.
+            KdsText {
+                objectName: "makingTimesTitle"
+                topPadding: Theme.h(10)
+                text: qsTrId("kds_making_time_title")
+                fontSize: 15
+                font.bold: true
+            }
+            Repeater {
+                model: KitchenFigures.makingTimes
+                ItemView {
+                    required property var modelData
+                    width: parent.width
+                    icon: "kds_info_icon.png"
+                    label: qsTrId(modelData.stageKey)
+                    value: modelData.counted > 0
+                           ? qsTrId("kds_making_time_value").arg(modelData.medianMinutes).arg(modelData.p90Minutes)
+                                                            .arg(modelData.counted)
+                           : qsTrId("kds_set_no_data_title")
+                }
             }
         }
     }

@@ -39,11 +39,30 @@ RoutePage {
             objectName: "filterBar"
             width: parent.width
         }
+        // While the link is down the cards stay, under a strip that says they may be out of date.
+        Rectangle {
+            id: staleStrip
+            objectName: "staleBanner"
+            visible: !LinkState.linked
+            width: parent.width
+            height: visible ? Theme.h(30) : 0
+            color: "#E5484D"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: staleText.text
+            KdsText {
+                id: staleText
+                Accessible.ignored: true
+                anchors.centerIn: parent
+                text: qsTrId("kds_link_cards_may_be_stale")
+                font.bold: true
+                color: "white"
+            }
+        }
         CardGrid {
             id: grid
             objectName: "homeGrid"
             width: parent.width
-            height: parent.height - topView.height - Theme.h(56)
+            height: parent.height - topView.height - Theme.h(56) - staleStrip.height
             cards: HomeState.cards
             cardTemplate: HomeState.cardTemplate
 
@@ -73,30 +92,6 @@ RoutePage {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: AllDayState.toggle(AllDayState.filterKey)
-                }
-            }
-
-            // While the link is down the cards stay, marked as possibly out of date.
-            Rectangle {
-                objectName: "staleBanner"
-                visible: !LinkState.linked
-                anchors.top: parent.top
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.topMargin: Theme.h(6)
-                width: staleText.implicitWidth + Theme.w(32)
-                height: Theme.h(32)
-                radius: height / 2
-                color: "#E6E5484D"
-                z: 10
-                Accessible.role: Accessible.StaticText
-                Accessible.name: staleText.text
-                KdsText {
-                    id: staleText
-                    Accessible.ignored: true
-                    anchors.centerIn: parent
-                    text: qsTrId("kds_link_cards_may_be_stale")
-                    font.bold: true
-                    color: "white"
                 }
             }
         }
