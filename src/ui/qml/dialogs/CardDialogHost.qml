@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Kds
 
 // Shows what the card dialogs ask for: the detail and merge detail dialogs, the number dialog, the
@@ -38,13 +39,26 @@ Item {
     CardDishStatusRecoverDialog { id: recoverDialog; objectName: "recoverDialog" }
     CardDishRefundDialog { id: refundDialog; objectName: "refundDialog" }
 
-    CardCountDownTimerDialog {
-        objectName: "undoPanel"
+    // Above every other layer, the search view included: a finish made from the search results must
+    // show its undo too. It takes no focus and holds no taps outside itself.
+    Popup {
+        objectName: "undoPopup"
+        parent: Overlay.overlay
         visible: CardDialogs.countDownNotice !== null
-        notice: CardDialogs.countDownNotice
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: Theme.w(20)
-        z: 10
+        modal: false
+        focus: false
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        z: 100
+        x: parent ? parent.width - width - Theme.w(20) : 0
+        y: Theme.w(20)
+        background: null
+        width: undoPanel.width
+        height: undoPanel.height
+        CardCountDownTimerDialog {
+            id: undoPanel
+            objectName: "undoPanel"
+            notice: CardDialogs.countDownNotice
+        }
     }
 }
