@@ -49,13 +49,19 @@ class AllDayTest(E2ETestCase):
         else:
             self.fail("no dish with a card of one unit")
 
-        # A tap on the grid closes the panel, as any tap outside it; it opens again with the new count.
+        # A tap on the grid closes the panel, as any tap outside it; opened again, it has the new count
+        # (a dish with no card left is gone from it, and the grid shows every card again).
         ui.press(ui.find_all("push button", None, root=single)[0])
+        ui.wait_until(lambda: not ui.find_all("list", t("kds_all_day_title")), "the panel to close")
+        ui.wait_until(lambda: any(op == "2" for op in re.findall(r"optKdsItem (\d)", self.world.sim_log())),
+                      "the finish to reach the simulator")
+        # The undo panel of the finish covers the top bar's right end for its five seconds.
+        ui.wait_until(lambda: not ui.find_all("alert"), "the undo panel to close", timeout_s=15)
+        ui.press(ui.find("push button", t("kds_all_day_title")))
+        panel = ui.find("list", t("kds_all_day_title"), showing=False)
 
         def count_now():
-            if not ui.find_all("list", t("kds_all_day_title")):
-                ui.press(ui.find("push button", t("kds_all_day_title")))
-            rows = ui.find_all("push button", name, root=ui.find("list", t("kds_all_day_title")))
+            rows = ui.find_all("push button", name, root=panel, showing=False)
             return int(float(rows[0].description)) if rows else 0
         ui.wait_until(lambda: count_now() == count - 1, "the count of %s to drop by one" % name)
         self.assertIsNone(kds.poll())

@@ -194,9 +194,18 @@ private slots:
         QCOMPARE(model.count(), 6);
         allDay.toggle(dish(1).value("key").toString());
         QCOMPARE(model.count(), 2);
+        // The last rice moves on: with no card of the dish left, every card shows again.
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"1","pushDTOList":[{"itemId":"2","preparingNum":0,"cookingNum":1,"version":2},)"
+            R"({"itemId":"5","preparingNum":0,"cookingNum":1,"version":2}]})"));
+        QCOMPARE(allDay.filterKey(), QString());
+        QCOMPARE(model.count(), 4);
+        allDay.toggle(dish(0).value("key").toString());
         c.setCurrentWorkModeNotifierProvider(KdsWorkModeType::cooking);
         QCOMPARE(allDay.filterKey(), QString());
-        QVERIFY(allDay.dishes().isEmpty());
+        QCOMPARE(allDay.dishes().size(), 1); // the two rice now cooking
+        QCOMPARE(dish(0).value("unitsText").toString(), QStringLiteral("2"));
+        QCOMPARE(model.count(), 2);
     }
 
     void keysNumberUnitsOfOneLine() {

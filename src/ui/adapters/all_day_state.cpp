@@ -7,6 +7,8 @@
 #include "ui/adapters/qml_instances.h"
 #include "ui/models/home_card_model.h"
 
+#include <algorithm>
+
 namespace {
 
 // Whole units as whole numbers; a weighed dish with up to two decimals ("1.5").
@@ -68,4 +70,9 @@ void AllDayState::recount() {
     }
     m_dishes = dishes;
     emit dishesChanged();
+    // The chosen dish has no card left: an empty grid under a filter would only puzzle the cook.
+    const bool chosenLeft = std::any_of(dishes.cbegin(), dishes.cend(), [this](const QVariant &d) {
+        return d.toMap().value(QStringLiteral("key")).toString() == m_cards->dishFilter();
+    });
+    if (!chosenLeft) clearFilter();
 }
