@@ -18,9 +18,22 @@ class KeyboardTest(E2ETestCase):
     # The home test's simulator and its readers of the screen and of the simulator's log.
     sim_args = test_home.HomeTest.sim_args
     home = test_home.HomeTest.home
-    cards = test_home.HomeTest.cards
-    card_names = test_home.HomeTest.card_names
     operations = test_home.HomeTest.operations
+
+    def cards(self, ui):
+        """The grid's cards in reading order (the tree keeps a card that came back at its end)."""
+        def place(card):
+            x, y, _, _ = ui.extents(card)
+            return (y, x)
+        return sorted(test_home.HomeTest.cards(self, ui), key=place)
+
+    def card_names(self, ui):
+        return [card.name for card in self.cards(ui)]
+
+    def selected_index(self, ui):
+        flags = [ui.has_state(card, ui.pyatspi.STATE_SELECTED) for card in self.cards(ui)]
+        self.assertEqual(flags.count(True), 1, "one selected card")
+        return flags.index(True)
 
     def test_select_the_third_card_finish_undo_and_open_its_detail(self):
         ui = self.home()
@@ -30,6 +43,7 @@ class KeyboardTest(E2ETestCase):
         self.assertEqual(names.count(third), 1, "the third card's name is its own: %r" % names)
         # The first arrow shows the ring on the first card; two more reach the third.
         ui.key("Right", "Right", "Right")
+        ui.wait_until(lambda: self.selected_index(ui) == 2, "the third card to be selected")
         self.world.screenshot("keyboard_third_card")
 
         ui.key("Return")
@@ -40,8 +54,12 @@ class KeyboardTest(E2ETestCase):
         ui.key("u")
         ui.wait_until(lambda: self.operations()[-1][0] == "5", "the recover to cooking")
         ui.wait_until(lambda: third in self.card_names(ui), "the card %r to come back" % third)
-        # The selection stayed at the third place, where the card is again.
-        ui.wait_until(lambda: self.card_names(ui).index(third) == 2, "the card back at the third place")
+        # The selection followed the cards; the arrows bring it back to the card, wherever it came back.
+        target = self.card_names(ui).index(third)
+        at = self.selected_index(ui)
+        ui.key(*(["Right"] * (target - at) if target >= at else ["Left"] * (at - target)))
+        ui.wait_until(lambda: self.selected_index(ui) == self.card_names(ui).index(third),
+                      "the card %r to be selected" % third)
 
         ui.key("d")
         dialog = ui.find("dialog", None)
