@@ -21,6 +21,8 @@ public:
 
     void initialize();
     bool isInitialized() const { return m_initialized; }
+    // The running listener (none before initialize): key handling asks it which keys were a scanner's.
+    QrScannerListener *listener() const { return m_listener.get(); }
 
     // A callback is known by its owner: one per owner; it goes away with its owner.
     void registerCallback(QObject *owner, Callback callback);

@@ -40,9 +40,10 @@ QMetaObject::Connection QrScannerListener::subscribe(const std::function<void(co
 bool QrScannerListener::eventFilter(QObject *watched, QEvent *event) {
     // A key press reaches its window first and is then passed on to controls inside it; counting it
     // only at the window sees each physical key once.
-    if (event->type() == QEvent::KeyPress && watched && watched->isWindowType() &&
-        !goesToTextInput(*static_cast<QWindow *>(watched))) {
-        handleKey(*static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::KeyPress && watched && watched->isWindowType()) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        m_lastKey = key.key();
+        m_lastRole = goesToTextInput(*static_cast<QWindow *>(watched)) ? KeyRole::NotScanned : handleKey(key);
     }
     return false; // never consumed
 }
@@ -73,11 +74,13 @@ std::optional<QString> QrScannerListener::keyLabel(const QKeyEvent &event) {
     }
 }
 
-void QrScannerListener::handleKey(const QKeyEvent &event) {
-    if (event.isAutoRepeat()) return;
+QrScannerListener::KeyRole QrScannerListener::handleKey(const QKeyEvent &event) {
+    if (event.isAutoRepeat()) return KeyRole::NotScanned;
     try {
         const std::optional<QString> label = keyLabel(event);
-        if (!label) return;
+        if (!label) return KeyRole::NotScanned;
+        // A key within the gap of the last one, or one that meets a buffer still waiting, is part of a burst.
+        const bool inBurst = m_timer->isActive() || !m_buffer.isEmpty();
         m_timer->cancel();
         if (*label == QStringLiteral("\n") || *label == QStringLiteral("\r")) {
             completeScan();
@@ -88,10 +91,16 @@ void QrScannerListener::handleKey(const QKeyEvent &event) {
             log(QStringLiteral("扫码长度超限，忽略输入"));
         } else {
             m_buffer += *label;
-            m_timer->start(kIntervalMs, [this] { completeScan(); });
+            m_timer->start(kIntervalMs, [this] {
+                completeScan();
+                emit gapElapsed();
+            });
         }
+        if (inBurst) return KeyRole::InBurst;
+        return m_timer->isActive() ? KeyRole::Opening : KeyRole::Lone;
     } catch (const std::exception &e) {
         log(QStringLiteral("处理键盘事件时发生错误: ") + QString::fromUtf8(e.what()));
+        return KeyRole::NotScanned;
     }
 }
 

@@ -131,3 +131,15 @@ bool SpUtil::remove(const QString &key) {
 bool SpUtil::containsKey(const QString &key) const {
     return m_settings && m_settings->contains(key);
 }
+
+QStringList SpUtil::getStringList(const QString &key) const {
+    return m_settings ? m_settings->value(key).toStringList() : QStringList();
+}
+
+QStringList SpUtil::keysIn(const QString &section) const {
+    if (!m_settings) return {};
+    m_settings->beginGroup(section);
+    const QStringList keys = m_settings->childKeys();
+    m_settings->endGroup();
+    return keys;
+}

@@ -24,6 +24,10 @@ public:
     bool putInt(const QString &key, qint64 value);
     bool remove(const QString &key);
     bool containsKey(const QString &key) const;
+    // A value written with commas reads back as a list; a plain one as a list of one.
+    QStringList getStringList(const QString &key) const;
+    // The keys of one [section] of the file, without the section's name.
+    QStringList keysIn(const QString &section) const;
 
     QString filePath() const;
     // Tests: another file for the store (empty restores the platform location), and dropping the

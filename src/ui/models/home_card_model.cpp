@@ -177,6 +177,7 @@ void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
     placeAndInsert(next);
     emitChanges(next);
     if (count() != before) emit countChanged();
+    emit cardsApplied();
 }
 
 // Removes the rows whose key is not in `keep`, a run of neighbours at a time.

@@ -78,6 +78,8 @@ public:
 
 signals:
     void countChanged();
+    // A new card list is in place (after all of its row changes).
+    void cardsApplied();
 
 private:
     struct Row {

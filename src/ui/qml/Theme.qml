@@ -40,6 +40,8 @@ QtObject {
 
     // The home screen: its bars, the grid behind the cards, the chips and badges.
     readonly property color homeBackground: "#161B24"
+    // The keyboard's selected card: amber, far from every card and chip colour.
+    readonly property color selectionRing: "#FFC400"
     readonly property color homeBar: "#232B38"
     readonly property color homeTabIdle: "#8A93A3"
     readonly property color chipSelected: "#1677FF"

@@ -23,6 +23,7 @@ Popup {
     padding: 0
     closePolicy: barrierDismissible ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
     Overlay.modal: Rectangle { color: Theme.barrier }
+    focus: true
 
     function finish(value) {
         answer = value
@@ -34,6 +35,11 @@ Popup {
 
     contentItem: Column {
         spacing: 0
+        // Escape is the cancel button (or the tap outside where that closes the dialog).
+        Keys.onEscapePressed: {
+            if (dialog.cancelLabel.length > 0) dialog.finish(0)
+            else if (dialog.barrierDismissible) dialog.close()
+        }
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.titleText.length > 0 ? dialog.titleText : dialog.contentText
         Accessible.description: dialog.contentText
@@ -63,7 +69,10 @@ Popup {
             width: parent.width
             height: Theme.h(52)
             DialogButton {
+                id: cancelButton
                 objectName: "dialogCancel"
+                KeyNavigation.right: confirmButton
+                KeyNavigation.tab: confirmButton
                 visible: dialog.cancelLabel.length > 0
                 width: visible ? parent.width / 2 : 0
                 height: parent.height
@@ -73,7 +82,11 @@ Popup {
             }
             Rectangle { width: dialog.cancelLabel.length > 0 ? 1 : 0; height: parent.height; color: Theme.divider }
             DialogButton {
+                id: confirmButton
                 objectName: "dialogConfirm"
+                focus: true
+                KeyNavigation.left: cancelButton.visible ? cancelButton : null
+                KeyNavigation.tab: cancelButton.visible ? cancelButton : null
                 width: parent.width - x
                 height: parent.height
                 label: dialog.confirmLabel

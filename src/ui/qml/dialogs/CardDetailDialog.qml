@@ -30,6 +30,7 @@ Popup {
     width: Theme.w(450)
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    focus: true
     Overlay.modal: Rectangle { color: Theme.dialogBarrier }
     background: Rectangle { color: "white"; radius: Theme.r(10) }
     onClosed: if (requestId >= 0) {
@@ -164,6 +165,22 @@ Popup {
                 border.color: "#D9D9D9"
                 opacity: box && !dialog.actionEnabled ? 0.5 : 1
                 Accessible.role: box ? Accessible.Button : Accessible.StaticText
+                Accessible.focusable: box
+                Accessible.focused: activeFocus
+                // The quantity box asks for a number of units: a stop of the Tab chain, Enter presses it.
+                activeFocusOnTab: box
+                KeyNavigation.tab: detailAction
+                Keys.onReturnPressed: if (box) CardDialogs.pressDetailQuantity(dialog.requestId)
+                Keys.onEnterPressed: if (box) CardDialogs.pressDetailQuantity(dialog.requestId)
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -Theme.w(4)
+                    visible: parent.activeFocus
+                    radius: Theme.r(5)
+                    color: "transparent"
+                    border.width: Theme.w(3)
+                    border.color: Theme.primary
+                }
                 Accessible.name: quantityText.text
                 Accessible.onPressAction: if (box) CardDialogs.pressDetailQuantity(dialog.requestId)
                 Row {
@@ -246,7 +263,10 @@ Popup {
             width: parent.width
             height: Theme.h(50)
             DialogButton {
+                id: detailCancel
                 objectName: "detailCancel"
+                KeyNavigation.right: detailAction
+                KeyNavigation.tab: quantity.box ? quantity : detailAction
                 width: parent.width / 2
                 height: parent.height
                 label: qsTrId("kds_set_cancel_title")
@@ -254,7 +274,11 @@ Popup {
                 onTapped: dialog.close()
             }
             DialogButton {
+                id: detailAction
                 objectName: "detailAction"
+                focus: true
+                KeyNavigation.left: detailCancel
+                KeyNavigation.tab: detailCancel
                 width: parent.width / 2
                 height: parent.height
                 opacity: dialog.actionEnabled ? 1 : 0.5

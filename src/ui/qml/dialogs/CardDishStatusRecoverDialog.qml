@@ -21,6 +21,7 @@ Popup {
     width: Theme.w(380)
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    focus: true
     Overlay.modal: Rectangle { color: Theme.dialogBarrier }
     background: Rectangle { color: "white"; radius: Theme.r(10) }
     onClosed: if (requestId >= 0) {
@@ -47,7 +48,10 @@ Popup {
             width: parent.width
             height: Theme.h(50)
             DialogButton {
+                id: recoverCancel
                 objectName: "recoverCancel"
+                KeyNavigation.right: recoverConfirm
+                KeyNavigation.tab: recoverConfirm
                 width: parent.width / 2
                 height: parent.height
                 label: qsTrId("kds_set_cancel_title")
@@ -55,7 +59,11 @@ Popup {
                 onTapped: dialog.close()
             }
             DialogButton {
+                id: recoverConfirm
                 objectName: "recoverConfirm"
+                focus: true
+                KeyNavigation.left: recoverCancel
+                KeyNavigation.tab: recoverCancel
                 width: parent.width / 2
                 height: parent.height
                 label: qsTrId("kds_card_button_recover_title")

@@ -27,6 +27,7 @@ Popup {
     modal: true
     padding: 0
     closePolicy: Popup.NoAutoClose
+    focus: true
     Overlay.modal: Rectangle { color: "transparent" }
     background: Rectangle { color: Qt.rgba(0, 0, 0, 204 / 255) }
     onClosed: if (requestId >= 0) {
@@ -45,6 +46,9 @@ Popup {
 
     Item {
         anchors.fill: parent
+        focus: true
+        // Escape closes as the close icon does; Enter is the finish-all button (it has the focus).
+        Keys.onEscapePressed: dialog.close()
         Accessible.role: Accessible.Dialog
         Accessible.name: totalText.text
 
@@ -64,6 +68,7 @@ Popup {
                 fontSize: 18
             }
             Item {
+                id: mergeCloseButton
                 objectName: "mergeClose"
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.w(12)
@@ -72,7 +77,21 @@ Popup {
                 height: Theme.w(40)
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId("kds_close_title")
+                Accessible.focusable: true
+                Accessible.focused: activeFocus
                 Accessible.onPressAction: dialog.close()
+                activeFocusOnTab: true
+                KeyNavigation.tab: finishAll
+                Keys.onReturnPressed: dialog.close()
+                Keys.onEnterPressed: dialog.close()
+                Rectangle {
+                    anchors.fill: parent
+                    visible: parent.activeFocus
+                    radius: Theme.r(6)
+                    color: "transparent"
+                    border.width: Theme.w(3)
+                    border.color: Theme.selectionRing
+                }
                 KdsText {
                     anchors.centerIn: parent
                     text: "✕"
@@ -121,7 +140,17 @@ Popup {
             color: Theme.loginBlue
             Accessible.role: Accessible.Button
             Accessible.name: finishText.text
+            Accessible.focusable: true
+            Accessible.focused: activeFocus
             Accessible.onPressAction: CardDialogs.pressMergeFinishAll(dialog.requestId)
+            focus: true
+            activeFocusOnTab: true
+            KeyNavigation.tab: mergeCloseButton
+            KeyNavigation.up: mergeCloseButton
+            Keys.onReturnPressed: CardDialogs.pressMergeFinishAll(dialog.requestId)
+            Keys.onEnterPressed: CardDialogs.pressMergeFinishAll(dialog.requestId)
+            border.width: activeFocus ? Theme.w(4) : 0
+            border.color: Theme.selectionRing
             KdsText {
                 id: finishText
                 anchors.centerIn: parent

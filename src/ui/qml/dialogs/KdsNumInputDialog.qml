@@ -82,7 +82,14 @@ Popup {
             Accessible.name: dialog.titleText
             Accessible.description: entry.text
             onActiveFocusChanged: if (!activeFocus && dialog.opened) forceActiveFocus()
-            Keys.onPressed: (event) => { event.accepted = entry.keyPressed(event.key, event.text) }
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    dialog.confirm()
+                    event.accepted = true
+                    return
+                }
+                event.accepted = entry.keyPressed(event.key, event.text)
+            }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 x: Theme.w(14) - 2

@@ -10,6 +10,9 @@ Item {
     property HomeCardModel cards
     property int cardTemplate: Kitchen.KdsCardDisplayTemplateType.middle
     signal cardTapping()
+    // The keyboard's selected card (-1: none) and the card rows one page shows.
+    property int selectedRow: -1
+    readonly property int pageRows: Math.max(1, Math.floor(grid.height / grid.cellHeight))
 
     readonly property real gap: Theme.w(6)
     readonly property real cardWidth: (Theme.windowWidth - Theme.w(52)) / 6
@@ -35,15 +38,40 @@ Item {
             width: area.cardWidth
             height: area.cardHeight
             cards: area.cards
+            Accessible.selected: index === area.selectedRow
             onTapping: area.cardTapping()
         }
         NumberAnimation {
             id: paging
+            onStopped: area.showSelected()
             target: grid
             property: "contentY"
             duration: 300
             easing.type: Easing.InOutQuad
         }
+    }
+
+    onSelectedRowChanged: if (!paging.running) showSelected()
+    function showSelected() {
+        if (selectedRow >= 0 && selectedRow < grid.count) grid.positionViewAtIndex(selectedRow, GridView.Contain)
+    }
+
+    // The selected card's ring, outside the grid's clip so that it stays whole at the grid's edges; thick
+    // and bright against the dark screen, to be seen from across the kitchen.
+    Rectangle {
+        objectName: "selectionRing"
+        readonly property real out: Theme.w(5)
+        visible: !area.empty && area.selectedRow >= 0 && area.selectedRow < grid.count
+        x: grid.x + (area.selectedRow % 6) * grid.cellWidth - grid.contentX + grid.originX - out
+        y: grid.y + Math.floor(area.selectedRow / 6) * grid.cellHeight - grid.contentY + grid.originY - out
+        width: area.cardWidth + 2 * out
+        height: area.cardHeight + 2 * out
+        z: 5
+        radius: Theme.r(8)
+        color: "transparent"
+        border.width: Theme.w(8)
+        border.color: Theme.selectionRing
+        Accessible.ignored: true
     }
 
     function pageTo(target: real) {

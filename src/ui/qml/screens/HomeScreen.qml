@@ -134,6 +134,12 @@ RoutePage {
         }
     }
 
+    HomeKeyHandler {
+        objectName: "homeKeys"
+        grid: grid
+        onSearchRequested: searchView.open()
+    }
+
     HomeSearchMain {
         id: searchView
         objectName: "searchView"

@@ -1,0 +1,45 @@
+import QtQuick
+import Kds
+
+// Takes the home screen's keys (a keyboard or a bump bar) while no dialog has the focus, shows the
+// selected card's ring in the grid and hands paging to the grid's own rules.
+Item {
+    id: handler
+    required property CardGrid grid
+    signal searchRequested()
+
+    focus: true
+    Accessible.ignored: true // the selected card tells itself (Accessible.selected)
+
+    Keys.onPressed: (event) => { event.accepted = HomeKeys.press(event.key, event.modifiers, event.isAutoRepeat) }
+
+    Binding { target: handler.grid; property: "selectedRow"; value: HomeKeys.selectedRow }
+    Binding { target: HomeKeys; property: "pageRows"; value: handler.grid.pageRows }
+
+    Connections {
+        target: HomeKeys
+        function onPageRequested(direction: int) {
+            if (direction > 0) handler.grid.pageDown()
+            else handler.grid.pageUp()
+        }
+        function onSearchRequested() { handler.searchRequested() }
+    }
+    // The keys come here whenever the focus is with nobody or with a container of the screen (the router
+    // when the screen shows, the window when a dialog closed); a dialog or a text field keeps it.
+    function takeFocusIfFree() {
+        const w = handler.Window.window
+        if (!w || !handler.visible) return
+        const item = w.activeFocusItem
+        let free = !item || item === w.contentItem
+        for (let p = handler.parent; p && !free; p = p.parent) free = p === item
+        if (free) handler.forceActiveFocus()
+    }
+    Connections {
+        target: handler.Window.window
+        function onActiveFocusItemChanged() { handler.takeFocusIfFree() }
+    }
+    Component.onCompleted: {
+        HomeKeys.reset()
+        Qt.callLater(handler.takeFocusIfFree)
+    }
+}

@@ -1,0 +1,319 @@
+#include "app/app_navigator.h"
+#include "app/app_shell.h"
+#include "app/card_dialog_bridge.h"
+#include "app/localization_service.h"
+#include "device/file_utils.h"
+#include "device/qr_scanner_listener.h"
+#include "device/scan_event_bus.h"
+#include "kitchen/card_count_down_timer_model.h"
+#include "kitchen/dish_status_trans_controller.h"
+#include "kitchen/event_bus_util.h"
+#include "kitchen/mqtt_kds_content.h"
+#include "state/provider_container.h"
+#include "ui/adapters/home_keys.h"
+#include "ui/adapters/home_state.h"
+#include "ui/adapters/qml_instances.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <boost/json/serialize.hpp>
+
+Q_IMPORT_QML_PLUGIN(KdsPlugin)
+
+namespace {
+
+constexpr qint64 kNow = 1'700'000'000'000;
+
+struct RecordingLink : DishStatusTransLink {
+    struct Sent {
+        std::string items;
+        KdsDishStatusTransType operation;
+    };
+    QList<Sent> sent;
+    void dishStatusTrans(const boost::json::array &items, KdsDishStatusTransType operation) override {
+        sent.append({boost::json::serialize(items), operation});
+    }
+};
+
+// Fires only when the test lets the scanner's gap pass.
+class ManualGapTimer : public ScanGapTimer {
+public:
+    void start(int, std::function<void()> fire) override {
+        m_fire = std::move(fire);
+        active = true;
+    }
+    void cancel() override { active = false; }
+    bool isActive() const override { return active; }
+    void elapse() {
+        if (!active) return;
+        active = false;
+        m_fire();
+    }
+    bool active = false;
+
+private:
+    std::function<void()> m_fire;
+};
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previous = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg &&
+        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
+        g_qmlWarnings << message;
+    if (g_previous) g_previous(type, context, message);
+}
+
+KdsSpecialConfigList sideConfig() {
+    KdsSpecialConfigList r;
+    r.workMode = QStringLiteral("1");
+    r.batchCheckOff = QStringLiteral("2");
+    r.dishDisplayTemplate = QStringLiteral("1");
+    r.mergeSameInOrder = QStringLiteral("1");
+    r.mergeSameAcrossOrders = QStringLiteral("0");
+    return r;
+}
+
+// 40 cards of two units each, oldest first, so that the grid scrolls.
+QList<ItemList> dishes() {
+    QList<ItemList> lines;
+    for (int i = 0; i < 40; ++i)
+        lines << ItemList().copyWith({.itemId = QString::number(100 + i),
+                                      .goodsNum = 2.0,
+                                      .spuName = QStringLiteral("菜%1").arg(i),
+                                      .skuName = QStringLiteral("菜%1").arg(i),
+                                      .preparingNum = 2.0,
+                                      .tableDesc = QStringLiteral("T%1").arg(i),
+                                      .unitName = QStringLiteral("份"),
+                                      .orderSource = "1",
+                                      .createTime = kNow - (40 - i) * 60'000,
+                                      .version = 1,
+                                      .lifeCycle = "[\"1\",\"2\"]"});
+    return lines;
+}
+
+} // namespace
+
+// The home screen run from the keyboard alone (offscreen): the ring follows the keys, and each key sends
+// exactly the gesture a tap on the selected card sends; a scanner's burst does nothing.
+class TestHomeKeys : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_support;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    RecordingLink m_link;
+    CardDialogBridge m_dialogs;
+    std::unique_ptr<DishStatusTransController> m_gestures;
+    std::unique_ptr<CardCountDownNotices> m_notices;
+    ScanEventBus m_scanBus;
+    ManualGapTimer *m_gap = nullptr;
+    std::unique_ptr<QrScannerListener> m_scanner;
+
+    static QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)> &match) {
+        if (!root || !root->isVisible()) return nullptr;
+        if (match(root)) return root;
+        for (QQuickItem *child : root->childItems())
+            if (QQuickItem *hit = find(child, match)) return hit;
+        return nullptr;
+    }
+    QQuickItem *named(const QString &name) const {
+        return find(m_window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
+    }
+    QQuickItem *card(const QString &dishName) const {
+        return find(m_window->contentItem(), [&](QQuickItem *i) {
+            return i->property("cardOpacity").isValid() && i->property("dishName").toString() == dishName;
+        });
+    }
+    static HomeKeys &keys() { return *HomeKeys::create(nullptr, nullptr); }
+    static HomeCardModel &cards() { return *HomeState::create(nullptr, nullptr)->cards(); }
+    QString selectedDish() const {
+        const int row = keys().selectedRow();
+        return row < 0 ? QString() : cards().card(row).first().spuName().value_or(QString());
+    }
+    // A key pressed by hand: the scanner's gap passes after it.
+    void press(Qt::Key key) {
+        QTest::keyClick(m_window, key);
+        m_gap->elapse();
+    }
+    void screenshot(const QString &name) {
+        QTest::qWait(50);
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        QVERIFY(m_window->grabWindow().save(dir + QLatin1Char('/') + name));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        FileUtils::instance().setSupportDirOverride(m_support.path());
+        LocalizationService::instance().setStorePathOverride(m_support.path() +
+                                                             QStringLiteral("/localization.ini"));
+        LocalizationService::instance().init();
+        LocalizationService::instance().setScreenAvailable(true);
+        g_previous = qInstallMessageHandler(collect);
+
+        ProviderContainer &providers = ProviderContainer::instance();
+        providers.homeCardData()->setClock([] { return kNow; });
+        providers.sideGoodsSetUp()->changeAppliedModel(sideConfig());
+        m_gestures =
+            std::make_unique<DishStatusTransController>(providers.gestureInputs(), &m_dialogs, &m_link);
+        m_notices = std::make_unique<CardCountDownNotices>(&m_link);
+        m_dialogs.attach(m_gestures.get(), &providers, &EventBusUtil::instance());
+        QmlInstances::useCardScreenParts(m_gestures.get(), &m_dialogs);
+        auto gap = std::make_unique<ManualGapTimer>();
+        m_gap = gap.get();
+        m_scanner = std::make_unique<QrScannerListener>(m_scanBus, std::move(gap));
+        keys().setScanner(m_scanner.get());
+
+        AppShell::installScreenSinks();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        AppShell::registerQmlTypes(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        m_window->resize(1080, 608);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
+        QTRY_VERIFY(named(QStringLiteral("HomeScreen")));
+        providers.homeCardSourceData()->setState(KdsCardItemList("D1", dishes()));
+        QTRY_VERIFY(card(QStringLiteral("菜0")));
+    }
+
+    void cleanupTestCase() {
+        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
+        qInstallMessageHandler(g_previous);
+    }
+
+    void init() { m_link.sent.clear(); }
+
+    // The first arrow shows the ring on the first card; the arrows then walk the 6-column grid, and the
+    // grid scrolls the selected card into view.
+    void arrowsMoveTheRing() {
+        QQuickItem *ring = named(QStringLiteral("selectionRing"));
+        QVERIFY(!ring);
+        press(Qt::Key_Right);
+        QCOMPARE(selectedDish(), QStringLiteral("菜0"));
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QCOMPARE(selectedDish(), QStringLiteral("菜2"));
+        ring = named(QStringLiteral("selectionRing"));
+        QVERIFY(ring);
+        // The ring lies around the third card.
+        QQuickItem *third = card(QStringLiteral("菜2"));
+        const QRectF cardRect = third->mapRectToScene(QRectF(0, 0, third->width(), third->height()));
+        const QRectF ringRect = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+        QVERIFY2(ringRect.contains(cardRect),
+                 qPrintable(QStringLiteral("%1,%2").arg(ringRect.x()).arg(cardRect.x())));
+        QVERIFY(ringRect.width() - cardRect.width() <= 12);
+        screenshot(QStringLiteral("home_focus_ring.png"));
+
+        QQuickItem *grid = named(QStringLiteral("cardGrid"));
+        for (int i = 0; i < 5; ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(selectedDish(), QStringLiteral("菜32"));
+        QTRY_VERIFY(grid->property("contentY").toReal() > 0);
+        QQuickItem *selected = card(QStringLiteral("菜32"));
+        QVERIFY(selected);
+        const QRectF shown = selected->mapRectToScene(QRectF(0, 0, selected->width(), selected->height()));
+        const QRectF view = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+        QVERIFY(view.adjusted(-1, -1, 1, 1).contains(shown));
+        press(Qt::Key_PageUp);
+        QCOMPARE(selectedDish(), QStringLiteral("菜%1").arg(32 - 6 * keys().pageRows()));
+        QTRY_COMPARE(grid->property("contentY").toReal(), grid->property("originY").toReal());
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        press(Qt::Key_Left);
+        QCOMPARE(selectedDish(), QStringLiteral("菜1"));
+    }
+
+    // A scanner's burst ending in Enter sends nothing and leaves the selection; Enter by hand finishes
+    // the selected card, exactly as a tap on its middle area.
+    void enterFinishesButAScanDoesNot() {
+        QCOMPARE(selectedDish(), QStringLiteral("菜1"));
+        for (Qt::Key k : {Qt::Key_6, Qt::Key_9, Qt::Key_0, Qt::Key_1, Qt::Key_Return})
+            QTest::keyClick(m_window, k);
+        QVERIFY(m_link.sent.isEmpty());
+        QCOMPARE(selectedDish(), QStringLiteral("菜1"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_COMPARE(m_link.sent.size(), 1);
+        QCOMPARE(m_link.sent.first().operation, KdsDishStatusTransType::sideIngredientsFinish);
+        QCOMPARE(m_link.sent.first().items,
+                 std::string("[{\"itemId\":\"101\",\"optNum\":2E0,\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\","
+                             "\"version\":1}]"));
+    }
+
+    // Space asks how many; digits and Enter answer; the count goes out for the selected card.
+    void spaceAsksHowMany() {
+        press(Qt::Key_Space);
+        QTRY_VERIFY(named(QStringLiteral("numField")));
+        QVERIFY(m_link.sent.isEmpty());
+        press(Qt::Key_1);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_COMPARE(m_link.sent.size(), 1);
+        QVERIFY(m_link.sent.first().items.find("\"itemId\":\"101\",\"optNum\":1E0") != std::string::npos);
+        QTRY_VERIFY(!named(QStringLiteral("numField")));
+    }
+
+    // D opens the selected card's detail: Tab walks its buttons, Escape closes it and the keys come back
+    // to the grid.
+    void detailsOpenAndEscapeCloses() {
+        const QString dish = selectedDish();
+        press(Qt::Key_D);
+        QTRY_VERIFY(named(QStringLiteral("detailAction")));
+        QTRY_VERIFY(named(QStringLiteral("detailAction"))->hasActiveFocus());
+        screenshot(QStringLiteral("detail_keys.png"));
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(named(QStringLiteral("detailCancel"))->hasActiveFocus());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!named(QStringLiteral("detailAction")));
+        QVERIFY(m_link.sent.isEmpty());
+        press(Qt::Key_Right);
+        QVERIFY(selectedDish() != dish);
+    }
+
+    // U undoes this device's last finish while its undo panel is up, and does nothing without it.
+    void undoWhileThePanelIsUp() {
+        press(Qt::Key_U);
+        QVERIFY(m_link.sent.isEmpty());
+        const auto content = MqttKdsContent::fromJsonText(
+            "{\"optType\":\"1\",\"spuName\":\"菜1\",\"totalNum\":2,\"pushDTOList\":[{\"itemId\":\"101\","
+            "\"optNum\":2,\"orderSource\":\"1\",\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\",\"version\":2}]}");
+        QVERIFY(content);
+        m_dialogs.showCountDownTimerDialog(m_notices->show(*content));
+        QTRY_VERIFY(named(QStringLiteral("undoButton")));
+        press(Qt::Key_U);
+        QTRY_COMPARE(m_link.sent.size(), 1);
+        QCOMPARE(m_link.sent.first().operation, KdsDishStatusTransType::recoverToSideIngredients);
+        QTRY_VERIFY(!named(QStringLiteral("undoButton")));
+    }
+
+    // The number keys pick the work-mode tabs on screen; S opens the search.
+    void workModeAndSearch() {
+        HomeState *state = HomeState::create(nullptr, nullptr);
+        QCOMPARE(state->currentWorkMode(), KdsWorkModeType::sideIngredients);
+        QVERIFY(state->cookingShown() && state->foodDeliveryShown());
+        press(Qt::Key_2); // side ingredients, cooking, food delivery and done are the tabs on screen
+        QCOMPARE(state->currentWorkMode(), KdsWorkModeType::cooking);
+        press(Qt::Key_4);
+        QCOMPARE(state->currentWorkMode(), KdsWorkModeType::done);
+        press(Qt::Key_3);
+        QCOMPARE(state->currentWorkMode(), KdsWorkModeType::foodDelivery);
+        press(Qt::Key_1);
+        QCOMPARE(state->currentWorkMode(), KdsWorkModeType::sideIngredients);
+        press(Qt::Key_S);
+        QTRY_VERIFY(named(QStringLiteral("searchField")));
+    }
+};
+
+QTEST_MAIN(TestHomeKeys)
+#include "test_home_keys.moc"
