@@ -33,7 +33,9 @@ Popup {
 
     background: Rectangle { color: "white"; radius: Theme.r(10) }
 
-    contentItem: Column {
+    // The popup's own content (not a replaced contentItem), so the buttons can name each other by id.
+    Column {
+        width: parent.width
         spacing: 0
         // Escape is the cancel button (or the tap outside where that closes the dialog).
         Keys.onEscapePressed: {

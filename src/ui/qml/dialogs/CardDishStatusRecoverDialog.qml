@@ -29,7 +29,9 @@ Popup {
         requestId = -1
     }
 
-    contentItem: Column {
+    // The popup's own content (not a replaced contentItem), so the buttons can name each other by id.
+    Column {
+        width: parent.width
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.message
         Item { width: 1; height: Theme.h(28) }

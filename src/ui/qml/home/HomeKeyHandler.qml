@@ -38,8 +38,14 @@ Item {
         target: handler.Window.window
         function onActiveFocusItemChanged() { handler.takeFocusIfFree() }
     }
+    // Once the first frame has settled the focus, take it if nothing else wants it.
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: handler.takeFocusIfFree()
+    }
     Component.onCompleted: {
         HomeKeys.reset()
-        Qt.callLater(handler.takeFocusIfFree)
+        focusLater.start()
     }
 }
