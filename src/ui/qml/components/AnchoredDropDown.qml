@@ -62,6 +62,16 @@ Popup {
                 text: String(parent.modelData)
                 color: parent.index === dropDown.currentIndex ? Theme.primary : Theme.textPrimary
             }
+            // The current entry: blue with a check mark.
+            ImageLoader {
+                visible: parent.index === dropDown.currentIndex
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.w(10)
+                anchors.verticalCenter: parent.verticalCenter
+                name: "select_selected_icon.png"
+                width: Theme.w(16)
+                height: Theme.w(16)
+            }
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
