@@ -1,4 +1,5 @@
 #include "cloud/cloud_test_support.h"
+#include "screen_test_support.h"
 
 #include "app/app_navigator.h"
 #include "app/app_shell.h"
@@ -43,32 +44,19 @@ class TestGoodsSettingsScreens : public QObject {
     QQuickItem *m_tab = nullptr;
 
     static QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)> &match) {
-        if (!root || !root->isVisible()) return nullptr;
-        if (match(root)) return root;
-        for (QQuickItem *child : root->childItems())
-            if (QQuickItem *hit = find(child, match)) return hit;
-        return nullptr;
+        return ScreenTest::find(root, match);
     }
     // Looks through the window and its popups' layer (a child of the content item).
-    QQuickItem *named(const QString &name) const {
-        return find(m_window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
-    }
+    QQuickItem *named(const QString &name) const { return ScreenTest::named(m_window, name); }
     QQuickItem *text(const QString &shown) const {
         return find(m_window->contentItem(), [&](QQuickItem *i) {
             return i->property("text").toString() == shown && i->inherits("QQuickText");
         });
     }
-    void click(QQuickItem *item) {
-        QVERIFY(item);
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
+    void click(QQuickItem *item) { ScreenTest::click(m_window, item); }
     void screenshot(const QString &name) {
-        QTest::qWait(300); // let the popup transitions end and the frame render
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QVERIFY(m_window->grabWindow().save(dir + QLatin1Char('/') + name));
-    }
+        ScreenTest::screenshot(m_window, name, 300);
+    } // let the popup transitions end
     SpecialSetupSync &makeSync() { return QmlInstances::wiring().specialSetupSync(KdsWorkModeType::cooking); }
     MakeSetUpModel edited() const { return ProviderContainer::instance().makeSetup()->state(); }
 

@@ -9,6 +9,7 @@
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/mqtt_kds_content.h"
+#include "screen_test_support.h"
 #include "state/provider_container.h"
 #include "ui/adapters/home_keys.h"
 #include "ui/adapters/home_state.h"
@@ -117,15 +118,9 @@ class TestHomeKeys : public QObject {
     std::unique_ptr<QrScannerListener> m_scanner;
 
     static QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)> &match) {
-        if (!root || !root->isVisible()) return nullptr;
-        if (match(root)) return root;
-        for (QQuickItem *child : root->childItems())
-            if (QQuickItem *hit = find(child, match)) return hit;
-        return nullptr;
+        return ScreenTest::find(root, match);
     }
-    QQuickItem *named(const QString &name) const {
-        return find(m_window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
-    }
+    QQuickItem *named(const QString &name) const { return ScreenTest::named(m_window, name); }
     QQuickItem *card(const QString &dishName) const {
         return find(m_window->contentItem(), [&](QQuickItem *i) {
             return i->property("cardOpacity").isValid() && i->property("dishName").toString() == dishName;
@@ -142,12 +137,7 @@ class TestHomeKeys : public QObject {
         QTest::keyClick(m_window, key);
         m_gap->elapse();
     }
-    void screenshot(const QString &name) {
-        QTest::qWait(50);
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QVERIFY(m_window->grabWindow().save(dir + QLatin1Char('/') + name));
-    }
+    void screenshot(const QString &name) { ScreenTest::screenshot(m_window, name); }
 
 private slots:
     void initTestCase() {

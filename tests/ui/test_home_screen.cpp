@@ -9,6 +9,7 @@
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
+#include "screen_test_support.h"
 #include "state/provider_container.h"
 #include "ui/adapters/qml_instances.h"
 
@@ -89,15 +90,9 @@ class TestHomeScreen : public QObject {
     std::unique_ptr<CardCountDownNotices> m_notices;
 
     static QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)> &match) {
-        if (!root || !root->isVisible()) return nullptr;
-        if (match(root)) return root;
-        for (QQuickItem *child : root->childItems())
-            if (QQuickItem *hit = find(child, match)) return hit;
-        return nullptr;
+        return ScreenTest::find(root, match);
     }
-    QQuickItem *named(const QString &name) const {
-        return find(m_window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
-    }
+    QQuickItem *named(const QString &name) const { return ScreenTest::named(m_window, name); }
     // The visible card whose dish name is given.
     QQuickItem *card(const QString &dishName) const {
         return find(m_window->contentItem(), [&](QQuickItem *i) {
@@ -107,17 +102,8 @@ class TestHomeScreen : public QObject {
     QQuickItem *part(QQuickItem *root, const QString &name) const {
         return find(root, [&](QQuickItem *i) { return i->objectName() == name; });
     }
-    void click(QQuickItem *item) {
-        QVERIFY(item);
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-    void screenshot(const QString &name) {
-        QTest::qWait(50); // let the frame render
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QVERIFY(m_window->grabWindow().save(dir + QLatin1Char('/') + name));
-    }
+    void click(QQuickItem *item) { ScreenTest::click(m_window, item); }
+    void screenshot(const QString &name) { ScreenTest::screenshot(m_window, name); }
     static ProviderContainer &providers() { return ProviderContainer::instance(); }
 
     void feedCards(const QStringList &leaveOut = {}) {

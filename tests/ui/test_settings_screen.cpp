@@ -5,6 +5,7 @@
 #include "cloud/dio_manager.h"
 #include "device/file_utils.h"
 #include "device/ui_seams.h"
+#include "screen_test_support.h"
 #include "state/provider_container.h"
 #include "ui/adapters/qml_instances.h"
 #include "ui/adapters/settings_state.h"
@@ -68,15 +69,9 @@ class TestSettingsScreen : public QObject {
     QQuickWindow *m_window = nullptr;
 
     static QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)> &match) {
-        if (!root || !root->isVisible()) return nullptr;
-        if (match(root)) return root;
-        for (QQuickItem *child : root->childItems())
-            if (QQuickItem *hit = find(child, match)) return hit;
-        return nullptr;
+        return ScreenTest::find(root, match);
     }
-    QQuickItem *named(const QString &name) const {
-        return find(m_window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
-    }
+    QQuickItem *named(const QString &name) const { return ScreenTest::named(m_window, name); }
     // The visible item that screen readers know by this name.
     QQuickItem *accessible(const QString &name) const {
         return find(m_window->contentItem(), [&](QQuickItem *i) {
@@ -89,17 +84,8 @@ class TestSettingsScreen : public QObject {
             return false;
         });
     }
-    void click(QQuickItem *item) {
-        QVERIFY(item);
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-    void screenshot(const QString &name) {
-        QTest::qWait(50); // let the frame render
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QVERIFY(m_window->grabWindow().save(dir + QLatin1Char('/') + name));
-    }
+    void click(QQuickItem *item) { ScreenTest::click(m_window, item); }
+    void screenshot(const QString &name) { ScreenTest::screenshot(m_window, name); }
     // The basic tab scrolled to its end (the timeout levels) or back to its start.
     void scroll(bool toEnd) {
         QQuickItem *flick = named(QStringLiteral("baseSetUpFlick"));
