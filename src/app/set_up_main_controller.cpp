@@ -39,9 +39,9 @@ QStringList SetUpMainController::tabTitles() const {
 }
 
 QList<int> SetUpMainController::tabWorkModes() const {
-    QList<int> modes{0};
+    QList<int> modes{-1};
     for (KdsWorkModeType mode : m_t.base->state().workStyleList.value_or(QList<KdsWorkModeType>()))
-        modes << value(mode).toInt();
+        modes << int(mode);
     return modes;
 }
 

@@ -17,7 +17,8 @@ class SetUpMainController : public QObject {
     Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
     // The tabs' title keys: the basic tab, then one per configured work mode.
     Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY tabsChanged)
-    // The work mode of each tab (its code as an integer; 0 for the basic tab).
+    // The work mode of each tab as a KdsWorkModeType value (what a work-mode tab's view takes); -1 for
+    // the basic tab.
     Q_PROPERTY(QList<int> tabWorkModes READ tabWorkModes NOTIFY tabsChanged)
 public:
     // What a tap or the back control came to.

@@ -91,9 +91,11 @@ private slots:
         loadInto(rig, {kCook, kPass}, true);
         QCOMPARE(tabs.tabTitles(),
                  (QStringList{"kds_set_basic_title", "kds_set_cooking_title", "kds_set_delivery_title"}));
-        QCOMPARE(tabs.tabWorkModes(), (QList<int>{0, 2, 3}));
+        // The values a work-mode tab's view takes (its KdsWorkModeType), not the modes' codes.
+        QCOMPARE(tabs.tabWorkModes(), (QList<int>{-1, int(kCook), int(kPass)}));
         rig.baseSync.changeworkStyleList({kSide, kCook, kPass});
         QCOMPARE(tabs.tabTitles().at(1), QStringLiteral("kds_set_goods_title"));
+        QCOMPARE(tabs.tabWorkModes(), (QList<int>{-1, int(kSide), int(kCook), int(kPass)}));
     }
 
     void openingFetchesStallsThenLoads() {

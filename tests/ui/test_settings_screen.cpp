@@ -312,6 +312,26 @@ private slots:
         QTRY_VERIFY(!named(QStringLiteral("workStyleCancel")));
     }
 
+    // Each work-mode tab edits its own mode's settings (cooking is tab 1 here, food delivery tab 2).
+    void workModeTabsEditTheirOwnMode_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("cooking") << 1 << int(KdsWorkModeType::cooking);
+        QTest::newRow("food delivery") << 2 << int(KdsWorkModeType::foodDelivery);
+    }
+    void workModeTabsEditTheirOwnMode() {
+        QFETCH(int, tab);
+        QFETCH(int, mode);
+        providers().setUpMain()->setState(tab);
+        QTRY_VERIFY(named(QStringLiteral("WorkModeSetUpView")));
+        QObject *settings =
+            named(QStringLiteral("WorkModeSetUpView"))->property("settings").value<QObject *>();
+        QVERIFY(settings);
+        QTRY_COMPARE(settings->property("workMode").toInt(), mode);
+        providers().setUpMain()->setState(0);
+        QTRY_VERIFY(!named(QStringLiteral("WorkModeSetUpView")));
+    }
+
     void backWithChangesAsksFirst() {
         QVERIFY(SettingsState::create(nullptr, nullptr)->tabs()->currentTab() == 0);
         click(named(QStringLiteral("settingsBack")));

@@ -116,8 +116,8 @@ RoutePage {
                 objectName: "workModeTabLoader"
                 anchors.fill: parent
                 anchors.margins: Theme.w(12)
-                readonly property int workMode: screen.tabs.currentTab > 0 ? screen.tabs.tabWorkModes[screen.tabs.currentTab] || 0 : 0
-                active: workMode > 0
+                readonly property int workMode: screen.tabs.currentTab > 0 ? screen.tabs.tabWorkModes[screen.tabs.currentTab] ?? -1 : -1
+                active: workMode >= 0
                 source: active ? Qt.resolvedUrl("../settings/WorkModeSetUpView.qml") : ""
                 onLoaded: item.workMode = workMode
                 onWorkModeChanged: if (item) item.workMode = workMode
