@@ -73,7 +73,13 @@ bj::object pushLine(const bj::object &line, double optNum) {
 
 CashierServer::CashierServer(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options)), m_generator(m_options.seed) {
-    m_lines = m_generator.initialLines(m_options.initialLines, nowMs(), 3 * 3600 * 1000LL);
+    // The open orders at start were placed over the last three hours, or all at one time when asked.
+    const bool aged = m_options.ordersAgeMinutes >= 0;
+    const qint64 placed = nowMs() - (aged ? m_options.ordersAgeMinutes * 60000LL : 0);
+    m_lines = m_generator.initialLines(m_options.initialLines, placed, aged ? 0 : 3 * 3600 * 1000LL);
+    for (const QString &dish : m_options.plainOrders)
+        for (bj::object &line : m_generator.plainOrder(dish, placed))
+            m_lines.push_back(std::move(line));
 }
 
 CashierServer::~CashierServer() = default;

@@ -24,6 +24,8 @@ public:
         int ordersPerMinute = 2;      // 0: no new orders
         int refundsPerMinute = 0;     // 0: no returned dishes
         int initialLines = 40;
+        int ordersAgeMinutes = -1;     // >= 0: every open order at start was placed this long ago
+        QStringList plainOrders;       // one more open order of one plain unit of each of these dishes
         bool silent = false;           // answers nothing, not even pongs
         int dropAfterSeconds = 0;      // > 0: every link is cut this long after it opened
         int delayAnswersSeconds = 0;   // > 0: answers to requests wait this long

@@ -54,6 +54,13 @@ int main(int argc, char *argv[]) {
          QStringLiteral("Returned dishes pushed per minute (default 0)."), QStringLiteral("N")},
         {QStringLiteral("lines"), QStringLiteral("Open dish lines at start (default 40)."),
          QStringLiteral("N")},
+        {QStringLiteral("orders-age"),
+         QStringLiteral("Every open order at start was placed this many minutes ago (default: spread "
+                        "over the last three hours)."),
+         QStringLiteral("MINUTES")},
+        {QStringLiteral("plain-order"),
+         QStringLiteral("One more open dine-in order of one plain unit of this dish (repeatable)."),
+         QStringLiteral("DISH")},
         {QStringLiteral("silent"), QStringLiteral("Answer nothing, not even pongs.")},
         {QStringLiteral("drop-after"), QStringLiteral("Cut every link this long after it opened."),
          QStringLiteral("SECONDS")},
@@ -78,6 +85,14 @@ int main(int argc, char *argv[]) {
     options.refundsPerMinute =
         nonNegative(parser, QStringLiteral("refunds-per-minute"), options.refundsPerMinute, &ok);
     options.initialLines = nonNegative(parser, QStringLiteral("lines"), options.initialLines, &ok);
+    options.ordersAgeMinutes = nonNegative(parser, QStringLiteral("orders-age"), -1, &ok);
+    options.plainOrders = parser.values(QStringLiteral("plain-order"));
+    for (const QString &dish : std::as_const(options.plainOrders)) {
+        if (!OrderGenerator::knowsDish(dish)) {
+            err << "kds-sim: --plain-order: no dish " << dish << " on the menu" << Qt::endl;
+            return 2;
+        }
+    }
     options.silent = parser.isSet(QStringLiteral("silent"));
     options.pushFirst = parser.isSet(QStringLiteral("push-first"));
     options.dropAfterSeconds = nonNegative(parser, QStringLiteral("drop-after"), 0, &ok);

@@ -1,5 +1,8 @@
 #include "order_generator.h"
 
+#include "cloud/cloud_demo_data.h"
+
+#include <algorithm>
 #include <array>
 
 namespace bj = boost::json;
@@ -24,6 +27,33 @@ const std::array<const char *, 6> kTables = {"A01", "A02", "B05", "B06", "包间
 const std::array<const char *, 5> kAddOns = {"加辣", "加葱花", "少盐", "加蛋", "去香菜"};
 const std::array<const char *, 4> kTakeAwaySources = {"6", "7", "8", "9"};
 const std::array<const char *, 4> kRemarks = {"", "不要味精", "快点上", "分开装"};
+
+// The demo shop's menu.
+const std::array<OrderGenerator::Dish, 18> kDishes = {{
+    {"宫保鸡丁", "份", kAllStages, "中辣", "爆炒", false},
+    {"鱼香肉丝", "份", kAllStages, "微辣", "", false},
+    {"麻婆豆腐", "份", kAllStages, "特辣", "", false},
+    {"水煮鱼", "份", kAllStages, "大份", "水煮", true},
+    {"回锅肉", "份", kAllStages, "", "", false},
+    {"红烧肉", "份", kCookServe, "", "红烧", false},
+    {"糖醋排骨", "份", kAllStages, "", "", false},
+    {"西红柿炒鸡蛋", "份", kCookServe, "", "", false},
+    {"酸辣土豆丝", "份", kAllStages, "", "", false},
+    {"清蒸鲈鱼", "条", kAllStages, "约一斤", "清蒸", true},
+    {"蒜蓉西兰花", "份", kCookServe, "", "", false},
+    {"扬州炒饭", "份", kCookServe, "", "", false},
+    {"酸菜鱼", "份", kAllStages, "小份", "", true},
+    {"口水鸡", "份", kPrepCook, "", "凉拌", false},
+    {"夫妻肺片", "份", kPrepCook, "", "凉拌", false},
+    {"米饭", "碗", kServeOnly, "", "", false},
+    {"酸梅汤", "杯", kServeOnly, "冰", "", false},
+    {"小炒黄牛肉", "份", kAllStages, "中辣", "小炒", false},
+}};
+const std::array<OrderGenerator::Dish, 3> kSetMenu = {{
+    {"商务套餐-香干炒肉", "份", kAllStages, "", "", false},
+    {"商务套餐-例汤", "份", kServeOnly, "", "", false},
+    {"商务套餐-米饭", "碗", kServeOnly, "", "", false},
+}};
 } // namespace
 
 OrderGenerator::OrderGenerator(quint32 seed, QString shopId, QString merchId)
@@ -45,7 +75,11 @@ bj::object OrderGenerator::makeLine(const Dish &dish, const QString &orderId, co
     line["busiOrderId"] = orderId.toStdString();
     line["goodsId"] = ("G" + itemId.right(6)).toStdString();
     line["goodsNum"] = goodsNum;
-    line["spuId"] = ("SPU-" + QString::fromUtf8(dish.spuName).toUtf8().toHex().left(10)).toStdString();
+    // The goods browser's id where the catalogue has the dish, so that a dish chosen there matches.
+    const std::string catalogueId = cloud_demo_data::inStoreSpuId(dish.spuName);
+    line["spuId"] = catalogueId.empty()
+                        ? ("SPU-" + QString::fromUtf8(dish.spuName).toUtf8().toHex().left(10)).toStdString()
+                        : catalogueId;
     line["spuName"] = dish.spuName;
     line["skuId"] = ("SKU-" + itemId.right(6)).toStdString();
     line["skuName"] = dish.properties[0] ? dish.properties : dish.spuName;
@@ -84,31 +118,6 @@ bj::object OrderGenerator::makeLine(const Dish &dish, const QString &orderId, co
 }
 
 std::vector<bj::object> OrderGenerator::newOrder(qint64 nowMs) {
-    static const std::array<Dish, 18> dishes = {{
-        {"宫保鸡丁", "份", kAllStages, "中辣", "爆炒", false},
-        {"鱼香肉丝", "份", kAllStages, "微辣", "", false},
-        {"麻婆豆腐", "份", kAllStages, "特辣", "", false},
-        {"水煮鱼", "份", kAllStages, "大份", "水煮", true},
-        {"回锅肉", "份", kAllStages, "", "", false},
-        {"红烧肉", "份", kCookServe, "", "红烧", false},
-        {"糖醋排骨", "份", kAllStages, "", "", false},
-        {"西红柿炒鸡蛋", "份", kCookServe, "", "", false},
-        {"酸辣土豆丝", "份", kAllStages, "", "", false},
-        {"清蒸鲈鱼", "条", kAllStages, "约一斤", "清蒸", true},
-        {"蒜蓉西兰花", "份", kCookServe, "", "", false},
-        {"扬州炒饭", "份", kCookServe, "", "", false},
-        {"酸菜鱼", "份", kAllStages, "小份", "", true},
-        {"口水鸡", "份", kPrepCook, "", "凉拌", false},
-        {"夫妻肺片", "份", kPrepCook, "", "凉拌", false},
-        {"米饭", "碗", kServeOnly, "", "", false},
-        {"酸梅汤", "杯", kServeOnly, "冰", "", false},
-        {"小炒黄牛肉", "份", kAllStages, "中辣", "小炒", false},
-    }};
-    static const std::array<Dish, 3> setMenu = {{
-        {"商务套餐-香干炒肉", "份", kAllStages, "", "", false},
-        {"商务套餐-例汤", "份", kServeOnly, "", "", false},
-        {"商务套餐-米饭", "碗", kServeOnly, "", "", false},
-    }};
     const QString orderId = QStringLiteral("ORD%1").arg(20261215000 + m_nextOrder++);
     const bool takeOut = pick(3) == 0;
     const QString source =
@@ -120,10 +129,10 @@ std::vector<bj::object> OrderGenerator::newOrder(qint64 nowMs) {
     std::vector<bj::object> lines;
     const int count = 1 + pick(4);
     for (int i = 0; i < count; ++i)
-        lines.push_back(makeLine(dishes[size_t(pick(int(dishes.size())))], orderId, table, pickup, source,
+        lines.push_back(makeLine(kDishes[size_t(pick(int(kDishes.size())))], orderId, table, pickup, source,
                                  packed, nowMs));
     if (pick(4) == 0) {
-        for (const Dish &sub : setMenu) {
+        for (const Dish &sub : kSetMenu) {
             bj::object line = makeLine(sub, orderId, table, pickup, source, packed, nowMs);
             line["isPackageSubGoods"] = "1";
             lines.push_back(std::move(line));
@@ -172,4 +181,30 @@ std::vector<bj::object> OrderGenerator::initialLines(int lineCount, qint64 nowMs
         }
     }
     return lines;
+}
+
+bool OrderGenerator::knowsDish(const QString &name) {
+    return std::any_of(kDishes.begin(), kDishes.end(),
+                       [&](const Dish &dish) { return name == QString::fromUtf8(dish.spuName); });
+}
+
+std::vector<bj::object> OrderGenerator::plainOrder(const QString &dishName, qint64 nowMs) {
+    const auto dish = std::find_if(kDishes.begin(), kDishes.end(),
+                                   [&](const Dish &d) { return dishName == QString::fromUtf8(d.spuName); });
+    if (dish == kDishes.end()) return {};
+    const QString orderId = QStringLiteral("ORD%1").arg(20261215000 + m_nextOrder++);
+    const QString table = QString::fromUtf8(kTables[size_t(m_nextPlainTable++) % kTables.size()]);
+    bj::object line = makeLine(*dish, orderId, table, QString(), QStringLiteral("1"), false, nowMs);
+    line["goodsNum"] = 1.0;
+    line["attach"] = "";
+    line["remark"] = "";
+    line["urgentFlag"] = "0";
+    // Waiting to be cooked: any preparation is done.
+    const auto fields = stageFields(dish->lifeCycle);
+    for (const char *key : fields)
+        line[key] = 0.0;
+    const bool cooks = std::string_view(dish->lifeCycle).find("\"2\"") != std::string_view::npos;
+    line[cooks ? "cookingNum" : fields.front()] = 1.0;
+    if (cooks && std::string_view(fields.front()) == "preparingNum") line["preparedTime"] = nowMs;
+    return {std::move(line)};
 }

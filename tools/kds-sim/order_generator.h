@@ -17,8 +17,12 @@ public:
     std::vector<boost::json::object> newOrder(qint64 nowMs);
     // Open orders spread over the last `spanMs`, some lines already moved on, until `lineCount` lines exist.
     std::vector<boost::json::object> initialLines(int lineCount, qint64 nowMs, qint64 spanMs);
+    // A dine-in order of one unit of a dish of the menu, waiting to be cooked, without add-ons, remark,
+    // packing or hurry (so that two such orders differ only in their order and table); none for a dish
+    // the menu does not have.
+    std::vector<boost::json::object> plainOrder(const QString &dishName, qint64 nowMs);
+    static bool knowsDish(const QString &name);
 
-private:
     struct Dish {
         const char *spuName;
         const char *unitName;
@@ -27,6 +31,8 @@ private:
         const char *method;
         bool singlePiece;
     };
+
+private:
     boost::json::object makeLine(const Dish &dish, const QString &orderId, const QString &tableDesc,
                                  const QString &pickupNum, const QString &source, bool takeAway,
                                  qint64 createMs);
@@ -40,4 +46,5 @@ private:
     qint64 m_nextItem = 202612150000001;
     int m_nextOrder = 1;
     int m_nextPickup = 101;
+    int m_nextPlainTable = 0;
 };

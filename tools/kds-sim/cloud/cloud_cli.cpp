@@ -54,6 +54,8 @@ void CloudCli::addOptions(QCommandLineParser &parser) {
          QStringLiteral("Accept cloud connections but never start TLS.")},
         {QStringLiteral("configured"),
          QStringLiteral("Answer every device's configuration query with a ready configuration.")},
+        {QStringLiteral("merge-across-orders"),
+         QStringLiteral("With --configured: cooking merges the same dishes across orders.")},
     });
 }
 
@@ -82,6 +84,7 @@ bool CloudCli::start(const QCommandLineParser &parser, QObject *parent) {
 
     auto *service = new CloudService(parent);
     service->setConfigured(parser.isSet(QStringLiteral("configured")));
+    service->setConfiguredMergeAcrossOrders(parser.isSet(QStringLiteral("merge-across-orders")));
     for (const QString &spec : parser.values(QStringLiteral("cloud-fail"))) {
         QString path;
         CloudService::Fault fault;

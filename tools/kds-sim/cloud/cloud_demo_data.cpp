@@ -93,6 +93,14 @@ bj::array goodsGroups(const std::string &source) {
     return groups;
 }
 
+std::string inStoreSpuId(const std::string &name) {
+    static const bj::array groups = goodsGroups("");
+    for (const bj::value &group : groups)
+        for (const bj::value &goods : group.at("goodsLists").as_array())
+            if (goods.at("spuName").as_string() == name) return std::string(goods.at("spuId").as_string());
+    return {};
+}
+
 bj::array countries() {
     return bj::array{
         bj::object{{"countryCode", "CN"},

@@ -56,6 +56,8 @@ public:
     // and food-delivery modes, the hot-dish stall, every order source), so that a signed-in device goes
     // straight to its home screen.
     void setConfigured(bool configured) { m_configured = configured; }
+    // That ready configuration's cooking mode also merges the same dishes across orders.
+    void setConfiguredMergeAcrossOrders(bool on) { m_configuredMergeAcross = on; }
 
     // What arrived (for the console and for tests).
     const QList<SimRequest> &received() const { return m_received; }
@@ -90,5 +92,6 @@ private:
     QList<SimRequest> m_received;
     bool m_requireToken = true;
     bool m_configured = false;
+    bool m_configuredMergeAcross = false;
     std::function<void(const QString &)> m_console;
 };

@@ -99,6 +99,9 @@ void CloudService::configureDevice(const std::string &deviceId) {
                    {"orderSourceList", bj::array{"0"}},
                    // Eight hours: every line the cashier simulator keeps (three hours' worth) is shown.
                    {"orderDisplayRange", 8}});
+    if (m_configuredMergeAcross)
+        setKdsSpecialConfig(
+            bj::object{{"deviceId", deviceId}, {"workMode", "2"}, {"mergeSameAcrossOrders", "1"}});
 }
 
 bj::object CloudService::setKdsBaseConfig(const bj::object &body) {
