@@ -677,15 +677,18 @@ class E2ETestCase(unittest.TestCase):
             "the field %r" % hint, timeout_s=20)
 
     def type_into_field(self, ui, hint_key, text):
-        field = self.field(ui, hint_key)
+        self.type_into_shown_field(ui, self.field(ui, hint_key), text)
+
+    def type_into_shown_field(self, ui, field, text):
         # The screen may still be sliding in and refuse the first click: click until the field has the focus.
+        what = field.description or field.name
         def focused():
             x, y, width, height = ui.extents(field)
             self.world.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"])
             return ui.has_state(field, ui.pyatspi.STATE_FOCUSED)
-        ui.wait_until(focused, "the field %r to take the focus" % hint_key)
+        ui.wait_until(focused, "the field %r to take the focus" % what)
         self.world.run(["xdotool", "type", "--delay", "40", "--", text], timeout=60)
-        ui.wait_until(lambda: len(ui.text(field)) == len(text), "the field %r to take %r" % (hint_key, text))
+        ui.wait_until(lambda: len(ui.text(field)) == len(text), "the field %r to take %r" % (what, text))
 
     def wait_for_window(self, ui):
         window = ui.window()

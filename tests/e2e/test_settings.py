@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """The settings screen from a fresh device: the kitchen and order sources, the device name, the timeout
-keypad, saving to the cloud and loading it again, the unsaved-changes prompt and the kitchen guard."""
+keypad, saving to the cloud and loading it again (and the home screen's cards late by the new timeout), the
+unsaved-changes prompt and the kitchen guard; on a configured device, a dish chosen never to merge in the goods
+chooser stops merging on the home screen."""
 
 import os
 import sys
@@ -16,12 +18,15 @@ def t(key):
 
 
 STALL = "热菜档口"
+DISH = "宫保鸡丁"
 # The order sources after "全部", in the table's order.
 SOURCES = ["收银机点餐", "携客通点餐", "堂食扫码点餐", "自营外卖", "到店自取", "美团外卖", "饿了么外卖", "抖音外卖",
            "京东外卖", "云店自助点单"]
 
 
-class SettingsTest(E2ETestCase):
+class SettingsSteps(E2ETestCase):
+    """The steps the settings tests share (no tests of its own)."""
+
     def _fresh_device_settings(self, ui):
         """Signs in on a fresh device, chooses cooking and lands on the settings (from the sign-in flow)."""
         self.world.require_cloud()
@@ -101,6 +106,17 @@ class SettingsTest(E2ETestCase):
         prompt = ui.find("dialog", t("kds_login_tip_title"), timeout_s=10)
         ui.press(ui.find("push button", t(key), root=prompt), action=True)
 
+    def _home_cards(self, ui):
+        """The cards of the home screen's grid, once it shows some."""
+        grid = ui.find("list", None, timeout_s=20)
+        return ui.wait_until(lambda: ui.find_all("list item", None, root=grid), "cards on the home screen",
+                             timeout_s=20)
+
+
+class SettingsTest(SettingsSteps):
+    # Every open order was placed ten minutes ago: late only once the first timeout is below ten minutes.
+    sim_args = ("--orders-age", "10", "--orders-per-minute", "0")
+
     def test_first_settings_saved_and_loaded_again(self):
         kds = self.world.start_kds()
         ui = self.ui_for(kds)
@@ -115,18 +131,24 @@ class SettingsTest(E2ETestCase):
         ui.key("Escape")
         self._save_basic_tab(ui)
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
-        settings = self._home(ui)
-        # From home: the first timeout through the keypad, then save.
+        self._home(ui)
+        # Ten minutes old, with the first timeout at 15 minutes: no card is late.
+        self.assertEqual({card.description for card in self._home_cards(ui)}, {""})
+        # From home: the first timeout through the keypad (its first key replaces the 15), then save.
         self._open_settings(ui)
         ui.press(self._timeout_button(ui), action=True)
         ui.find("dialog", t("kds_one_time_out_minue_title"))
-        for key in ("2", "5"):
-            ui.press(ui.find("push button", key), action=True)
+        ui.press(ui.find("push button", "5"), action=True)
         ui.press(ui.find("push button", t("kds_login_make_sure_title")), action=True)
-        ui.wait_until(lambda: (self._timeout_button(ui).description or "").startswith("25"),
-                      "the first timeout to show 25")
+        ui.wait_until(lambda: (self._timeout_button(ui).description or "").startswith("5"),
+                      "the first timeout to show 5")
         self._save_basic_tab(ui)
-        del settings
+        # Back home, every card is past the new first timeout and short of the second.
+        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
+        self._home(ui)
+        late = t("kds_set_time_out_one_tip_title")
+        ui.wait_until(lambda: {card.description for card in self._home_cards(ui)} == {late},
+                      "every card to be at the first timeout level")
         kds.terminate()
         kds.wait(10)
 
@@ -136,8 +158,8 @@ class SettingsTest(E2ETestCase):
         self._sign_in_again(ui)
         self._home(ui)
         self._open_settings(ui)
-        ui.wait_until(lambda: (self._timeout_button(ui).description or "").startswith("25"),
-                      "the loaded first timeout to be 25", timeout_s=15)
+        ui.wait_until(lambda: (self._timeout_button(ui).description or "").startswith("5"),
+                      "the loaded first timeout to be 5", timeout_s=15)
         self.assertIsNone(again.poll())
 
     def test_unsaved_change_asks_on_back(self):
@@ -203,6 +225,49 @@ class SettingsTest(E2ETestCase):
         ui.wait_until(lambda: not self._checked(ui, ui.find("check box", "全部", showing=False)), "全部 to be dropped")
         ui.key("Escape")
         self.assertIn(SOURCES[0], ui.find("push button", t("kds_order_source")).description)
+        self.assertIsNone(kds.poll())
+
+
+class NeverMergedTest(SettingsSteps):
+    # A configured device whose cooking merges the same dishes across orders, and two orders (tables A01
+    # and A02) of one plain unit of the dish each, nothing else.
+    sim_args = ("--configured", "--merge-across-orders", "--orders-per-minute", "0", "--lines", "0",
+                "--plain-order", DISH, "--plain-order", DISH)
+
+    def _card_names(self, ui):
+        return sorted(card.name for card in self._home_cards(ui))
+
+    def test_dish_chosen_by_initials_is_never_merged(self):
+        kds = self.world.start_kds()
+        ui = self.ui_for(kds)
+        self.sign_in_to_home(ui)
+        ui.wait_until(lambda: self._card_names(ui) == ["A01+A02 " + DISH], "the two orders on one card")
+
+        self._open_settings(ui)
+        ui.press(ui.find("page tab", t("kds_set_cooking_title")), action=True)
+        row = ui.find("push button", t("kds_set_merge_same_dish_no"))
+        self.assertEqual(row.description, t("kds_set_select_dish_title"))
+        ui.press(row, action=True)
+        dialog = ui.find("dialog", "选择菜品(多选)")
+        search = ui.wait_until(lambda: next((acc for acc in ui.find_all("text", None, root=dialog)
+                                             if acc.description == "搜索菜品"), False), "the goods search")
+        self.type_into_shown_field(ui, search, "GBJD")
+        # The pinyin initials find the dish, and only it.
+        ui.wait_until(lambda: [c.name for c in ui.find_all("check box", None, root=dialog)] == [DISH],
+                      "only %s among the goods" % DISH)
+        ui.press(ui.find("check box", DISH, root=dialog), action=True)
+        ui.wait_until(lambda: ui.has_state(ui.find("check box", DISH, root=dialog), ui.pyatspi.STATE_CHECKED),
+                      "%s to be chosen" % DISH)
+        ui.press(ui.find("push button", "确认", root=dialog), action=True)
+        ui.wait_until(lambda: not ui.find_all("dialog", "选择菜品(多选)"), "the goods chooser to close")
+        ui.wait_until(lambda: ui.find("push button", t("kds_set_merge_same_dish_no")).description
+                      == t("kds_set_instore_title") + "(1)", "the row to count one in-store dish")
+        ui.press(ui.find("push button", t("kds_set_save_title")), action=True)
+        ui.find("label", t("kds_set_save_success"), timeout_s=15)
+
+        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
+        self._home(ui)
+        ui.wait_until(lambda: self._card_names(ui) == ["A01 " + DISH, "A02 " + DISH], "a card for each order")
         self.assertIsNone(kds.poll())
 
 

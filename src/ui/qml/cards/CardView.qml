@@ -13,6 +13,7 @@ Item {
     required property string dishName
     required property var tags
     required property string remark
+    required property string level
     required property real cardOpacity
     required property string timeKey
     required property var timeArgs
@@ -43,6 +44,9 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: tableText + " " + dishName
+    // The timeout level that the colours show, for those who cannot see them.
+    Accessible.description: level === "1" ? qsTrId("kds_set_time_out_one_tip_title")
+                            : level === "2" ? qsTrId("kds_set_time_out_two_tip_title") : ""
 
     function tagText(key: string): string { return qsTrId(key) }
 
