@@ -52,6 +52,10 @@ void DialogKeyGate::deliverLate(int key, Qt::KeyboardModifiers modifiers) {
     for (; item; item = item->parentItem()) {
         press.accept();
         QCoreApplication::sendEvent(item, &press);
-        if (press.isAccepted()) return;
+        if (!press.isAccepted()) continue;
+        // The real release went by while the key was held; a control that acts on release gets it now.
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, m_heldText);
+        QCoreApplication::sendEvent(item, &release);
+        return;
     }
 }

@@ -36,6 +36,9 @@ Item {
         cellHeight: area.cardHeight + area.gap
         model: area.cards
         Accessible.role: Accessible.List
+        // Where the grid itself takes the keys (a dialog's cards), it says so.
+        Accessible.focusable: area.activeFocusOnTab
+        Accessible.focused: area.activeFocus
         delegate: CardView {
             width: area.cardWidth
             height: area.cardHeight
