@@ -2,6 +2,7 @@
 
 #include "app/app_navigator.h"
 #include "app/app_wiring.h"
+#include "app/dialog_key_gate.h"
 #include "app/localization_service.h"
 #include "app/screen_bridge.h"
 #include "app/single_instance_guard.h"
@@ -50,6 +51,11 @@ void AppShell::installScreenSinks() {
     RouterHelper::setSink(&AppNavigator::instance());
 }
 
+void AppShell::gateDialogKeys(QQuickWindow &window, QrScannerListener *listener) {
+    auto *gate = new DialogKeyGate(window, &window);
+    gate->setListener(listener);
+}
+
 void AppShell::start(const QUrl &mainQml) {
     QTimer::singleShot(0, this, [this, mainQml] {
         m_guard = std::make_unique<SingleInstanceGuard>();
@@ -82,6 +88,7 @@ void AppShell::showFrame(const QUrl &mainQml) {
         return;
     }
     WindowControl::instance().setUp(win);
+    gateDialogKeys(*win, GlobalScanManager::instance().listener());
     connect(m_guard.get(), &SingleInstanceGuard::activationRequested, &WindowControl::instance(),
             &WindowControl::bringToFront);
     AppNavigator::instance().start();

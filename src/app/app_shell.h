@@ -10,6 +10,7 @@
 class QQmlApplicationEngine;
 class QQmlEngine;
 class QQuickWindow;
+class QrScannerListener;
 class SingleInstanceGuard;
 
 // The start-up sequence after the toolkit exists: the initialisation steps (Global.init and the
@@ -39,6 +40,8 @@ public:
     static void registerQmlTypes(QQmlEngine &engine);
     // Installs the one screen implementation of the toast, spinner, dialog and navigation seams.
     static void installScreenSinks();
+    // Puts the window's dialogs behind the scanner's gap rule, so that a scan presses nothing there.
+    static void gateDialogKeys(QQuickWindow &window, QrScannerListener *listener);
 
     // Schedules start-up on the event loop (so exiting works before the first frame).
     void start(const QUrl &mainQml = QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));

@@ -16,7 +16,7 @@ struct Default {
 };
 
 // Keys a bump bar programs easily: single keys, no chords.
-constexpr std::array<Default, 17> kDefaults{{
+constexpr std::array<Default, 18> kDefaults{{
     {KeyMap::Action::up, "up", "Up"},
     {KeyMap::Action::down, "down", "Down"},
     {KeyMap::Action::left, "left", "Left"},
@@ -34,6 +34,7 @@ constexpr std::array<Default, 17> kDefaults{{
     {KeyMap::Action::workMode4, "workMode4", "4"},
     {KeyMap::Action::subView, "subView", "Tab"},
     {KeyMap::Action::search, "search", "S /"},
+    {KeyMap::Action::undoPanel, "undoPanel", "F6"},
 }};
 
 QStringList splitNames(const QStringList &entry) {

@@ -31,6 +31,7 @@ public:
         workMode4,
         subView, // the current work mode's unfinished / finished sub-view
         search,
+        undoPanel, // the keys go to the undo panel's buttons and back (F6 goes between panes)
     };
     static constexpr const char *kSection = "keyMap";
 

@@ -56,6 +56,7 @@ private slots:
         QTest::newRow("default 3") << none << int(Qt::Key_3) << 0 << "workMode3" << none;
         QTest::newRow("default Tab") << none << int(Qt::Key_Tab) << 0 << "subView" << none;
         QTest::newRow("default slash") << none << int(Qt::Key_Slash) << 0 << "search" << none;
+        QTest::newRow("default F6") << none << int(Qt::Key_F6) << 0 << "undoPanel" << none;
         QTest::newRow("Ctrl keeps a key free")
             << none << int(Qt::Key_D) << int(Qt::ControlModifier) << "" << none;
         QTest::newRow("unmapped key") << none << int(Qt::Key_Q) << 0 << "" << none;

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The home screen from the keyboard alone (xdotool keys, no pointer): the third card is selected with the
 arrows, finished with Enter (the finish reaches the simulator), undone with U (the reverse operation), and
-its detail dialog opened with D and closed with Escape."""
+its detail dialog opened with D and closed with Escape; finished again and undone through the undo panel's
+own button (F6 gives the panel the keys)."""
 
 import os
 import sys
@@ -67,6 +68,16 @@ class KeyboardTest(E2ETestCase):
         self.world.screenshot("keyboard_detail")
         ui.key("Escape")
         ui.wait_until(lambda: not ui.find_all("dialog", None), "the detail dialog to close")
+
+        # Once more, undone through the panel's own button: F6 hands it the keys, Enter presses undo.
+        ui.key("Return")
+        ui.wait_until(lambda: third not in self.card_names(ui), "the card %r to leave again" % third)
+        ui.find("alert", t("kds_card_timer_dialog_cooking_finish_title"))
+        done = len(self.operations())
+        ui.key("F6", "Return")
+        ui.wait_until(lambda: len(self.operations()) > done and self.operations()[-1][0] == "5",
+                      "the recover from the panel's undo button")
+        ui.wait_until(lambda: third in self.card_names(ui), "the card %r to come back again" % third)
 
 
 if __name__ == "__main__":

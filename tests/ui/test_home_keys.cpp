@@ -11,6 +11,8 @@
 #include "kitchen/mqtt_kds_content.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
+#include "ui/adapters/card_gestures.h"
+#include "ui/adapters/dialog_cards.h"
 #include "ui/adapters/home_keys.h"
 #include "ui/adapters/home_state.h"
 #include "ui/adapters/qml_instances.h"
@@ -81,7 +83,8 @@ KdsSpecialConfigList sideConfig() {
     return r;
 }
 
-// 40 cards of two units each, oldest first, so that the grid scrolls.
+// 40 cards of two units each, oldest first, so that the grid scrolls; the newest card merges two lines
+// of one fried rice in one order.
 QList<ItemList> dishes() {
     QList<ItemList> lines;
     for (int i = 0; i < 40; ++i)
@@ -94,6 +97,19 @@ QList<ItemList> dishes() {
                                       .unitName = QStringLiteral("份"),
                                       .orderSource = "1",
                                       .createTime = kNow - (40 - i) * 60'000,
+                                      .version = 1,
+                                      .lifeCycle = "[\"1\",\"2\"]"});
+    for (const char *id : {"900", "901"})
+        lines << ItemList().copyWith({.itemId = id,
+                                      .busiOrderId = "SO-9",
+                                      .goodsNum = 1.0,
+                                      .spuName = QStringLiteral("炒饭"),
+                                      .skuName = QStringLiteral("炒饭"),
+                                      .preparingNum = 1.0,
+                                      .tableDesc = QStringLiteral("M9"),
+                                      .unitName = QStringLiteral("份"),
+                                      .orderSource = "1",
+                                      .createTime = kNow - 1000,
                                       .version = 1,
                                       .lifeCycle = "[\"1\",\"2\"]"});
     return lines;
@@ -137,6 +153,29 @@ class TestHomeKeys : public QObject {
         QTest::keyClick(m_window, key);
         m_gap->elapse();
     }
+    // A scanner's burst: the keys come within the gap and end with Enter.
+    void scan(const QList<Qt::Key> &keys) {
+        for (Qt::Key k : keys)
+            QTest::keyClick(m_window, k);
+        QTest::keyClick(m_window, Qt::Key_Return);
+    }
+    bool focused(const QString &name) const {
+        QQuickItem *item = named(name);
+        return item && item->hasActiveFocus();
+    }
+    bool ringOn(const QString &name) const {
+        QQuickItem *ring = ScreenTest::find(
+            named(name), [](QQuickItem *i) { return i->objectName() == QLatin1String("focusRing"); });
+        return ring && ring->isVisible();
+    }
+    void showUndoPanel() {
+        const auto content = MqttKdsContent::fromJsonText(
+            "{\"optType\":\"1\",\"spuName\":\"菜1\",\"totalNum\":2,\"pushDTOList\":[{\"itemId\":\"101\","
+            "\"optNum\":2,\"orderSource\":\"1\",\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\",\"version\":2}]}");
+        QVERIFY(content);
+        m_dialogs.showCountDownTimerDialog(m_notices->show(*content));
+        QTRY_VERIFY(named(QStringLiteral("undoButton")));
+    }
     void screenshot(const QString &name) { ScreenTest::screenshot(m_window, name); }
 
 private slots:
@@ -169,6 +208,7 @@ private slots:
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         QVERIFY(m_window);
+        AppShell::gateDialogKeys(*m_window, m_scanner.get());
         m_window->resize(1080, 608);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -275,16 +315,113 @@ private slots:
     void undoWhileThePanelIsUp() {
         press(Qt::Key_U);
         QVERIFY(m_link.sent.isEmpty());
-        const auto content = MqttKdsContent::fromJsonText(
-            "{\"optType\":\"1\",\"spuName\":\"菜1\",\"totalNum\":2,\"pushDTOList\":[{\"itemId\":\"101\","
-            "\"optNum\":2,\"orderSource\":\"1\",\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\",\"version\":2}]}");
-        QVERIFY(content);
-        m_dialogs.showCountDownTimerDialog(m_notices->show(*content));
-        QTRY_VERIFY(named(QStringLiteral("undoButton")));
+        showUndoPanel();
         press(Qt::Key_U);
         QTRY_COMPARE(m_link.sent.size(), 1);
         QCOMPARE(m_link.sent.first().operation, KdsDishStatusTransType::recoverToSideIngredients);
         QTRY_VERIFY(!named(QStringLiteral("undoButton")));
+    }
+
+    // The panel key gives the keys to the undo panel's buttons (undo first, with a ring): Tab goes between
+    // them, Enter or Space presses, the undo key undoes there too. Escape, or the panel going away, gives
+    // the keys back to the cards.
+    void theUndoPanelsButtonsTakeTheKeys_data() {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("Tab to close, Enter") << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Return} << false;
+        QTest::newRow("Tab round to undo, Enter")
+            << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << true;
+        QTest::newRow("Space on undo") << QList<Qt::Key>{Qt::Key_Space} << true;
+        QTest::newRow("the undo key") << QList<Qt::Key>{Qt::Key_U} << true;
+        QTest::newRow("Escape") << QList<Qt::Key>{Qt::Key_Escape} << false;
+    }
+    void theUndoPanelsButtonsTakeTheKeys() {
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(bool, undone);
+        showUndoPanel();
+        press(Qt::Key_F6);
+        QTRY_VERIFY(focused(QStringLiteral("undoButton")));
+        QVERIFY(ringOn(QStringLiteral("undoButton")));
+        QVERIFY(!ringOn(QStringLiteral("undoClose")));
+        if (QTest::currentDataTag() == QLatin1String("Escape"))
+            screenshot(QStringLiteral("undo_panel_keys.png"));
+        for (Qt::Key key : keys) {
+            const QString next = focused(QStringLiteral("undoClose")) ? QStringLiteral("undoButton")
+                                                                      : QStringLiteral("undoClose");
+            press(key);
+            if (key == Qt::Key_Tab) QVERIFY(focused(next) && ringOn(next));
+        }
+        if (undone) {
+            QTRY_COMPARE(m_link.sent.size(), 1);
+            QCOMPARE(m_link.sent.first().operation, KdsDishStatusTransType::recoverToSideIngredients);
+        } else {
+            QVERIFY(m_link.sent.isEmpty());
+        }
+        if (keys.last() == Qt::Key_Escape) {
+            QTRY_VERIFY(focused(QStringLiteral("homeKeys")));
+            QVERIFY(named(QStringLiteral("undoButton")));
+            m_dialogs.countDownNotice()->close();
+        }
+        QTRY_VERIFY(!named(QStringLiteral("undoButton")));
+        QTRY_VERIFY(focused(QStringLiteral("homeKeys")));
+    }
+
+    // The refund notice's button has the keys, with a ring: a scan ending in Enter leaves the notice up,
+    // Space by hand closes it and the keys are the cards' again.
+    void theRefundNoticeTakesKeysButNotAScan() {
+        const auto content = MqttKdsContent::fromJsonText(
+            R"({"optType":"7","pushDTOList":[{"itemId":"101","spuName":"菜1","optNum":1,)"
+            R"("unitName":"份","orderSource":"1","tableDesc":"T1"}]})");
+        QVERIFY(content);
+        m_dialogs.showRefundDialog(*content);
+        QTRY_VERIFY(focused(QStringLiteral("refundOk")));
+        QVERIFY(ringOn(QStringLiteral("refundOk")));
+        screenshot(QStringLiteral("refund_keys.png"));
+        scan({Qt::Key_4, Qt::Key_2});
+        QVERIFY(named(QStringLiteral("refundOk")));
+        press(Qt::Key_Space);
+        QTRY_VERIFY(!named(QStringLiteral("refundOk")));
+        QTRY_VERIFY(focused(QStringLiteral("homeKeys")));
+    }
+
+    // The merge detail's cards take the keys as the grid's do: the first arrow shows the ring on the first
+    // card, Enter finishes the selected card's line, D opens its detail; a scan does nothing; Escape closes.
+    void theMergeDetailsCardsTakeTheKeys() {
+        const int merged = cards().count() - 1;
+        QCOMPARE(cards().card(merged).size(), 2);
+        CardGestures::create(nullptr, nullptr)->tapDetails(&cards(), merged);
+        QTRY_VERIFY(focused(QStringLiteral("mergeGrid")));
+        const CardKeys &mergeKeys = *DialogCards::create(nullptr, nullptr)->mergeKeys();
+        QCOMPARE(mergeKeys.selectedRow(), -1);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QCOMPARE(mergeKeys.selectedRow(), 1);
+        QQuickItem *ring = find(named(QStringLiteral("mergeGrid")), [](QQuickItem *i) {
+            return i->objectName() == QLatin1String("selectionRing");
+        });
+        QVERIFY(ring);
+        screenshot(QStringLiteral("merge_detail_keys.png"));
+        const QString second = mergeKeys.cards()->card(1).first().itemId().value_or(QString());
+
+        scan({Qt::Key_D, Qt::Key_7});
+        QVERIFY(m_link.sent.isEmpty());
+        QVERIFY(!named(QStringLiteral("detailAction")));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_COMPARE(m_link.sent.size(), 1);
+        QVERIFY2(m_link.sent.first().items.find("\"itemId\":\"" + second.toStdString() + "\"") !=
+                     std::string::npos,
+                 m_link.sent.first().items.c_str());
+
+        press(Qt::Key_D);
+        QTRY_VERIFY(focused(QStringLiteral("detailAction")));
+        QCOMPARE(named(QStringLiteral("detailDishName"))->property("text").toString(),
+                 QStringLiteral("炒饭"));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!named(QStringLiteral("detailAction")));
+        QTRY_VERIFY(focused(QStringLiteral("mergeGrid")));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!named(QStringLiteral("mergeGrid")));
+        QTRY_VERIFY(focused(QStringLiteral("homeKeys")));
     }
 
     // The number keys pick the work-mode tabs on screen; S opens the search.

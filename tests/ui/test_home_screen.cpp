@@ -515,9 +515,47 @@ private slots:
         QTRY_COMPARE(named(QStringLiteral("cardGrid"))->property("count").toInt(), before);
     }
 
+    // Eight dishes past side ingredients (3 to 10 minutes after their order), six of them cooked, three
+    // of those passed to the floor.
+    static QList<ItemList> finishedLines() {
+        QList<ItemList> lines;
+        for (int i = 0; i < 8; ++i) {
+            const qint64 ordered = kNow - (40 + 4 * i) * kMin;
+            const qint64 prepared = ordered + (3 + i) * kMin;
+            const bool cooked = i < 6;
+            lines << line(
+                {.itemId = QString::number(500 + i),
+                 .spuName = QStringLiteral("回锅肉"),
+                 .skuName = QStringLiteral("回锅肉"),
+                 .preparingNum = 0.0,
+                 .cookingNum = cooked ? 0.0 : 1.0,
+                 .completedNum = cooked ? 1.0 : 0.0,
+                 .tableDesc = QStringLiteral("D%1").arg(i),
+                 .orderSource = "1",
+                 .createTime = ordered,
+                 .version = 2,
+                 .lifeCycle = "[\"1\",\"2\"]",
+                 .preparedTime = prepared,
+                 .cookedTime = cooked ? std::optional<qint64>(prepared + (6 + 2 * i) * kMin) : std::nullopt,
+                 .deliveredTime =
+                     i < 3 ? std::optional<qint64>(prepared + (8 + 3 * i) * kMin) : std::nullopt});
+        }
+        return lines;
+    }
+
+    // The drawer: the account, the device, and the making-time figures over the dishes finished so far.
     void theDrawerShowsTheAccountAndLogsOut() {
+        providers().homeCardSourceData()->setState(KdsCardItemList("D1", fixtureLines() + finishedLines()));
         click(named(QStringLiteral("personalCentreButton")));
         QTRY_VERIFY(named(QStringLiteral("logoutButton")));
+        // Side ingredients took 3 to 10 minutes: the median (nearest rank) is 6, the 90th percentile 10.
+        QQuickItem *side = nullptr;
+        QTRY_VERIFY(side = find(m_window->contentItem(), [](QQuickItem *i) {
+                        return i->property("icon").isValid() &&
+                               i->property("label").toString() == qtTrId("kds_side_ingredients_title");
+                    }));
+        QVERIFY(side);
+        QCOMPARE(side->property("value").toString(), qtTrId("kds_making_time_value").arg(6).arg(10).arg(8));
         QTRY_COMPARE(named(QStringLiteral("accountPhone"))->property("text").toString(),
                      QStringLiteral("+86 138****5678"));
         QStringList labels;
@@ -533,6 +571,11 @@ private slots:
                     .startsWith(QStringLiteral("本机IP：")));
         QTest::qWait(400); // the drawer slides in
         screenshot(QStringLiteral("user_info_drawer.png"));
+        // The figures at the drawer's end, for the README.
+        QQuickItem *scroll = named(QStringLiteral("drawerScroll"));
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        screenshot(QStringLiteral("making_time_drawer.png"));
+        scroll->setProperty("contentY", 0);
         click(named(QStringLiteral("logoutButton")));
         QTRY_VERIFY(named(QStringLiteral("dialogConfirm")));
         screenshot(QStringLiteral("logout_confirmation.png"));

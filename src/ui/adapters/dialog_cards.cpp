@@ -4,7 +4,8 @@
 #include "ui/adapters/qml_instances.h"
 
 DialogCards::DialogCards(CardDialogBridge *dialogs, QObject *parent)
-    : QObject(parent), m_dialogs(dialogs), m_mergeCards(new HomeCardModel(this)) {
+    : QObject(parent), m_dialogs(dialogs), m_mergeCards(new HomeCardModel(this)),
+      m_mergeKeys(new CardKeys(m_mergeCards, this)) {
     connect(dialogs, &CardDialogBridge::mergeDetailChanged, this, &DialogCards::followMergeDetail);
     followMergeDetail();
 }

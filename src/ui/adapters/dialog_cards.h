@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/adapters/card_keys.h"
 #include "ui/models/home_card_model.h"
 
 #include <QObject>
@@ -10,17 +11,19 @@ class QQmlEngine;
 class QJSEngine;
 
 // The cards inside the card dialogs, for QML: the open merge detail dialog's groups, one card per dish
-// line, unfinished, refreshed whenever the dialog follows its card.
+// line, unfinished, refreshed whenever the dialog follows its card; and the keys that select and work them.
 class DialogCards : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(HomeCardModel *mergeCards READ mergeCards CONSTANT)
+    Q_PROPERTY(CardKeys *mergeKeys READ mergeKeys CONSTANT)
 public:
     explicit DialogCards(CardDialogBridge *dialogs, QObject *parent = nullptr);
     static DialogCards *create(QQmlEngine *, QJSEngine *);
 
     HomeCardModel *mergeCards() const { return m_mergeCards; }
+    CardKeys *mergeKeys() const { return m_mergeKeys; }
 
 private:
     void followMergeDetail();
@@ -28,4 +31,5 @@ private:
 
     CardDialogBridge *m_dialogs;
     HomeCardModel *m_mergeCards;
+    CardKeys *m_mergeKeys;
 };

@@ -1,7 +1,8 @@
 import QtQuick
 import Kds
 
-// A button with a white outline (the undo panel's) or a filled one (`filled`), its text as its name.
+// A button with a white outline (the undo panel's) or a filled one (`filled`), its text as its name. It
+// is a focus stop (Tab), shows the focus with a thick ring, and Enter or Space presses it.
 Rectangle {
     id: button
     property string label
@@ -18,7 +19,23 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: button.label
     Accessible.focusable: true
+    Accessible.focused: button.activeFocus
     Accessible.onPressAction: button.tapped()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.tapped()
+    Keys.onEnterPressed: button.tapped()
+    Keys.onSpacePressed: button.tapped()
+    // Outside the button, bright on the dark panel and on white.
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        anchors.margins: -Theme.w(4)
+        visible: button.activeFocus
+        radius: button.radius + Theme.r(3)
+        color: "transparent"
+        border.width: Theme.w(3)
+        border.color: Theme.selectionRing
+    }
     KdsText {
         id: labelText
         anchors.centerIn: parent

@@ -2,7 +2,8 @@ import QtQuick
 import Kds
 
 // The undo panel after this device's own finish: table text, dish and count, the operation, and the
-// close and undo buttons; the notice model counts down and closes itself.
+// close and undo buttons; the notice model counts down and closes itself. The keys come to its buttons
+// only when asked for (takeKeys); the undo key works there too, Escape gives the keys back.
 Rectangle {
     id: panel
     property CardCountDownTimerModel notice
@@ -12,6 +13,9 @@ Rectangle {
     color: Qt.rgba(0, 0, 0, 230 / 255)
     Accessible.role: Accessible.AlertMessage
     Accessible.name: panel.notice ? qsTrId(panel.notice.titleKey) : ""
+    Keys.onPressed: (event) => { event.accepted = HomeKeys.pressOnUndoPanel(event.key, event.modifiers, event.isAutoRepeat) }
+
+    function takeKeys() { undoButton.forceActiveFocus() }
 
     Column {
         id: content
@@ -45,12 +49,18 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.w(12)
             OutlinedButton {
+                id: closeButton
                 objectName: "undoClose"
+                KeyNavigation.right: undoButton
+                KeyNavigation.tab: undoButton
                 label: qsTrId("kds_card_timer_dialog_button_close_title")
                 onTapped: if (panel.notice) panel.notice.close()
             }
             OutlinedButton {
+                id: undoButton
                 objectName: "undoButton"
+                KeyNavigation.left: closeButton
+                KeyNavigation.tab: closeButton
                 label: qsTrId("kds_card_timer_dialog_button_cancel_title").arg(panel.notice ? panel.notice.counter : 0)
                 onTapped: if (panel.notice) panel.notice.undo()
             }

@@ -21,6 +21,7 @@ Popup {
     function ask(id: int, detail: var) {
         requestId = id
         face = detail
+        detailAction.focus = true // each time, whichever button had the focus when it last closed
         open()
     }
 

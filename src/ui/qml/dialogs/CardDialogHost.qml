@@ -32,6 +32,11 @@ Item {
         }
     }
 
+    Connections {
+        target: HomeKeys
+        function onUndoPanelRequested() { undoPanel.takeKeys() }
+    }
+
     CardMergeDetailDialog { id: mergeDialog; objectName: "mergeDialog" }
     CardDetailDialog { id: detailDialog; objectName: "detailDialog" }
 

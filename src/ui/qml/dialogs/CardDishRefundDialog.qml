@@ -22,6 +22,7 @@ Popup {
     height: Theme.h(160 + 55 * Math.min(8, rows.length))
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    focus: true
     Overlay.modal: Rectangle { color: Theme.dialogBarrier }
     background: Rectangle { color: "white"; radius: Theme.r(10) }
 
@@ -82,6 +83,7 @@ Popup {
         OutlinedButton {
             id: okButton
             objectName: "refundOk"
+            focus: true
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.h(20)
             anchors.horizontalCenter: parent.horizontalCenter

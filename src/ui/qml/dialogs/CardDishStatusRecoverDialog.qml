@@ -12,6 +12,7 @@ Popup {
         requestId = id
         message = text
         confirmed = false
+        recoverConfirm.focus = true // each time, whichever button had the focus when it last closed
         open()
     }
 

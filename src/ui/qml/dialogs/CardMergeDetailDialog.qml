@@ -10,12 +10,12 @@ Popup {
     id: dialog
     property int requestId: -1
     readonly property CardMergeDetail detail: CardDialogs.mergeDetail
-    readonly property real gap: Theme.w(6)
-    readonly property real cardWidth: (Theme.windowWidth - Theme.w(52)) / 6
     readonly property bool large: detail !== null && detail.cardTemplate === Kitchen.KdsCardDisplayTemplateType.large
 
     function ask(id: int) {
         requestId = id
+        DialogCards.mergeKeys.restart()
+        grid.focus = true // the cards have the keys each time the dialog opens
         open()
     }
 
@@ -46,8 +46,8 @@ Popup {
 
     Item {
         anchors.fill: parent
-        focus: true
-        // Escape closes as the close icon does; Enter is the finish-all button (it has the focus).
+        // Escape closes as the close icon does; Tab goes from the cards to the finish-all button and the
+        // close icon.
         Keys.onEscapePressed: dialog.close()
         Accessible.role: Accessible.Dialog
         Accessible.name: totalText.text
@@ -106,25 +106,32 @@ Popup {
             }
         }
 
-        GridView {
+        // The cards take the keys as the home grid does: the arrows move the ring, the card keys act on
+        // the selected card. The ring shows only while the grid has the keys.
+        CardGrid {
             id: grid
             objectName: "mergeGrid"
+            readonly property CardKeys keys: DialogCards.mergeKeys
             anchors.top: top.bottom
             anchors.bottom: finishAll.top
             anchors.bottomMargin: Theme.h(12)
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: (parent.width - 6 * dialog.cardWidth - 5 * dialog.gap) / 2
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            cellWidth: dialog.cardWidth + dialog.gap
-            cellHeight: dialog.cardWidth * (dialog.large ? 145 : 112) / 172 + dialog.gap
-            model: DialogCards.mergeCards
-            Accessible.role: Accessible.List
-            delegate: CardView {
-                width: dialog.cardWidth
-                height: dialog.cardWidth * (dialog.large ? 145 : 112) / 172
-                cards: DialogCards.mergeCards
+            cards: DialogCards.mergeCards
+            cardTemplate: dialog.large ? Kitchen.KdsCardDisplayTemplateType.large : Kitchen.KdsCardDisplayTemplateType.middle
+            pageButtons: false
+            selectedRow: activeFocus ? keys.selectedRow : -1
+            focus: true
+            activeFocusOnTab: true
+            KeyNavigation.tab: finishAll
+            Keys.onPressed: (event) => { event.accepted = grid.keys.press(event.key, event.modifiers, event.isAutoRepeat) }
+            Binding { target: grid.keys; property: "pageRows"; value: grid.pageRows }
+            Connections {
+                target: grid.keys
+                function onPageRequested(direction: int) {
+                    if (direction > 0) grid.pageDown()
+                    else grid.pageUp()
+                }
             }
         }
 
@@ -143,10 +150,9 @@ Popup {
             Accessible.focusable: true
             Accessible.focused: activeFocus
             Accessible.onPressAction: CardDialogs.pressMergeFinishAll(dialog.requestId)
-            focus: true
             activeFocusOnTab: true
             KeyNavigation.tab: mergeCloseButton
-            KeyNavigation.up: mergeCloseButton
+            KeyNavigation.up: grid
             Keys.onReturnPressed: CardDialogs.pressMergeFinishAll(dialog.requestId)
             Keys.onEnterPressed: CardDialogs.pressMergeFinishAll(dialog.requestId)
             border.width: activeFocus ? Theme.w(4) : 0

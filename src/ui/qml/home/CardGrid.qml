@@ -4,7 +4,7 @@ import Kds
 
 // The 6-column card grid over a card model, 6 units between cells, cells of 172 : 112 (middle) or
 // 172 : 145 (large), stopping at its ends; the empty view when there are no cards; the page buttons
-// over its bottom-right corner.
+// over its bottom-right corner (where the grid has them).
 Item {
     id: area
     property HomeCardModel cards
@@ -13,6 +13,8 @@ Item {
     // The keyboard's selected card (-1: none) and the card rows one page shows.
     property int selectedRow: -1
     readonly property int pageRows: Math.max(1, Math.floor(grid.height / grid.cellHeight))
+    readonly property int count: grid.count
+    property bool pageButtons: true
 
     readonly property real gap: Theme.w(6)
     readonly property real cardWidth: (Theme.windowWidth - Theme.w(52)) / 6
@@ -34,6 +36,9 @@ Item {
         cellHeight: area.cardHeight + area.gap
         model: area.cards
         Accessible.role: Accessible.List
+        // Where the grid itself takes the keys (a dialog's cards), it says so.
+        Accessible.focusable: area.activeFocusOnTab
+        Accessible.focused: area.activeFocus
         delegate: CardView {
             width: area.cardWidth
             height: area.cardHeight
@@ -109,7 +114,7 @@ Item {
     }
 
     Column {
-        visible: !area.empty
+        visible: area.pageButtons && !area.empty
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.w(10)

@@ -13,16 +13,21 @@ Item {
 
     Keys.onPressed: (event) => { event.accepted = HomeKeys.press(event.key, event.modifiers, event.isAutoRepeat) }
 
-    Binding { target: handler.grid; property: "selectedRow"; value: HomeKeys.selectedRow }
-    Binding { target: HomeKeys; property: "pageRows"; value: handler.grid.pageRows }
+    Binding { target: handler.grid; property: "selectedRow"; value: HomeKeys.cardKeys.selectedRow }
+    Binding { target: HomeKeys.cardKeys; property: "pageRows"; value: handler.grid.pageRows }
 
     Connections {
-        target: HomeKeys
+        target: HomeKeys.cardKeys
         function onPageRequested(direction: int) {
             if (direction > 0) handler.grid.pageDown()
             else handler.grid.pageUp()
         }
+    }
+    Connections {
+        target: HomeKeys
         function onSearchRequested() { handler.searchRequested() }
+        // Back from the undo panel's buttons.
+        function onCardsRequested() { if (handler.visible) handler.forceActiveFocus() }
     }
     // The keys come here whenever the focus is with nobody or with a container of the screen (the router
     // when the screen shows, the window when a dialog closed); a dialog or a text field keeps it.

@@ -28,6 +28,7 @@ Drawer {
 
     // Scrolls when the window is too short for every row.
     Flickable {
+        objectName: "drawerScroll"
         anchors.fill: parent
         anchors.margins: Theme.w(16)
         contentHeight: drawerColumn.implicitHeight
