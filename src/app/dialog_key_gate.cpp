@@ -26,6 +26,9 @@ bool DialogKeyGate::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress || watched != m_window) return false;
     if (!inDialog(m_window->activeFocusItem())) return false;
     const auto &key = *static_cast<QKeyEvent *>(event);
+    // No scanner sends Escape, and a popup closes on it through the window's shortcuts, which a key
+    // delivered late to the focused control never reaches.
+    if (key.key() == Qt::Key_Escape) return false;
     m_offering = true;
     m_passNow = false;
     const QString text = key.text();

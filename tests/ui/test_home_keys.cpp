@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -422,6 +423,23 @@ private slots:
         press(Qt::Key_Escape);
         QTRY_VERIFY(!named(QStringLiteral("mergeGrid")));
         QTRY_VERIFY(focused(QStringLiteral("homeKeys")));
+    }
+
+    // A popup that closes on Escape (the settings drop-downs) closes at the first Escape, gap or not.
+    void escapeClosesAPopupAtOnce() {
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick.Controls\n"
+                          "Popup { closePolicy: Popup.CloseOnEscape; focus: true\n"
+                          "  Button { objectName: \"popupButton\"; focus: true } }",
+                          QUrl());
+        std::unique_ptr<QObject> popup(component.createWithInitialProperties(
+            {{QStringLiteral("parent"), QVariant::fromValue(m_window->contentItem())}}));
+        QVERIFY2(popup, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(popup.get(), "open");
+        QTRY_VERIFY(focused(QStringLiteral("popupButton")));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        m_gap->elapse();
     }
 
     // The number keys pick the work-mode tabs on screen; S opens the search.
