@@ -18,9 +18,6 @@ SharedCardList share(KdsCardList cards) {
 std::optional<KdsCardList> unshare(const SharedCardList &cards) {
     return cards ? std::optional<KdsCardList>(*cards) : std::nullopt;
 }
-std::optional<KdsCardItemList> unshare(const SharedKdsCardItemList &list) {
-    return list ? std::optional<KdsCardItemList>(*list) : std::nullopt;
-}
 
 QSet<QString> spuIds(const NonMergeSpuLists &records) {
     QSet<QString> ids;
@@ -79,36 +76,46 @@ void HomeCardDataProviders::bindInputs(ProviderContainer *c) {
 }
 
 void HomeCardDataProviders::bindLists() {
-    m_kdsCardItemListFilterByTimeAndTimeoutProvider.setBinding([this]() -> SharedKdsCardItemList {
+    m_linesSynced.setBinding([this] {
         const CardSourceState store = m_container->homeCardSourceDataProvider();
-        const DisplayConfig config = m_windowConfig.value();
+        const DisplayConfig window = m_windowConfig.value();
         const qint64 now = m_now();
-        std::optional<KdsCardItemList> annotated = filterByTimeAndTimeout(
-            store ? std::optional<KdsCardItemList>(*store) : std::nullopt, config, now);
-        m_announcer.check(annotated, config, now);
+        m_pipeline.syncLines(store, *m_container->homeCardSourceData(), window, now);
+        m_announcer.announceIf(m_pipeline.timeoutJustPassed(), window, now);
+        return ++m_syncs;
+    });
+    m_listsSynced.setBinding([this] {
+        m_linesSynced.value();
+        m_pipeline.syncLists(m_displayConfig.value());
+        return ++m_syncs;
+    });
+    // Read by nothing on the home screen: made only when asked for, at the lists' time.
+    m_kdsCardItemListFilterByTimeAndTimeoutProvider.setBinding([this]() -> SharedKdsCardItemList {
+        m_linesSynced.value();
+        const CardSourceState store = m_container->homeCardSourceDataProvider();
+        std::optional<KdsCardItemList> annotated =
+            filterByTimeAndTimeout(store ? std::optional<KdsCardItemList>(*store) : std::nullopt,
+                                   m_windowConfig.value(), m_pipeline.now());
         return annotated ? std::make_shared<const KdsCardItemList>(std::move(*annotated)) : nullptr;
     });
-    auto annotated = [this] { return unshare(m_kdsCardItemListFilterByTimeAndTimeoutProvider.value()); };
-    m_unFinishSideIngredientsDataProvider.setBinding([=, this] {
-        return share(unFinishData(annotated(), KdsWorkModeType::sideIngredients, m_displayConfig.value()));
-    });
-    m_unFinishCookingDataProvider.setBinding([=, this] {
-        return share(unFinishData(annotated(), KdsWorkModeType::cooking, m_displayConfig.value()));
-    });
-    m_unFinishDeliveringDataProvider.setBinding([=, this] {
-        return share(unFinishData(annotated(), KdsWorkModeType::foodDelivery, m_displayConfig.value()));
-    });
-    m_finishSideIngredientsDataProvider.setBinding([=, this] {
-        return share(
-            finishData(annotated(), KdsWorkModeFinishedType::sideIngredientsFinish, m_displayConfig.value()));
-    });
-    m_finishCookingDataProvider.setBinding([=, this] {
-        return share(
-            finishData(annotated(), KdsWorkModeFinishedType::cookingFinish, m_displayConfig.value()));
-    });
-    m_completedDataProvider.setBinding([=, this] {
-        return share(finishData(annotated(), KdsWorkModeFinishedType::doneFinish, m_displayConfig.value()));
-    });
+    const auto unFinish = [this](KdsWorkModeType stage) {
+        return [this, stage] {
+            m_listsSynced.value();
+            return share(m_pipeline.unFinishData(stage));
+        };
+    };
+    const auto finish = [this](KdsWorkModeFinishedType kind) {
+        return [this, kind] {
+            m_listsSynced.value();
+            return share(m_pipeline.finishData(kind));
+        };
+    };
+    m_unFinishSideIngredientsDataProvider.setBinding(unFinish(KdsWorkModeType::sideIngredients));
+    m_unFinishCookingDataProvider.setBinding(unFinish(KdsWorkModeType::cooking));
+    m_unFinishDeliveringDataProvider.setBinding(unFinish(KdsWorkModeType::foodDelivery));
+    m_finishSideIngredientsDataProvider.setBinding(finish(KdsWorkModeFinishedType::sideIngredientsFinish));
+    m_finishCookingDataProvider.setBinding(finish(KdsWorkModeFinishedType::cookingFinish));
+    m_completedDataProvider.setBinding(finish(KdsWorkModeFinishedType::doneFinish));
 }
 
 void HomeCardDataProviders::bindShowValues() {
@@ -167,12 +174,15 @@ void HomeCardDataProviders::bindShowValues() {
 }
 
 void HomeCardDataProviders::bindCounts() {
-    m_unFinishSideIngredientsDataCountProvider.setBinding(
-        [this] { return entryCount(unshare(m_unFinishSideIngredientsDataProvider.value())); });
-    m_unFinishCookingDataCountProvider.setBinding(
-        [this] { return entryCount(unshare(m_unFinishCookingDataProvider.value())); });
-    m_unFinishDeliveringDataCountProvider.setBinding(
-        [this] { return entryCount(unshare(m_unFinishDeliveringDataProvider.value())); });
+    const auto count = [this](KdsWorkModeType stage) {
+        return [this, stage] {
+            m_listsSynced.value();
+            return m_pipeline.unFinishEntryCount(stage);
+        };
+    };
+    m_unFinishSideIngredientsDataCountProvider.setBinding(count(KdsWorkModeType::sideIngredients));
+    m_unFinishCookingDataCountProvider.setBinding(count(KdsWorkModeType::cooking));
+    m_unFinishDeliveringDataCountProvider.setBinding(count(KdsWorkModeType::foodDelivery));
     m_sideIngredientsRedDotCountProvider.setBinding([this] {
         return sideIngredientsRedDotCount(m_unFinishSideIngredientsDataCountProvider.value(),
                                           m_viewChoice.value().sideIngredientsType);

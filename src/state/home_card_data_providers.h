@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/display_pipeline.h"
+#include "kitchen/incremental_display_pipeline.h"
 
 #include <QObject>
 #include <QProperty>
@@ -145,6 +146,7 @@ signals:
     void allTimeoutAddRedDotCountListProviderChanged();
     void displayConfigChanged();
     void viewChoiceChanged();
+    void pipelineSynced();
 
 private:
     void bindInputs(ProviderContainer *c);
@@ -155,6 +157,10 @@ private:
 
     std::function<qint64()> m_now;
     TimeoutAnnouncer m_announcer;
+    // The card lists kept between recomputations; the two sync values below bring it up to date (the
+    // lines with the store and the clock, then the lists with the merge settings) before any list is read.
+    IncrementalDisplayPipeline m_pipeline;
+    quint64 m_syncs = 0;
 
     // Inputs gathered from the container.
     // Each stage reads only its own inputs: the time window not the merge switches, the filters not the
@@ -168,6 +174,10 @@ private:
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, HomeViewChoice, m_viewChoice,
                                &HomeCardDataProviders::viewChoiceChanged)
     ProviderContainer *m_container;
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, quint64, m_linesSynced,
+                               &HomeCardDataProviders::pipelineSynced)
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, quint64, m_listsSynced,
+                               &HomeCardDataProviders::pipelineSynced)
 
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedKdsCardItemList,
                                m_kdsCardItemListFilterByTimeAndTimeoutProvider,

@@ -162,14 +162,26 @@ void HomeCardModel::sync() {
 
 void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
                              KdsCardDisplayTemplateType cardTemplate) {
+    // A card whose lines look as before keeps its face: a push formats only the cards it changed.
+    QHash<QString, qsizetype> before;
+    if (finished == m_finished && cardTemplate == m_template) {
+        before.reserve(m_rows.size());
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            before.insert(m_rows.at(i).key, i);
+    }
     m_finished = finished;
+    m_template = cardTemplate;
     if (m_bus) m_bus->refreshCardSourceDataEvent(cards);
     QList<Row> next;
     QSet<QString> nextKeys;
     const QStringList keys = keysOf(cards);
     next.reserve(cards.size());
     for (qsizetype i = 0; i < cards.size(); ++i) {
-        next.append({keys.at(i), cards.at(i), CardFormatter::format(cards.at(i), finished, cardTemplate)});
+        const qsizetype old = before.value(keys.at(i), -1);
+        next.append({keys.at(i), cards.at(i),
+                     old >= 0 && CardFormatter::sameFace(m_rows.at(old).card, cards.at(i))
+                         ? m_rows.at(old).face
+                         : CardFormatter::format(cards.at(i), finished, cardTemplate)});
         nextKeys.insert(keys.at(i));
     }
     const int before = count();

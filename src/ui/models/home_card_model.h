@@ -95,6 +95,7 @@ private:
     ProviderContainer *m_container;
     QList<Row> m_rows;
     bool m_finished = false;
+    KdsCardDisplayTemplateType m_template = KdsCardDisplayTemplateType::middle;
     EventBusUtil *m_bus = nullptr;
     QString m_dishFilter;
 };
