@@ -137,7 +137,9 @@ bool inWindow(const ItemList &line, const DisplayConfig &config, qint64 now) {
 }
 
 ItemList annotated(const ItemList &line, const DisplayConfig &config, qint64 now) {
-    return line.copyWith(annotate(now - waitStart(line), config));
+    const qint64 d = now - waitStart(line);
+    return line.withTimeout(
+        timeoutLevelFor(d, config.firstTimeoutMinutes * kMinute, config.secondTimeoutMinutes * kMinute), d);
 }
 
 bool waitsAtConfiguredStage(const ItemList &l, const DisplayConfig &config) {

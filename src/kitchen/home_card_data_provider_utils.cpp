@@ -13,7 +13,9 @@ namespace {
 const QString kSep = QStringLiteral("_");
 
 bool is(const std::optional<QString> &v, QLatin1StringView code) {
-    return v && *v == code;
+    // The codes are one character: compare it before calling the general comparison.
+    if (!v || v->size() != code.size()) return false;
+    return code.size() == 1 ? v->front() == QLatin1Char(code.front()) : *v == code;
 }
 
 void appendPart(QString &key, const std::optional<QString> &part) {
@@ -298,8 +300,14 @@ int HomeCardDataProviderUtils::itemListShowDataEntryCount(KdsGoodsSourceType sou
     int keptCards = 0;
     for (const KdsCard &card : cards) {
         int n = 0;
-        for (const ItemList &e : card)
-            n += keepBySource(e, source) && keepByStatus(e, status);
+        // The units of one line come in a row: test each line once.
+        const ItemList *last = nullptr;
+        bool keep = false;
+        for (const ItemList &e : card) {
+            if (!last || !last->isSameData(e)) keep = keepBySource(e, source) && keepByStatus(e, status);
+            last = &e;
+            n += keep;
+        }
         kept += n;
         // With both filters at "all" a card stays even without entries, as the filter keeps it.
         keptCards += n > 0 || (source == KdsGoodsSourceType::all && status == KdsGoodsStatusType::all);

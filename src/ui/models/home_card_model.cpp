@@ -162,13 +162,7 @@ void HomeCardModel::sync() {
 
 void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
                              KdsCardDisplayTemplateType cardTemplate) {
-    // A card whose lines look as before keeps its face: a push formats only the cards it changed.
-    QHash<QString, qsizetype> before;
-    if (finished == m_finished && cardTemplate == m_template) {
-        before.reserve(m_rows.size());
-        for (qsizetype i = 0; i < m_rows.size(); ++i)
-            before.insert(m_rows.at(i).key, i);
-    }
+    const QHash<QString, qsizetype> reusable = reusableRows(finished, cardTemplate);
     m_finished = finished;
     m_template = cardTemplate;
     if (m_bus) m_bus->refreshCardSourceDataEvent(cards);
@@ -177,7 +171,7 @@ void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
     const QStringList keys = keysOf(cards);
     next.reserve(cards.size());
     for (qsizetype i = 0; i < cards.size(); ++i) {
-        const qsizetype old = before.value(keys.at(i), -1);
+        const qsizetype old = reusable.value(keys.at(i), -1);
         next.append({keys.at(i), cards.at(i),
                      old >= 0 && CardFormatter::sameFace(m_rows.at(old).card, cards.at(i))
                          ? m_rows.at(old).face
@@ -190,6 +184,18 @@ void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
     emitChanges(next);
     if (count() != before) emit countChanged();
     emit cardsApplied();
+}
+
+// The current rows by key, when their faces can serve a new list of the same view and template: a card
+// whose lines look as before keeps its face, so a push formats only the cards it changed.
+QHash<QString, qsizetype> HomeCardModel::reusableRows(bool finished,
+                                                      KdsCardDisplayTemplateType cardTemplate) const {
+    QHash<QString, qsizetype> rows;
+    if (finished != m_finished || cardTemplate != m_template) return rows;
+    rows.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        rows.insert(m_rows.at(i).key, i);
+    return rows;
 }
 
 // Removes the rows whose key is not in `keep`, a run of neighbours at a time.

@@ -88,6 +88,7 @@ private:
         CardFace face;
     };
     void sync();
+    QHash<QString, qsizetype> reusableRows(bool finished, KdsCardDisplayTemplateType cardTemplate) const;
     void removeGone(const QSet<QString> &keep);
     void placeAndInsert(const QList<Row> &next);
     void emitChanges(const QList<Row> &next);
