@@ -13,6 +13,11 @@ bool isRefundEntry(const ItemList &e) {
     return e.isRefund() == QLatin1String("1");
 }
 
+// Members of a group in card order: by createTime, then in the order the entries came.
+bool memberBefore(qint64 createA, int passA, qsizetype posA, qint64 createB, int passB, qsizetype posB) {
+    return std::tie(createA, passA, posA) < std::tie(createB, passB, posB);
+}
+
 } // namespace
 
 bool KeptCardList::KeyLess::operator()(const SlotKey &a, const SlotKey &b) const {
@@ -64,12 +69,6 @@ KeptCardList::SlotKey KeptCardList::keyOf(const ItemList &first, Rank rank) cons
         k.itemId = first.itemId();
     }
     return k;
-}
-
-// Members of a group in card order: by createTime, then in the order the entries came.
-static bool memberBefore(qint64 createA, int passA, qsizetype posA, qint64 createB, int passB,
-                         qsizetype posB) {
-    return std::tie(createA, passA, posA) < std::tie(createB, passB, posB);
 }
 
 void KeptCardList::removeLine(qsizetype pos, Touched &touched) {
