@@ -12,9 +12,11 @@ class ProviderContainer;
 
 using SharedKdsCardItemList = std::shared_ptr<const KdsCardItemList>;
 
-// The display pipeline's derived values as bindable properties over the container's cells: the store's
-// state, the configuration values and the screen's choices. Each is recomputed lazily when one of its
-// inputs changes; "now" is read from the clock once per recomputation of the time window.
+// The display pipeline's derived values over the container's cells: the store's state, the configuration
+// values and the screen's choices. The card lists are kept between recomputations (a store change redoes
+// only the lines it touched); the lists and their filtered forms are made when read, the current cards,
+// counts and badges are bindings. "now" is read from the clock once per store change (or change of the
+// time window's settings).
 class HomeCardDataProviders : public QObject {
     Q_OBJECT
     // Made when read (the card lists do not need it), so a push does not copy every line for it.
