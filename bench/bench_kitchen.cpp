@@ -6,6 +6,7 @@
 #include "kitchen/home_card_source_data_notifier.h"
 #include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
+#include "spin_until.h"
 #include "state/provider_container.h"
 #include "ui/models/home_card_model.h"
 
@@ -252,17 +253,6 @@ void BM_RecomputeHome(benchmark::State &state) {
     state.counters["cards"] = cards;
     // Every iteration must have recomputed from the pushed store (a check on the benchmark itself).
     state.counters["recomputed"] = benchmark::Counter(recomputed, benchmark::Counter::kAvgIterations);
-}
-
-// Runs the event loop until `done` holds; false after 10 s.
-template <typename F> bool spinUntil(F done) {
-    QElapsedTimer guard;
-    guard.start();
-    while (!done()) {
-        if (guard.elapsed() > 10000) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
 }
 
 // From a push frame leaving a loopback main cashier until the home screen's card model has told its view

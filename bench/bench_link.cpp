@@ -6,6 +6,7 @@
 #include "link/lan_ip_scanner.h"
 #include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
+#include "spin_until.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,17 +20,6 @@
 namespace bj = boost::json;
 
 namespace {
-// Runs the event loop until `done` holds (or 10 s pass).
-template <typename F> bool spinUntil(F done) {
-    QElapsedTimer guard;
-    guard.start();
-    while (!done()) {
-        if (guard.elapsed() > 10000) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
-
 // A loopback WebSocket server that answers "auth" and keeps the last peer.
 struct BenchCashier {
     QWebSocketServer server{QStringLiteral("bench"), QWebSocketServer::NonSecureMode};

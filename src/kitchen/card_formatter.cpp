@@ -200,4 +200,14 @@ CardFace format(const KdsCard &lines, bool finishedView, KdsCardDisplayTemplateT
     return f;
 }
 
+bool sameFace(const KdsCard &a, const KdsCard &b) {
+    if (a.size() != b.size() || a.isEmpty()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (&a.at(i).data() != &b.at(i).data()) return false;
+    const ItemList &x = a.first();
+    const ItemList &y = b.first();
+    return x.timeoutLevel() == y.timeoutLevel() && x.isRefund() == y.isRefund() &&
+           hoursAndMinutes(x.timeDistance().value_or(0)) == hoursAndMinutes(y.timeDistance().value_or(0));
+}
+
 } // namespace CardFormatter

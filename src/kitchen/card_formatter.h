@@ -76,5 +76,9 @@ std::pair<int, int> hoursAndMinutes(qint64 ms);
 
 // The face of a non-empty card; `finishedView` for a finished list.
 CardFace format(const KdsCard &lines, bool finishedView, KdsCardDisplayTemplateType cardTemplate);
+// True when two cards have the same face under the same view and template without formatting them: the
+// same lines (shared data) and, for the first, the same timeout level, refund mark and whole minutes of
+// waiting (the face shows no finer time).
+bool sameFace(const KdsCard &a, const KdsCard &b);
 
 } // namespace CardFormatter

@@ -1,44 +1,10 @@
 #pragma once
 
+#include "kitchen/display_config.h"
 #include "kitchen/home_card_data_provider_utils.h"
 #include "kitchen/kds_card_item_list.h"
 
 #include <functional>
-
-// One work mode's merge settings.
-struct ModeMergeSettings {
-    bool sameInOrder = false;
-    bool acrossOrders = false;
-    bool comboItems = false;
-    QSet<QString> nonMergeSpuIds{}; // spuIds of every never-merged record
-    bool operator==(const ModeMergeSettings &) const = default;
-};
-
-// The configuration values the pipeline reads.
-struct DisplayConfig {
-    int firstTimeoutMinutes = 0; // 0 while no configuration is loaded
-    int secondTimeoutMinutes = 0;
-    std::optional<int> orderDisplayRangeHours{}; // 2 when unset
-    bool timeoutReminders = false;
-    // The configured work modes (done is always there).
-    bool showSideIngredients = true;
-    bool showCooking = true;
-    bool showFoodDelivery = true;
-    ModeMergeSettings sideGoods{};
-    ModeMergeSettings make{};
-    ModeMergeSettings passGoods{};
-    bool operator==(const DisplayConfig &) const = default;
-};
-
-// The screen's current choices.
-struct HomeViewChoice {
-    KdsWorkModeType mode = KdsWorkModeType::sideIngredients;
-    KdsWorkModeSideIngredientsType sideIngredientsType = KdsWorkModeSideIngredientsType::unFinish;
-    KdsWorkModeCookingType cookingType = KdsWorkModeCookingType::unFinish;
-    KdsGoodsSourceType source = KdsGoodsSourceType::all;
-    KdsGoodsStatusType status = KdsGoodsStatusType::all;
-    bool operator==(const HomeViewChoice &) const = default;
-};
 
 // The display pipeline as pure functions over explicit inputs: the store's state, configuration values,
 // the screen's choices and "now" (ms). Nothing here changes the store; log lines are written as the
@@ -96,6 +62,9 @@ public:
     TimeoutAnnouncer();
     // Called with every new stage-1 value.
     void check(const std::optional<KdsCardItemList> &annotated, const DisplayConfig &config, qint64 now);
+    // Announces when `due` (a line waiting at a configured stage passed the first timeout within the last
+    // minute), timeout reminders are on and 1.5 s have passed since the last announcement.
+    void announceIf(bool due, const DisplayConfig &config, qint64 now);
     void setPlayer(std::function<void()> play) { m_play = std::move(play); }
 
 private:

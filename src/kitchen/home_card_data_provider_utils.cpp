@@ -13,7 +13,9 @@ namespace {
 const QString kSep = QStringLiteral("_");
 
 bool is(const std::optional<QString> &v, QLatin1StringView code) {
-    return v && *v == code;
+    // The codes are one character: compare it before calling the general comparison.
+    if (!v || v->size() != code.size()) return false;
+    return code.size() == 1 ? v->front() == QLatin1Char(code.front()) : *v == code;
 }
 
 void appendPart(QString &key, const std::optional<QString> &part) {
@@ -72,8 +74,9 @@ void sortUnfinished(KdsCardList &cards) {
                           [](const KdsCard &c) { return !is(c.first().waitFlag(), QLatin1StringView("1")); });
 }
 
-// The time a finished card is ordered by, or none when the list keeps its order.
-std::optional<qint64> stageTime(const ItemList &e, const MergeSameGoodsOptions &o) {
+} // namespace
+
+std::optional<qint64> MergeRules::stageTime(const ItemList &e, const MergeSameGoodsOptions &o) {
     if (is(e.isRefund(), QLatin1StringView("1"))) return orZero(e.refundedTime());
     switch (o.workModeFinishedType.value_or(KdsWorkModeFinishedType::doneFinish)) {
     case KdsWorkModeFinishedType::sideIngredientsFinish:
@@ -88,6 +91,10 @@ std::optional<qint64> stageTime(const ItemList &e, const MergeSameGoodsOptions &
     }
     return std::nullopt;
 }
+
+namespace {
+
+using MergeRules::stageTime;
 
 KdsCardList splitRefunds(const KdsCardList &cards) {
     KdsCardList out;
@@ -191,6 +198,22 @@ QList<ItemList> distinctLines(const KdsCard &card) {
 
 } // namespace
 
+bool MergeRules::alone(const ItemList &e, const QSet<QString> &nonMergeSpuList) {
+    return is(e.itemGoodsType(), QLatin1StringView("2")) ||
+           (e.spuId() && nonMergeSpuList.contains(*e.spuId()));
+}
+
+QString MergeRules::cardKey(const ItemList &e, bool differentOrder, bool mergeCombo, bool finished) {
+    if (finished) return e.itemId().value_or(QString());
+    // The key depends on the cashier's fields only: remember it with the line's data.
+    return e.memoized(std::size_t(differentOrder) * 2 + std::size_t(mergeCombo), [&] {
+        QString k = baseKey(e, differentOrder, mergeCombo);
+        k += kSep;
+        if (is(e.waitFlag(), QLatin1StringView("1"))) k += QLatin1Char('1');
+        return k;
+    });
+}
+
 bool itemIdLess(const std::optional<QString> &a, const std::optional<QString> &b) {
     static const QString none;
     const QString &ta = a ? *a : none;
@@ -222,26 +245,13 @@ KdsCardList HomeCardDataProviderUtils::mergeSameGoods(bool differentOrderSwitch,
                 groups[lastGroup].append(e);
                 continue;
             }
-            const bool alone = is(e.itemGoodsType(), QLatin1StringView("2")) ||
-                               (e.spuId() && o.nonMergeSpuList.contains(*e.spuId()));
-            if (alone) {
+            if (MergeRules::alone(e, o.nonMergeSpuList)) {
                 cards.append(KdsCard{e});
                 lastLine = nullptr;
                 continue;
             }
-            QString key;
-            if (o.isFinishStatus) {
-                key = e.itemId().value_or(QString());
-            } else {
-                // The key depends on the cashier's fields only: remember it with the line's data.
-                key = e.memoized(std::size_t(differentOrderSwitch) * 2 + std::size_t(mergeComboItemsSwitch),
-                                 [&] {
-                                     QString k = baseKey(e, differentOrderSwitch, mergeComboItemsSwitch);
-                                     k += kSep;
-                                     if (is(e.waitFlag(), QLatin1StringView("1"))) k += QLatin1Char('1');
-                                     return k;
-                                 });
-            }
+            const QString key =
+                MergeRules::cardKey(e, differentOrderSwitch, mergeComboItemsSwitch, o.isFinishStatus);
             auto it = groupOf.constFind(key);
             if (it == groupOf.constEnd()) {
                 it = groupOf.insert(key, groups.size());
@@ -282,6 +292,28 @@ KdsCardList HomeCardDataProviderUtils::itemListShowDataFilter(KdsGoodsSourceType
         out = filterEntries(out, [s = *status](const ItemList &e) { return keepByStatus(e, s); });
     logData(QStringLiteral("经过超时加菜筛选后数据的长度为：") + QString::number(out.size()));
     return out;
+}
+
+int HomeCardDataProviderUtils::itemListShowDataEntryCount(KdsGoodsSourceType source, const KdsCardList &cards,
+                                                          KdsGoodsStatusType status) {
+    int kept = 0;
+    int keptCards = 0;
+    for (const KdsCard &card : cards) {
+        int n = 0;
+        // The units of one line come in a row: test each line once.
+        const ItemList *last = nullptr;
+        bool keep = false;
+        for (const ItemList &e : card) {
+            if (!last || !last->isSameData(e)) keep = keepBySource(e, source) && keepByStatus(e, status);
+            last = &e;
+            n += keep;
+        }
+        kept += n;
+        // With both filters at "all" a card stays even without entries, as the filter keeps it.
+        keptCards += n > 0 || (source == KdsGoodsSourceType::all && status == KdsGoodsStatusType::all);
+    }
+    logData(QStringLiteral("经过超时加菜筛选后数据的长度为：") + QString::number(keptCards));
+    return kept;
 }
 
 QString HomeCardDataProviderUtils::getMergeKey(const ItemList &entry, bool differentOrderSwitch,

@@ -31,6 +31,10 @@ public:
     itemListShowDataFilter(KdsGoodsSourceType source, const KdsCardList &cards,
                            std::optional<KdsGoodsStatusType> kdsGoodsStatusType = std::nullopt);
 
+    // The number of entries itemListShowDataFilter keeps, without building the lists; writes its log line.
+    static int itemListShowDataEntryCount(KdsGoodsSourceType source, const KdsCardList &cards,
+                                          KdsGoodsStatusType kdsGoodsStatusType);
+
     // The merge detail dialog's key (no pending-call part).
     static QString getMergeKey(const ItemList &entry, bool differentOrderSwitch, bool mergeComboItemsSwitch);
 
@@ -43,3 +47,13 @@ public:
 
 // Orders item ids as arbitrary-length integers; ids that are not integers go last, by text.
 bool itemIdLess(const std::optional<QString> &a, const std::optional<QString> &b);
+
+// The parts of mergeSameGoods that lists kept between recomputations use to build the same cards.
+namespace MergeRules {
+// Whether the entry is a card of its own when merging within one order.
+bool alone(const ItemList &entry, const QSet<QString> &nonMergeSpuList);
+// The key of the card the entry joins when merging within one order.
+QString cardKey(const ItemList &entry, bool differentOrderSwitch, bool mergeComboItemsSwitch, bool finished);
+// The time a finished card is ordered by (latest first), or none when the list keeps its order.
+std::optional<qint64> stageTime(const ItemList &entry, const MergeSameGoodsOptions &options);
+} // namespace MergeRules

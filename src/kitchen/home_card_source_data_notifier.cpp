@@ -108,7 +108,33 @@ void HomeCardSourceDataNotifier::setState(const KdsCardItemList &list) {
         for (qsizetype i = 0; i < lines.size(); ++i)
             if (lines.at(i).itemId()) m_index[*lines.at(i).itemId()].append(i);
     }
-    m_state = CardSourceState(list, ++m_revision);
+    // The change log is ready before observers hear of the new state.
+    m_changes.clear();
+    m_fullRevision = ++m_revision;
+    m_state = CardSourceState(list, m_revision);
+}
+
+void HomeCardSourceDataNotifier::noteChanged(const QList<qsizetype> &positions, qsizetype lines) {
+    if (m_changes.size() + positions.size() > std::max<qsizetype>(lines, 64)) {
+        m_changes.clear();
+        m_fullRevision = m_revision;
+        return;
+    }
+    for (qsizetype p : positions)
+        m_changes.append({m_revision, p});
+}
+
+std::optional<QList<qsizetype>> HomeCardSourceDataNotifier::changedSince(quint64 revision) const {
+    if (revision < m_fullRevision) return std::nullopt;
+    QList<qsizetype> positions;
+    QSet<qsizetype> seen;
+    // Newest last: walk back to the first change after `revision`.
+    for (auto it = m_changes.crbegin(); it != m_changes.crend() && it->first > revision; ++it)
+        if (!seen.contains(it->second)) {
+            seen.insert(it->second);
+            positions.append(it->second);
+        }
+    return positions;
 }
 
 bool HomeCardSourceDataNotifier::setStateFromJson(std::string_view json) {
@@ -139,8 +165,12 @@ QList<ItemList> HomeCardSourceDataNotifier::takeLines(KdsCardItemList *base) {
     return lines;
 }
 
-void HomeCardSourceDataNotifier::setLines(const KdsCardItemList &base, QList<ItemList> lines) {
-    m_state = CardSourceState(base.copyWith(std::move(lines)), ++m_revision);
+void HomeCardSourceDataNotifier::setLines(const KdsCardItemList &base, QList<ItemList> lines,
+                                          const QList<qsizetype> &changed) {
+    ++m_revision;
+    // The change log is ready before observers hear of the new state.
+    noteChanged(changed, lines.size());
+    m_state = CardSourceState(base.copyWith(std::move(lines)), m_revision);
 }
 
 void HomeCardSourceDataNotifier::optKdsItem(const MqttKdsContent &content) {
@@ -158,9 +188,10 @@ void HomeCardSourceDataNotifier::optKdsItem(const MqttKdsContent &content) {
         if (known == m_index.cend()) {
             KdsCardItemList base;
             QList<ItemList> lines = takeLines(&base);
-            m_index[id].append(lines.size());
+            const qsizetype at = lines.size();
+            m_index[id].append(at);
             lines.append(ItemList::fromPushLine(push));
-            setLines(base, std::move(lines));
+            setLines(base, std::move(lines), {at});
             continue;
         }
         const bool apply = !first.version() || !push.version() || *first.version() < *push.version() ||
@@ -170,7 +201,7 @@ void HomeCardSourceDataNotifier::optKdsItem(const MqttKdsContent &content) {
         QList<ItemList> lines = takeLines(&base);
         for (qsizetype i : *known)
             lines[i] = lines.at(i).updatedByPushLine(push);
-        setLines(base, std::move(lines));
+        setLines(base, std::move(lines), *known);
     }
 }
 
@@ -252,9 +283,10 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
                                         .completedNum = after->f};
         KdsCardItemList base;
         QList<ItemList> lines = takeLines(&base);
-        for (qsizetype i : m_index.value(id))
+        const QList<qsizetype> positions = m_index.value(id);
+        for (qsizetype i : positions)
             lines[i] = lines.at(i).copyWith(changes);
-        setLines(base, std::move(lines));
+        setLines(base, std::move(lines), positions);
     }
 }
 
@@ -264,5 +296,5 @@ void HomeCardSourceDataNotifier::refreshCardItemListTimeoutLevel() {
     QList<ItemList> next = current->lines();
     for (ItemList &line : next)
         line = line.copyWith({.timeoutLevelToNull = true, .timeDistanceToNull = true});
-    setLines(*current, std::move(next));
+    setLines(*current, std::move(next), {});
 }

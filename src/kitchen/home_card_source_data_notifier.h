@@ -27,6 +27,10 @@ public:
 
 private:
     quint64 m_revision = 0;
+    // The changed positions by revision since the last full set (m_fullRevision); dropped when it grows
+    // beyond the number of lines, as a full recomputation is then no dearer.
+    QList<std::pair<quint64, qsizetype>> m_changes;
+    quint64 m_fullRevision = 0;
 };
 
 // The card source store: every dish line the main cashier told this KDS about. Its state is nothing until
@@ -62,6 +66,12 @@ public:
     // Clears every line's timeout annotations so that the pipeline recomputes them with the current time.
     void refreshCardItemListTimeoutLevel();
 
+    // Positions of the lines whose main-cashier fields changed (or that were appended) after the state of
+    // `revision`, each once; none when the whole list was replaced since then or the changes are no longer
+    // kept. Annotation-only changes (the timeout refresh) are not listed. Lets observers redo only the
+    // lines a push touched.
+    std::optional<QList<qsizetype>> changedSince(quint64 revision) const;
+
 signals:
     void stateChanged();
 
@@ -69,11 +79,17 @@ private:
     // Takes the current lines out of the state so that editing them copies nothing while no observer
     // still holds them (an observer that does keeps its old value: the list detaches on the first edit).
     QList<ItemList> takeLines(KdsCardItemList *base);
-    void setLines(const KdsCardItemList &base, QList<ItemList> lines);
+    // Sets the new lines; `changed` are the positions whose cashier fields changed or that are new.
+    void setLines(const KdsCardItemList &base, QList<ItemList> lines, const QList<qsizetype> &changed);
+    void noteChanged(const QList<qsizetype> &positions, qsizetype lines);
 
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardSourceDataNotifier, CardSourceState, m_state,
                                &HomeCardSourceDataNotifier::stateChanged)
     quint64 m_revision = 0;
+    // The changed positions by revision since the last full set (m_fullRevision); dropped when it grows
+    // beyond the number of lines, as a full recomputation is then no dearer.
+    QList<std::pair<quint64, qsizetype>> m_changes;
+    quint64 m_fullRevision = 0;
     // Positions of the lines of each itemId, ascending. Lines are only ever replaced or appended between
     // full sets, so positions stay valid until the next setState.
     QHash<QString, QList<qsizetype>> m_index;

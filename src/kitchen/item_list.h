@@ -121,6 +121,13 @@ public:
     }
 
     ItemList copyWith(const Changes &changes) const;
+    // The line with the two timeout annotations replaced (copyWith for the display pipeline's hot path).
+    ItemList withTimeout(std::optional<QString> timeoutLevel, qint64 timeDistance) const {
+        ItemList next = *this;
+        next.m_timeoutLevel = std::move(timeoutLevel);
+        next.m_timeDistance = timeDistance;
+        return next;
+    }
 
     // Reads one JSON object; none (with the reason in *error) when a field has the wrong kind.
     static std::optional<ItemList> fromJson(const boost::json::object &o, QString *error = nullptr);

@@ -18,9 +18,6 @@ SharedCardList share(KdsCardList cards) {
 std::optional<KdsCardList> unshare(const SharedCardList &cards) {
     return cards ? std::optional<KdsCardList>(*cards) : std::nullopt;
 }
-std::optional<KdsCardItemList> unshare(const SharedKdsCardItemList &list) {
-    return list ? std::optional<KdsCardItemList>(*list) : std::nullopt;
-}
 
 QSet<QString> spuIds(const NonMergeSpuLists &records) {
     QSet<QString> ids;
@@ -79,100 +76,115 @@ void HomeCardDataProviders::bindInputs(ProviderContainer *c) {
 }
 
 void HomeCardDataProviders::bindLists() {
-    m_kdsCardItemListFilterByTimeAndTimeoutProvider.setBinding([this]() -> SharedKdsCardItemList {
+    m_linesSynced.setBinding([this] {
         const CardSourceState store = m_container->homeCardSourceDataProvider();
-        const DisplayConfig config = m_windowConfig.value();
+        const DisplayConfig window = m_windowConfig.value();
         const qint64 now = m_now();
-        std::optional<KdsCardItemList> annotated = filterByTimeAndTimeout(
-            store ? std::optional<KdsCardItemList>(*store) : std::nullopt, config, now);
-        m_announcer.check(annotated, config, now);
-        return annotated ? std::make_shared<const KdsCardItemList>(std::move(*annotated)) : nullptr;
+        m_pipeline.syncLines(store, *m_container->homeCardSourceData(), window, now);
+        m_announcer.announceIf(m_pipeline.timeoutJustPassed(), window, now);
+        return ++m_syncs;
     });
-    auto annotated = [this] { return unshare(m_kdsCardItemListFilterByTimeAndTimeoutProvider.value()); };
-    m_unFinishSideIngredientsDataProvider.setBinding([=, this] {
-        return share(unFinishData(annotated(), KdsWorkModeType::sideIngredients, m_displayConfig.value()));
-    });
-    m_unFinishCookingDataProvider.setBinding([=, this] {
-        return share(unFinishData(annotated(), KdsWorkModeType::cooking, m_displayConfig.value()));
-    });
-    m_unFinishDeliveringDataProvider.setBinding([=, this] {
-        return share(unFinishData(annotated(), KdsWorkModeType::foodDelivery, m_displayConfig.value()));
-    });
-    m_finishSideIngredientsDataProvider.setBinding([=, this] {
-        return share(
-            finishData(annotated(), KdsWorkModeFinishedType::sideIngredientsFinish, m_displayConfig.value()));
-    });
-    m_finishCookingDataProvider.setBinding([=, this] {
-        return share(
-            finishData(annotated(), KdsWorkModeFinishedType::cookingFinish, m_displayConfig.value()));
-    });
-    m_completedDataProvider.setBinding([=, this] {
-        return share(finishData(annotated(), KdsWorkModeFinishedType::doneFinish, m_displayConfig.value()));
+    m_listsSynced.setBinding([this] {
+        m_linesSynced.value();
+        m_pipeline.syncLists(m_displayConfig.value());
+        return ++m_syncs;
     });
 }
 
+namespace {
+
+constexpr KdsWorkModeType kUnFinished[] = {KdsWorkModeType::sideIngredients, KdsWorkModeType::cooking,
+                                           KdsWorkModeType::foodDelivery};
+constexpr KdsWorkModeFinishedType kFinished[] = {KdsWorkModeFinishedType::sideIngredientsFinish,
+                                                 KdsWorkModeFinishedType::cookingFinish,
+                                                 KdsWorkModeFinishedType::doneFinish};
+enum ListIndex { sideUnFinish, cookingUnFinish, deliveringUnFinish, sideFinish, cookingFinish, completed };
+
+} // namespace
+
+SharedCardList HomeCardDataProviders::list(int i) const {
+    return madeWhenRead(m_lists[i], m_listsSynced.value(), [&] {
+        return share(i < sideFinish ? m_pipeline.unFinishData(kUnFinished[i])
+                                    : m_pipeline.finishData(kFinished[i - sideFinish]));
+    });
+}
+
+SharedCardList HomeCardDataProviders::show(int i) const {
+    const HomeViewChoice v = m_filterChoice.value();
+    return madeWhenRead(m_shows[i], std::pair(m_listsSynced.value(), v), [&] {
+        const std::optional<KdsCardList> cards = unshare(list(i));
+        return i < sideFinish ? share(unFinishShowData(cards, kUnFinished[i], v.source, v.status))
+                              : share(finishShowData(cards, v.source));
+    });
+}
+
+// clang-format off
+SharedCardList HomeCardDataProviders::unFinishSideIngredientsDataProvider() const { return list(sideUnFinish); }
+SharedCardList HomeCardDataProviders::unFinishCookingDataProvider() const { return list(cookingUnFinish); }
+SharedCardList HomeCardDataProviders::unFinishDeliveringDataProvider() const { return list(deliveringUnFinish); }
+SharedCardList HomeCardDataProviders::finishSideIngredientsDataProvider() const { return list(sideFinish); }
+SharedCardList HomeCardDataProviders::finishCookingDataProvider() const { return list(cookingFinish); }
+SharedCardList HomeCardDataProviders::completedDataProvider() const { return list(completed); }
+SharedCardList HomeCardDataProviders::unFinishSideIngredientsShowDataProvider() const { return show(sideUnFinish); }
+SharedCardList HomeCardDataProviders::unFinishCookingShowDataProvider() const { return show(cookingUnFinish); }
+SharedCardList HomeCardDataProviders::unFinishDeliveringShowDataProvider() const { return show(deliveringUnFinish); }
+SharedCardList HomeCardDataProviders::finishSideIngredientsShowDataProvider() const { return show(sideFinish); }
+SharedCardList HomeCardDataProviders::finishCookingShowDataProvider() const { return show(cookingFinish); }
+SharedCardList HomeCardDataProviders::completedShowDataProvider() const { return show(completed); }
+// clang-format on
+
 void HomeCardDataProviders::bindShowValues() {
-    m_unFinishSideIngredientsShowDataProvider.setBinding([this] {
-        const HomeViewChoice v = m_filterChoice.value();
-        return share(unFinishShowData(unshare(m_unFinishSideIngredientsDataProvider.value()),
-                                      KdsWorkModeType::sideIngredients, v.source, v.status));
-    });
-    m_unFinishCookingShowDataProvider.setBinding([this] {
-        const HomeViewChoice v = m_filterChoice.value();
-        return share(unFinishShowData(unshare(m_unFinishCookingDataProvider.value()),
-                                      KdsWorkModeType::cooking, v.source, v.status));
-    });
-    m_unFinishDeliveringShowDataProvider.setBinding([this] {
-        const HomeViewChoice v = m_filterChoice.value();
-        return share(unFinishShowData(unshare(m_unFinishDeliveringDataProvider.value()),
-                                      KdsWorkModeType::foodDelivery, v.source, v.status));
-    });
-    m_finishSideIngredientsShowDataProvider.setBinding([this] {
-        return share(finishShowData(unshare(m_finishSideIngredientsDataProvider.value()),
-                                    m_filterChoice.value().source));
-    });
-    m_finishCookingShowDataProvider.setBinding([this] {
-        return share(
-            finishShowData(unshare(m_finishCookingDataProvider.value()), m_filterChoice.value().source));
-    });
-    m_completedShowDataProvider.setBinding([this] {
-        return share(finishShowData(unshare(m_completedDataProvider.value()), m_filterChoice.value().source));
-    });
+    using H = HomeCardDataProviders;
+    for (void (H::*changed)() :
+         {&H::unFinishSideIngredientsDataProviderChanged, &H::unFinishCookingDataProviderChanged,
+          &H::unFinishDeliveringDataProviderChanged, &H::finishSideIngredientsDataProviderChanged,
+          &H::finishCookingDataProviderChanged, &H::completedDataProviderChanged})
+        connect(this, &H::listsSynced, this, changed);
+    for (void (H::*changed)() :
+         {&H::unFinishSideIngredientsShowDataProviderChanged, &H::unFinishCookingShowDataProviderChanged,
+          &H::unFinishDeliveringShowDataProviderChanged, &H::finishSideIngredientsShowDataProviderChanged,
+          &H::finishCookingShowDataProviderChanged, &H::completedShowDataProviderChanged}) {
+        connect(this, &H::listsSynced, this, changed);
+        connect(this, &H::viewChoiceChanged, this, changed);
+    }
     // Only the current view's show value is read, so the other views are not recomputed for it.
     m_cardDataProvider.setBinding([this] {
         const HomeViewChoice v = m_viewChoice.value();
-        ShowData show;
+        ShowData shown;
         switch (v.mode) {
         case KdsWorkModeType::sideIngredients:
             if (v.sideIngredientsType == KdsWorkModeSideIngredientsType::unFinish)
-                show.unFinishSideIngredients = *m_unFinishSideIngredientsShowDataProvider.value();
+                shown.unFinishSideIngredients = *show(sideUnFinish);
             else
-                show.finishSideIngredients = unshare(m_finishSideIngredientsShowDataProvider.value());
+                shown.finishSideIngredients = unshare(show(sideFinish));
             break;
         case KdsWorkModeType::cooking:
             if (v.cookingType == KdsWorkModeCookingType::unFinish)
-                show.unFinishCooking = *m_unFinishCookingShowDataProvider.value();
+                shown.unFinishCooking = *show(cookingUnFinish);
             else
-                show.finishCooking = unshare(m_finishCookingShowDataProvider.value());
+                shown.finishCooking = unshare(show(cookingFinish));
             break;
         case KdsWorkModeType::foodDelivery:
-            show.unFinishDelivering = *m_unFinishDeliveringShowDataProvider.value();
+            shown.unFinishDelivering = *show(deliveringUnFinish);
             break;
         case KdsWorkModeType::done:
-            show.completed = unshare(m_completedShowDataProvider.value());
+            shown.completed = unshare(show(completed));
             break;
         }
-        return share(cardData(v, show));
+        return share(cardData(v, shown));
     });
 }
 
 void HomeCardDataProviders::bindCounts() {
-    m_unFinishSideIngredientsDataCountProvider.setBinding(
-        [this] { return entryCount(unshare(m_unFinishSideIngredientsDataProvider.value())); });
-    m_unFinishCookingDataCountProvider.setBinding(
-        [this] { return entryCount(unshare(m_unFinishCookingDataProvider.value())); });
-    m_unFinishDeliveringDataCountProvider.setBinding(
-        [this] { return entryCount(unshare(m_unFinishDeliveringDataProvider.value())); });
+    const auto count = [this](KdsWorkModeType stage) {
+        return [this, stage] {
+            m_listsSynced.value();
+            return m_pipeline.unFinishEntryCount(stage);
+        };
+    };
+    m_unFinishSideIngredientsDataCountProvider.setBinding(count(KdsWorkModeType::sideIngredients));
+    m_unFinishCookingDataCountProvider.setBinding(count(KdsWorkModeType::cooking));
+    m_unFinishDeliveringDataCountProvider.setBinding(count(KdsWorkModeType::foodDelivery));
     m_sideIngredientsRedDotCountProvider.setBinding([this] {
         return sideIngredientsRedDotCount(m_unFinishSideIngredientsDataCountProvider.value(),
                                           m_viewChoice.value().sideIngredientsType);
@@ -191,21 +203,34 @@ void HomeCardDataProviders::bindCounts() {
     });
 }
 
+SharedKdsCardItemList HomeCardDataProviders::kdsCardItemListFilterByTimeAndTimeoutProvider() const {
+    const quint64 at = m_linesSynced.value();
+    if (at != m_annotatedAt) {
+        const CardSourceState store = m_container->homeCardSourceDataProvider();
+        std::optional<KdsCardItemList> annotated =
+            filterByTimeAndTimeout(store ? std::optional<KdsCardItemList>(*store) : std::nullopt,
+                                   m_windowConfig.value(), m_pipeline.now());
+        m_annotated = annotated ? std::make_shared<const KdsCardItemList>(std::move(*annotated)) : nullptr;
+        m_annotatedAt = at;
+    }
+    return m_annotated;
+}
+
 int HomeCardDataProviders::chipCount(const SharedCardList &unfinished, KdsGoodsStatusType status) const {
     return statusChipCount(unshare(unfinished), m_filterChoice.value().source, status);
 }
 
 int HomeCardDataProviders::unFinishSideIngredientsAllTimeoutAddDataCountProvider(
     KdsGoodsStatusType status) const {
-    return chipCount(m_unFinishSideIngredientsDataProvider.value(), status);
+    return chipCount(list(sideUnFinish), status);
 }
 
 int HomeCardDataProviders::unFinishCookingAllTimeoutAddDataCountProvider(KdsGoodsStatusType status) const {
-    return chipCount(m_unFinishCookingDataProvider.value(), status);
+    return chipCount(list(cookingUnFinish), status);
 }
 
 int HomeCardDataProviders::unFinishDeliveringAllTimeoutAddDataCountProvider(KdsGoodsStatusType status) const {
-    return chipCount(m_unFinishDeliveringDataProvider.value(), status);
+    return chipCount(list(deliveringUnFinish), status);
 }
 
 std::optional<int> HomeCardDataProviders::allTimeoutAddRedDotCountProvider(KdsGoodsStatusType status) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/display_pipeline.h"
+#include "kitchen/incremental_display_pipeline.h"
 
 #include <QObject>
 #include <QProperty>
@@ -11,45 +12,42 @@ class ProviderContainer;
 
 using SharedKdsCardItemList = std::shared_ptr<const KdsCardItemList>;
 
-// The display pipeline's derived values as bindable properties over the container's cells: the store's
-// state, the configuration values and the screen's choices. Each is recomputed lazily when one of its
-// inputs changes; "now" is read from the clock once per recomputation of the time window.
+// The display pipeline's derived values over the container's cells: the store's state, the configuration
+// values and the screen's choices. The card lists are kept between recomputations (a store change redoes
+// only the lines it touched); the lists and their filtered forms are made when read, the current cards,
+// counts and badges are bindings. "now" is read from the clock once per store change (or change of the
+// time window's settings).
 class HomeCardDataProviders : public QObject {
     Q_OBJECT
+    // Made when read (the card lists do not need it), so a push does not copy every line for it.
     Q_PROPERTY(SharedKdsCardItemList kdsCardItemListFilterByTimeAndTimeoutProvider READ
                    kdsCardItemListFilterByTimeAndTimeoutProvider NOTIFY
-                       kdsCardItemListFilterByTimeAndTimeoutProviderChanged BINDABLE
-                           bindableKdsCardItemListFilterByTimeAndTimeoutProvider)
-    Q_PROPERTY(
-        SharedCardList unFinishSideIngredientsDataProvider READ unFinishSideIngredientsDataProvider NOTIFY
-            unFinishSideIngredientsDataProviderChanged BINDABLE bindableUnFinishSideIngredientsDataProvider)
+                       kdsCardItemListFilterByTimeAndTimeoutProviderChanged)
+    Q_PROPERTY(SharedCardList unFinishSideIngredientsDataProvider READ unFinishSideIngredientsDataProvider
+                   NOTIFY unFinishSideIngredientsDataProviderChanged)
     Q_PROPERTY(SharedCardList unFinishCookingDataProvider READ unFinishCookingDataProvider NOTIFY
-                   unFinishCookingDataProviderChanged BINDABLE bindableUnFinishCookingDataProvider)
+                   unFinishCookingDataProviderChanged)
     Q_PROPERTY(SharedCardList unFinishDeliveringDataProvider READ unFinishDeliveringDataProvider NOTIFY
-                   unFinishDeliveringDataProviderChanged BINDABLE bindableUnFinishDeliveringDataProvider)
-    Q_PROPERTY(
-        SharedCardList finishSideIngredientsDataProvider READ finishSideIngredientsDataProvider NOTIFY
-            finishSideIngredientsDataProviderChanged BINDABLE bindableFinishSideIngredientsDataProvider)
+                   unFinishDeliveringDataProviderChanged)
+    Q_PROPERTY(SharedCardList finishSideIngredientsDataProvider READ finishSideIngredientsDataProvider NOTIFY
+                   finishSideIngredientsDataProviderChanged)
     Q_PROPERTY(SharedCardList finishCookingDataProvider READ finishCookingDataProvider NOTIFY
-                   finishCookingDataProviderChanged BINDABLE bindableFinishCookingDataProvider)
-    Q_PROPERTY(SharedCardList completedDataProvider READ completedDataProvider NOTIFY
-                   completedDataProviderChanged BINDABLE bindableCompletedDataProvider)
+                   finishCookingDataProviderChanged)
+    Q_PROPERTY(
+        SharedCardList completedDataProvider READ completedDataProvider NOTIFY completedDataProviderChanged)
     Q_PROPERTY(
         SharedCardList unFinishSideIngredientsShowDataProvider READ unFinishSideIngredientsShowDataProvider
-            NOTIFY unFinishSideIngredientsShowDataProviderChanged BINDABLE
-                bindableUnFinishSideIngredientsShowDataProvider)
+            NOTIFY unFinishSideIngredientsShowDataProviderChanged)
     Q_PROPERTY(SharedCardList unFinishCookingShowDataProvider READ unFinishCookingShowDataProvider NOTIFY
-                   unFinishCookingShowDataProviderChanged BINDABLE bindableUnFinishCookingShowDataProvider)
-    Q_PROPERTY(
-        SharedCardList unFinishDeliveringShowDataProvider READ unFinishDeliveringShowDataProvider NOTIFY
-            unFinishDeliveringShowDataProviderChanged BINDABLE bindableUnFinishDeliveringShowDataProvider)
+                   unFinishCookingShowDataProviderChanged)
+    Q_PROPERTY(SharedCardList unFinishDeliveringShowDataProvider READ unFinishDeliveringShowDataProvider
+                   NOTIFY unFinishDeliveringShowDataProviderChanged)
     Q_PROPERTY(SharedCardList finishSideIngredientsShowDataProvider READ finishSideIngredientsShowDataProvider
-                   NOTIFY finishSideIngredientsShowDataProviderChanged BINDABLE
-                       bindableFinishSideIngredientsShowDataProvider)
+                   NOTIFY finishSideIngredientsShowDataProviderChanged)
     Q_PROPERTY(SharedCardList finishCookingShowDataProvider READ finishCookingShowDataProvider NOTIFY
-                   finishCookingShowDataProviderChanged BINDABLE bindableFinishCookingShowDataProvider)
+                   finishCookingShowDataProviderChanged)
     Q_PROPERTY(SharedCardList completedShowDataProvider READ completedShowDataProvider NOTIFY
-                   completedShowDataProviderChanged BINDABLE bindableCompletedShowDataProvider)
+                   completedShowDataProviderChanged)
     Q_PROPERTY(SharedCardList cardDataProvider READ cardDataProvider NOTIFY cardDataProviderChanged BINDABLE
                    bindableCardDataProvider)
     Q_PROPERTY(int unFinishSideIngredientsDataCountProvider READ unFinishSideIngredientsDataCountProvider
@@ -82,6 +80,24 @@ public:
     qint64 now() const { return m_now(); }
     void setTimeoutAnnouncementPlayer(std::function<void()> play) { m_announcer.setPlayer(std::move(play)); }
 
+    // The card lists and their filtered forms, made when read (and then kept until an input changes), so
+    // that a push builds only what the screen shows.
+    SharedCardList unFinishSideIngredientsDataProvider() const;
+    SharedCardList unFinishCookingDataProvider() const;
+    SharedCardList unFinishDeliveringDataProvider() const;
+    SharedCardList finishSideIngredientsDataProvider() const;
+    SharedCardList finishCookingDataProvider() const;
+    SharedCardList completedDataProvider() const;
+    SharedCardList unFinishSideIngredientsShowDataProvider() const;
+    SharedCardList unFinishCookingShowDataProvider() const;
+    SharedCardList unFinishDeliveringShowDataProvider() const;
+    SharedCardList finishSideIngredientsShowDataProvider() const;
+    SharedCardList finishCookingShowDataProvider() const;
+    SharedCardList completedShowDataProvider() const;
+
+    // The store's lines inside the display range, annotated at the lists' time; none without lines.
+    SharedKdsCardItemList kdsCardItemListFilterByTimeAndTimeoutProvider() const;
+
     // Chip counts keyed by a status (entries after the current source filter and that status).
     int unFinishSideIngredientsAllTimeoutAddDataCountProvider(KdsGoodsStatusType status) const;
     int unFinishCookingAllTimeoutAddDataCountProvider(KdsGoodsStatusType status) const;
@@ -96,21 +112,6 @@ public:
     QBindable<Type> bindable##Name() {                                                                       \
         return &m_##name;                                                                                    \
     }
-    KDS_DERIVED(SharedKdsCardItemList, kdsCardItemListFilterByTimeAndTimeoutProvider,
-                KdsCardItemListFilterByTimeAndTimeoutProvider)
-    KDS_DERIVED(SharedCardList, unFinishSideIngredientsDataProvider, UnFinishSideIngredientsDataProvider)
-    KDS_DERIVED(SharedCardList, unFinishCookingDataProvider, UnFinishCookingDataProvider)
-    KDS_DERIVED(SharedCardList, unFinishDeliveringDataProvider, UnFinishDeliveringDataProvider)
-    KDS_DERIVED(SharedCardList, finishSideIngredientsDataProvider, FinishSideIngredientsDataProvider)
-    KDS_DERIVED(SharedCardList, finishCookingDataProvider, FinishCookingDataProvider)
-    KDS_DERIVED(SharedCardList, completedDataProvider, CompletedDataProvider)
-    KDS_DERIVED(SharedCardList, unFinishSideIngredientsShowDataProvider,
-                UnFinishSideIngredientsShowDataProvider)
-    KDS_DERIVED(SharedCardList, unFinishCookingShowDataProvider, UnFinishCookingShowDataProvider)
-    KDS_DERIVED(SharedCardList, unFinishDeliveringShowDataProvider, UnFinishDeliveringShowDataProvider)
-    KDS_DERIVED(SharedCardList, finishSideIngredientsShowDataProvider, FinishSideIngredientsShowDataProvider)
-    KDS_DERIVED(SharedCardList, finishCookingShowDataProvider, FinishCookingShowDataProvider)
-    KDS_DERIVED(SharedCardList, completedShowDataProvider, CompletedShowDataProvider)
     KDS_DERIVED(SharedCardList, cardDataProvider, CardDataProvider)
     KDS_DERIVED(int, unFinishSideIngredientsDataCountProvider, UnFinishSideIngredientsDataCountProvider)
     KDS_DERIVED(int, unFinishCookingDataCountProvider, UnFinishCookingDataCountProvider)
@@ -145,16 +146,23 @@ signals:
     void allTimeoutAddRedDotCountListProviderChanged();
     void displayConfigChanged();
     void viewChoiceChanged();
+    void listsSynced();
 
 private:
     void bindInputs(ProviderContainer *c);
     void bindLists();
     void bindShowValues();
+    SharedCardList list(int index) const;
+    SharedCardList show(int index) const;
     void bindCounts();
     int chipCount(const SharedCardList &unfinished, KdsGoodsStatusType status) const;
 
     std::function<qint64()> m_now;
     TimeoutAnnouncer m_announcer;
+    // The card lists kept between recomputations; the two sync values below bring it up to date (the
+    // lines with the store and the clock, then the lists with the merge settings) before any list is read.
+    IncrementalDisplayPipeline m_pipeline;
+    quint64 m_syncs = 0;
 
     // Inputs gathered from the container.
     // Each stage reads only its own inputs: the time window not the merge switches, the filters not the
@@ -168,35 +176,28 @@ private:
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, HomeViewChoice, m_viewChoice,
                                &HomeCardDataProviders::viewChoiceChanged)
     ProviderContainer *m_container;
-
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedKdsCardItemList,
-                               m_kdsCardItemListFilterByTimeAndTimeoutProvider,
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, quint64, m_linesSynced,
                                &HomeCardDataProviders::kdsCardItemListFilterByTimeAndTimeoutProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishSideIngredientsDataProvider,
-                               &HomeCardDataProviders::unFinishSideIngredientsDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishCookingDataProvider,
-                               &HomeCardDataProviders::unFinishCookingDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishDeliveringDataProvider,
-                               &HomeCardDataProviders::unFinishDeliveringDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishSideIngredientsDataProvider,
-                               &HomeCardDataProviders::finishSideIngredientsDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishCookingDataProvider,
-                               &HomeCardDataProviders::finishCookingDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_completedDataProvider,
-                               &HomeCardDataProviders::completedDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList,
-                               m_unFinishSideIngredientsShowDataProvider,
-                               &HomeCardDataProviders::unFinishSideIngredientsShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishCookingShowDataProvider,
-                               &HomeCardDataProviders::unFinishCookingShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_unFinishDeliveringShowDataProvider,
-                               &HomeCardDataProviders::unFinishDeliveringShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishSideIngredientsShowDataProvider,
-                               &HomeCardDataProviders::finishSideIngredientsShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_finishCookingShowDataProvider,
-                               &HomeCardDataProviders::finishCookingShowDataProviderChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_completedShowDataProvider,
-                               &HomeCardDataProviders::completedShowDataProviderChanged)
+    mutable SharedKdsCardItemList m_annotated;
+    mutable quint64 m_annotatedAt = 0;
+    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, quint64, m_listsSynced,
+                               &HomeCardDataProviders::listsSynced)
+    // A value made when read, kept while the inputs it was made from stay.
+    template <typename Key> struct MadeWhenRead {
+        mutable SharedCardList value;
+        mutable std::optional<Key> from;
+    };
+    template <typename Key, typename Make>
+    SharedCardList madeWhenRead(const MadeWhenRead<Key> &slot, const Key &from, Make make) const {
+        if (slot.from != from) {
+            slot.value = make();
+            slot.from = from;
+        }
+        return slot.value;
+    }
+    MadeWhenRead<quint64> m_lists[6];
+    MadeWhenRead<std::pair<quint64, HomeViewChoice>> m_shows[6];
+
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_cardDataProvider,
                                &HomeCardDataProviders::cardDataProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishSideIngredientsDataCountProvider,

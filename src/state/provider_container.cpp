@@ -7,7 +7,8 @@ ProviderContainer::ProviderContainer(QObject *parent)
       m_passGoodsSetUp(new PassGoodsSetUpSetupProvider(this)),
       m_useBaseSetupModel(new UseBaseSetupModelNotifier(this)), m_setUpMain(new SetUpMainNotifier(this)),
       m_workMode(new KdsWorkModeNotifier(this)) {
-    m_homeCardSourceDataProvider.setBinding([this] { return m_homeCardSourceData->bindableState().value(); });
+    connect(m_homeCardSourceData, &HomeCardSourceDataNotifier::stateChanged, this,
+            &ProviderContainer::homeCardSourceDataProviderChanged);
     bindConfigValues();
     bindWorkModeValues();
     m_homeCardData = new HomeCardDataProviders(this, this);

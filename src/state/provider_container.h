@@ -155,8 +155,11 @@ public:
     // What the dish gestures read at each tap, from this container's cells.
     DishStatusTransController::Inputs gestureInputs() const;
 
-    CardSourceState homeCardSourceDataProvider() const { return m_homeCardSourceDataProvider.value(); }
-    QBindable<CardSourceState> bindableHomeCardSourceDataProvider() { return &m_homeCardSourceDataProvider; }
+    // The store's own state cell (no second copy of it is kept: the store then edits its lines in place).
+    CardSourceState homeCardSourceDataProvider() const { return m_homeCardSourceData->state(); }
+    QBindable<CardSourceState> bindableHomeCardSourceDataProvider() {
+        return m_homeCardSourceData->bindableState();
+    }
 
     // The home screen calls this when it is built from scratch: the screen cells (current mode, sub-views,
     // filters, top-bar flags) start again from their initial values.
@@ -369,8 +372,6 @@ private:
     LoginViewIndexNotifier *m_loginViewIndex = new LoginViewIndexNotifier(this);
     IpNotifier *m_ip = new IpNotifier(this);
 
-    Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, CardSourceState, m_homeCardSourceDataProvider,
-                               &ProviderContainer::homeCardSourceDataProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, BaseSetUpModel, m_baseSetupModelProvider,
                                &ProviderContainer::baseSetupModelProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(ProviderContainer, std::optional<BaseSetUpModel>, m_useBaseSetupModelProvider,

@@ -160,6 +160,33 @@ private slots:
         QCOMPARE(store.state()->itemList()->at(1).itemId(), QStringLiteral("1"));
     }
 
+    // An observer that redoes only the changed lines asks, as soon as it hears of a new state, which
+    // positions changed since the state it last saw.
+    void observersLearnWhichLinesChanged() {
+        HomeCardSourceDataNotifier store;
+        quint64 seen = 0;
+        QList<std::optional<QList<qsizetype>>> heard;
+        connect(&store, &HomeCardSourceDataNotifier::stateChanged, &store, [&] {
+            std::optional<QList<qsizetype>> changed = store.changedSince(seen);
+            if (changed) std::sort(changed->begin(), changed->end());
+            heard << changed;
+            seen = store.state().revision();
+        });
+        store.setState(cardList({line("1", 1, 2), line("2", 1, 2), line("1", 1, 2)}));
+        store.optKdsItem(push({pushLine("1", 2), pushLine("7", 1)}));
+        store.dishStatusTransUpdateLocalSourceData(answered("2", 1, kLife123, 1), QStringLiteral("1"));
+        store.refreshCardItemListTimeoutLevel();
+        const QList<std::optional<QList<qsizetype>>> expected{std::nullopt, QList<qsizetype>{0, 2},
+                                                              QList<qsizetype>{3}, QList<qsizetype>{1},
+                                                              QList<qsizetype>{}};
+        QCOMPARE(heard, expected);
+        // A reader that missed several changes gets them all, each once; one from before the last full
+        // list must start over.
+        QCOMPARE(store.changedSince(1)->size(), 4);
+        store.setState(cardList({line("2", 5, 1)}));
+        QVERIFY(!store.changedSince(seen - 1));
+    }
+
     void answeredOperationMovesUnits_data() {
         QTest::addColumn<QString>("optType");
         QTest::addColumn<QString>("lifeCycle");

@@ -80,14 +80,12 @@ struct Settings {
     DisplayConfig config;
     void apply(ProviderContainer &c) const {
         const auto code = [](bool on) { return std::optional<QString>(on ? "1" : "0"); };
-        c.useBaseSetupModel()->setState(BaseSetUpModel{
-            .voiceReminders = true,
-            .firstLevelTimeout = config.firstTimeoutMinutes,
-            .secondLevelTimeout = config.secondTimeoutMinutes,
-            .workStyleList = QList<KdsWorkModeType>{KdsWorkModeType::sideIngredients,
-                                                    KdsWorkModeType::cooking, KdsWorkModeType::foodDelivery},
-            .timeoutReminders = config.timeoutReminders,
-            .orderDisplayRange = config.orderDisplayRangeHours});
+        c.useBaseSetupModel()->setState(BaseSetUpModel{.voiceReminders = true,
+                                                       .firstLevelTimeout = config.firstTimeoutMinutes,
+                                                       .secondLevelTimeout = config.secondTimeoutMinutes,
+                                                       .workStyleList = workModes(),
+                                                       .timeoutReminders = config.timeoutReminders,
+                                                       .orderDisplayRange = config.orderDisplayRangeHours});
         const auto never = [](const ModeMergeSettings &m) {
             return NonMergeSpuLists{NonMergeSpuList(QStringLiteral("1"), m.nonMergeSpuIds.values())};
         };
@@ -107,12 +105,24 @@ struct Settings {
                                 .nonMergeSpuList = never(config.passGoods)});
         c.kdsWorkMode()->changeWorkMode(*c.useBaseSetupModelProvider()->workStyleList);
     }
+    QList<KdsWorkModeType> workModes() const {
+        QList<KdsWorkModeType> modes;
+        if (config.showSideIngredients) modes << KdsWorkModeType::sideIngredients;
+        if (config.showCooking) modes << KdsWorkModeType::cooking;
+        if (config.showFoodDelivery) modes << KdsWorkModeType::foodDelivery;
+        return modes.isEmpty() ? QList<KdsWorkModeType>{KdsWorkModeType::done} : modes;
+    }
     static Settings random(Random &r) {
         Settings s;
         s.config.firstTimeoutMinutes = 5 + r.pick(20);
         s.config.secondTimeoutMinutes = s.config.firstTimeoutMinutes + r.pick(30);
         s.config.orderDisplayRangeHours = 1 + r.pick(3);
-        s.config.timeoutReminders = true;
+        s.config.timeoutReminders = r.chance(90);
+        // Every set of configured stages, the done view alone included.
+        const int stages = r.pick(8);
+        s.config.showSideIngredients = stages & 1;
+        s.config.showCooking = stages & 2;
+        s.config.showFoodDelivery = stages & 4;
         const auto mode = [&] {
             return ModeMergeSettings{r.chance(70), r.chance(50), r.chance(50),
                                      r.chance(30) ? QSet<QString>{QStringLiteral("spu1")} : QSet<QString>{}};
@@ -138,6 +148,7 @@ QStringList entryTexts(const QStringList &entries) {
 
 // Everything the screens read, in a form that compares whole entries.
 struct Outputs {
+    std::optional<QList<ItemList>> annotated;
     QList<std::optional<KdsCardList>> lists;
     KdsCardList cards;
     QList<int> counts;
@@ -154,6 +165,8 @@ std::optional<KdsCardList> opt(const SharedCardList &cards) {
 Outputs fromContainer(ProviderContainer &c, LogCapture &log, const QStringList &earlier = {}) {
     HomeCardDataProviders *h = c.homeCardData();
     Outputs o;
+    if (const SharedKdsCardItemList a = h->kdsCardItemListFilterByTimeAndTimeoutProvider())
+        o.annotated = a->lines();
     o.lists = {opt(h->unFinishSideIngredientsDataProvider()),
                opt(h->unFinishCookingDataProvider()),
                opt(h->unFinishDeliveringDataProvider()),
@@ -179,11 +192,12 @@ Outputs fromContainer(ProviderContainer &c, LogCapture &log, const QStringList &
     return o;
 }
 
+// `announcer` is given when the time window is recomputed (the store or its settings changed).
 Outputs fromScratch(const CardSourceState &store, const DisplayConfig &config, const HomeViewChoice &v,
-                    qint64 now, TimeoutAnnouncer &announcer, LogCapture &log) {
+                    qint64 now, TimeoutAnnouncer *announcer, LogCapture &log) {
     const std::optional<KdsCardItemList> annotated =
         filterByTimeAndTimeout(store ? std::optional<KdsCardItemList>(*store) : std::nullopt, config, now);
-    announcer.check(annotated, config, now);
+    if (announcer) announcer->check(annotated, config, now);
     const std::optional<KdsCardList> side = unFinishData(annotated, KdsWorkModeType::sideIngredients, config);
     const std::optional<KdsCardList> cook = unFinishData(annotated, KdsWorkModeType::cooking, config);
     const std::optional<KdsCardList> deliver = unFinishData(annotated, KdsWorkModeType::foodDelivery, config);
@@ -200,6 +214,7 @@ Outputs fromScratch(const CardSourceState &store, const DisplayConfig &config, c
                   finishShowData(cookDone, v.source),
                   finishShowData(done, v.source)};
     Outputs o;
+    if (annotated) o.annotated = annotated->lines();
     o.lists = {side,
                cook,
                deliver,
@@ -232,6 +247,7 @@ Outputs fromScratch(const CardSourceState &store, const DisplayConfig &config, c
 // Which of the outputs differ, for the failure message.
 QString difference(const Outputs &a, const Outputs &b) {
     QStringList parts;
+    if (a.annotated != b.annotated) parts << QStringLiteral("time window");
     for (qsizetype i = 0; i < a.lists.size(); ++i)
         if (a.lists.at(i) != b.lists.at(i)) parts << QStringLiteral("list %1").arg(i);
     if (a.cards != b.cards) parts << QStringLiteral("current cards");
@@ -272,10 +288,15 @@ private slots:
         h->setTimeoutAnnouncementPlayer([&] { ++announcedByContainer; });
         TimeoutAnnouncer scratchAnnouncer;
         scratchAnnouncer.setPlayer([&] { ++announcedFromScratch; });
-        const Settings settings = Settings::random(r);
+        Settings settings = Settings::random(r);
         settings.apply(c);
         LogCapture log;
 
+        const auto view = [&c] {
+            return HomeViewChoice{c.currentWorkModeProvider(), c.kdsWorkModeSideIngredientsTypeProvider(),
+                                  c.kdsWorkModeCookingTypeProvider(), c.kdsGoodsSourceTypeProvider(),
+                                  c.kdsGoodsStatusTypeProvider()};
+        };
         QList<ItemList> lines;
         const int count = 20 + r.pick(60);
         for (int i = 0; i < count; ++i)
@@ -286,16 +307,33 @@ private slots:
         qint64 version = 1;
 
         {
-            const HomeViewChoice view{c.currentWorkModeProvider(), c.kdsWorkModeSideIngredientsTypeProvider(),
-                                      c.kdsWorkModeCookingTypeProvider(), c.kdsGoodsSourceTypeProvider(),
-                                      c.kdsGoodsStatusTypeProvider()};
             const Outputs container = fromContainer(c, log);
-            const Outputs scratch = fromScratch(c.homeCardSourceDataProvider(), settings.config, view, now,
-                                                scratchAnnouncer, log);
+            const Outputs scratch = fromScratch(c.homeCardSourceDataProvider(), settings.config, view(), now,
+                                                &scratchAnnouncer, log);
             QVERIFY2(container == scratch, qPrintable(difference(container, scratch)));
         }
         for (int step = 0; step < 150; ++step) {
-            // The screen's choices change now and then; the store changes on every step.
+            // The settings and the screen's choices change now and then; the store changes on most steps.
+            if (r.chance(4)) {
+                const Settings next = Settings::random(r);
+                const bool window =
+                    next.config.firstTimeoutMinutes != settings.config.firstTimeoutMinutes ||
+                    next.config.secondTimeoutMinutes != settings.config.secondTimeoutMinutes ||
+                    next.config.orderDisplayRangeHours != settings.config.orderDisplayRangeHours ||
+                    next.config.timeoutReminders != settings.config.timeoutReminders ||
+                    next.workModes() != settings.workModes();
+                settings = next;
+                settings.apply(c);
+                // A new time window is announced on as the store's changes are; merge settings alone are not.
+                Outputs container = fromContainer(c, log);
+                Outputs scratch = fromScratch(c.homeCardSourceDataProvider(), settings.config, view(), now,
+                                              window ? &scratchAnnouncer : nullptr, log);
+                container.logs = scratch.logs = {}; // only the values that depend on the settings re-run
+                QVERIFY2(container == scratch, qPrintable(QStringLiteral("step %1, new settings: %2")
+                                                              .arg(step)
+                                                              .arg(difference(container, scratch))));
+                QCOMPARE(announcedByContainer, announcedFromScratch);
+            }
             if (r.chance(15)) c.setCurrentWorkModeNotifierProvider(values<KdsWorkModeType>().at(r.pick(4)));
             if (r.chance(10))
                 c.setKdsGoodsSourceTypeNotifierProvider(values<KdsGoodsSourceType>().at(r.pick(4)));
@@ -308,19 +346,21 @@ private slots:
                     values<KdsWorkModeSideIngredientsType>().at(r.pick(2)));
             // Settle what the choices changed: the step then compares what one store change recomputes.
             fromContainer(c, log);
-            now += r.chance(20) ? kMin : r.pick(5000);
+            // Seconds mostly; now and then minutes, across the timeout levels and out of the display range.
+            const int jump = r.pick(100);
+            now += jump < 60 ? r.pick(5000) : jump < 90 ? kMin : r.pick(40) * kMin + r.pick(60'000);
 
             HomeCardSourceDataNotifier *store = c.homeCardSourceData();
-            const int op = r.pick(10);
+            const int op = r.pick(20);
             const QString known = QString::number(1000 + r.pick(nextId));
-            if (op < 6) {
+            if (op < 12) {
                 QList<PushDTOList> push{randomPush(r, known, r.chance(80) ? ++version : 1)};
                 if (r.chance(20)) push << randomPush(r, QString::number(1000 + nextId++), ++version);
                 MqttKdsContent::Data d;
                 d.optType = QStringLiteral("2");
                 d.pushDTOList = push;
                 store->optKdsItem(MqttKdsContent(d));
-            } else if (op < 8) {
+            } else if (op < 16) {
                 const CardSourceState state = store->state();
                 qint64 v = 0;
                 for (const ItemList &l : *state->itemList())
@@ -331,8 +371,17 @@ private slots:
                                          {"version", r.chance(80) ? v : v + 1}};
                 store->dishStatusTransUpdateLocalSourceData(boost::json::array{item},
                                                             QString::number(1 + r.pick(6)));
-            } else {
+            } else if (op < 19) {
                 store->refreshCardItemListTimeoutLevel();
+            } else {
+                // A new pull answer: some lines gone, the others kept, new ones.
+                const CardSourceState state = store->state();
+                QList<ItemList> next;
+                for (const ItemList &l : *state->itemList())
+                    if (r.chance(80)) next << l;
+                for (int i = 0; i < 5; ++i)
+                    next << randomLine(r, nextId++, now);
+                store->setState(KdsCardItemList(QStringLiteral("D1"), next));
             }
             // Nothing is recomputed while the store keeps its state (and "now" is read only then).
             const quint64 sets = store->state().revision() - revision;
@@ -340,11 +389,8 @@ private slots:
             revision = store->state().revision();
 
             Outputs container = fromContainer(c, log, log.take());
-            const HomeViewChoice view{c.currentWorkModeProvider(), c.kdsWorkModeSideIngredientsTypeProvider(),
-                                      c.kdsWorkModeCookingTypeProvider(), c.kdsGoodsSourceTypeProvider(),
-                                      c.kdsGoodsStatusTypeProvider()};
-            Outputs scratch = fromScratch(c.homeCardSourceDataProvider(), settings.config, view, now,
-                                          scratchAnnouncer, log);
+            Outputs scratch = fromScratch(c.homeCardSourceDataProvider(), settings.config, view(), now,
+                                          &scratchAnnouncer, log);
             // A push of two lines sets the state twice, and an observer may read in between: its log lines
             // then come twice. Lines are compared for single changes.
             if (sets > 1) container.logs = scratch.logs = {};

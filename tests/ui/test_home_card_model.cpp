@@ -135,6 +135,35 @@ private slots:
         QCOMPARE(s.reset.count(), 0);
     }
 
+    // A recomputation that leaves a card's lines alone reformats it only when its shown waiting time
+    // (whole minutes) moved on.
+    void clockChangesOnlyWholeMinutes_data() {
+        QTest::addColumn<qint64>("later");
+        QTest::addColumn<int>("changedRows");
+        QTest::addColumn<QString>("minutes");
+        QTest::newRow("same minute") << qint64(30'000) << 0 << "3";
+        QTest::newRow("next minute") << kMin << 1 << "4";
+    }
+    void clockChangesOnlyWholeMinutes() {
+        QFETCH(qint64, later);
+        QFETCH(int, changedRows);
+        QFETCH(QString, minutes);
+        qint64 now = kNow;
+        ProviderContainer c;
+        c.homeCardData()->setClock([&] { return now; });
+        c.homeCardSourceData()->setState(KdsCardItemList(
+            "D1", QList<ItemList>{
+                      line({.itemId = "1", .preparingNum = 1.0, .createTime = kNow - 3 * kMin - 10'000})}));
+        HomeCardModel model(&c);
+        ModelSignals s(&model);
+        now += later;
+        c.homeCardSourceData()->refreshCardItemListTimeoutLevel();
+        QCOMPARE(model.count(), 1);
+        QCOMPARE(s.changed.count(), changedRows);
+        QCOMPARE(model.data(model.index(0), HomeCardModel::TimeArgsRole).toStringList(),
+                 QStringList{minutes});
+    }
+
     void reorderedCardsMove() {
         ProviderContainer c;
         c.homeCardData()->setClock([] { return kNow; });

@@ -162,14 +162,20 @@ void HomeCardModel::sync() {
 
 void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
                              KdsCardDisplayTemplateType cardTemplate) {
+    const QHash<QString, qsizetype> reusable = reusableRows(finished, cardTemplate);
     m_finished = finished;
+    m_template = cardTemplate;
     if (m_bus) m_bus->refreshCardSourceDataEvent(cards);
     QList<Row> next;
     QSet<QString> nextKeys;
     const QStringList keys = keysOf(cards);
     next.reserve(cards.size());
     for (qsizetype i = 0; i < cards.size(); ++i) {
-        next.append({keys.at(i), cards.at(i), CardFormatter::format(cards.at(i), finished, cardTemplate)});
+        const qsizetype old = reusable.value(keys.at(i), -1);
+        next.append({keys.at(i), cards.at(i),
+                     old >= 0 && CardFormatter::sameFace(m_rows.at(old).card, cards.at(i))
+                         ? m_rows.at(old).face
+                         : CardFormatter::format(cards.at(i), finished, cardTemplate)});
         nextKeys.insert(keys.at(i));
     }
     const int before = count();
@@ -178,6 +184,18 @@ void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
     emitChanges(next);
     if (count() != before) emit countChanged();
     emit cardsApplied();
+}
+
+// The current rows by key, when their faces can serve a new list of the same view and template: a card
+// whose lines look as before keeps its face, so a push formats only the cards it changed.
+QHash<QString, qsizetype> HomeCardModel::reusableRows(bool finished,
+                                                      KdsCardDisplayTemplateType cardTemplate) const {
+    QHash<QString, qsizetype> rows;
+    if (finished != m_finished || cardTemplate != m_template) return rows;
+    rows.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        rows.insert(m_rows.at(i).key, i);
+    return rows;
 }
 
 // Removes the rows whose key is not in `keep`, a run of neighbours at a time.

@@ -88,6 +88,7 @@ private:
         CardFace face;
     };
     void sync();
+    QHash<QString, qsizetype> reusableRows(bool finished, KdsCardDisplayTemplateType cardTemplate) const;
     void removeGone(const QSet<QString> &keep);
     void placeAndInsert(const QList<Row> &next);
     void emitChanges(const QList<Row> &next);
@@ -95,6 +96,7 @@ private:
     ProviderContainer *m_container;
     QList<Row> m_rows;
     bool m_finished = false;
+    KdsCardDisplayTemplateType m_template = KdsCardDisplayTemplateType::middle;
     EventBusUtil *m_bus = nullptr;
     QString m_dishFilter;
 };

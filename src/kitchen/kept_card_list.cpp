@@ -1,0 +1,187 @@
+#include "kitchen/kept_card_list.h"
+
+#include <algorithm>
+
+using namespace DisplayLineRules;
+
+namespace {
+
+qint64 orZero(const std::optional<qint64> &v) {
+    return v.value_or(0);
+}
+bool isRefundEntry(const ItemList &e) {
+    return e.isRefund() == QLatin1String("1");
+}
+
+// Members of a group in card order: by createTime, then in the order the entries came.
+bool memberBefore(qint64 createA, int passA, qsizetype posA, qint64 createB, int passB, qsizetype posB) {
+    return std::tie(createA, passA, posA) < std::tie(createB, passB, posB);
+}
+
+} // namespace
+
+bool KeptCardList::KeyLess::operator()(const SlotKey &a, const SlotKey &b) const {
+    if (!finished) {
+        // Earliest call first, then by itemId; pending-call cards last.
+        if (a.pendingCall != b.pendingCall) return b.pendingCall;
+        if (a.openTime != b.openTime) return a.openTime < b.openTime;
+        if (itemIdLess(a.itemId, b.itemId)) return true;
+        if (itemIdLess(b.itemId, a.itemId)) return false;
+    } else {
+        // Latest finish first, then latest creation.
+        if (a.stageTime != b.stageTime) return a.stageTime > b.stageTime;
+        if (a.createTime != b.createTime) return a.createTime > b.createTime;
+    }
+    return a.rank < b.rank;
+}
+
+KeptCardList::KeptCardList(ListRecipe recipe, DisplayConfig config)
+    : m_recipe(std::move(recipe)), m_config(std::move(config)), m_order(KeyLess{m_recipe.finished}) {}
+
+void KeptCardList::setLine(qsizetype pos, const ItemList *line) {
+    if (pos >= qsizetype(m_lines.size())) m_lines.resize(std::size_t(pos) + 1);
+    Touched touched;
+    removeLine(pos, touched);
+    if (line) addLine(pos, *line, touched);
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (const QString &key : touched)
+        placeGroup(key);
+}
+
+bool KeptCardList::grouped(const ItemList &entry) const {
+    return m_recipe.merge.sameInOrder && !MergeRules::alone(entry, m_recipe.options.nonMergeSpuList);
+}
+
+QString KeptCardList::groupKey(const ItemList &entry) const {
+    return MergeRules::cardKey(entry, m_recipe.merge.acrossOrders, m_recipe.merge.comboItems,
+                               m_recipe.finished);
+}
+
+KeptCardList::SlotKey KeptCardList::keyOf(const ItemList &first, Rank rank) const {
+    SlotKey k{.rank = rank};
+    if (m_recipe.finished) {
+        k.stageTime = MergeRules::stageTime(first, m_recipe.options).value_or(0);
+        k.createTime = orZero(first.createTime());
+    } else {
+        k.pendingCall = first.waitFlag() == QLatin1String("1");
+        k.openTime = orZero(first.openTime());
+        k.itemId = first.itemId();
+    }
+    return k;
+}
+
+void KeptCardList::removeLine(qsizetype pos, Touched &touched) {
+    LineRuns &old = m_lines[std::size_t(pos)];
+    m_qualifying -= old.qualifies;
+    for (const EntryRun &run : std::as_const(old.runs)) {
+        m_units -= run.units;
+        if (!grouped(run.entry)) {
+            m_order.erase(keyOf(run.entry, {0, run.pass, pos, 0}));
+            m_cards -= run.units;
+            continue;
+        }
+        const QString key = groupKey(run.entry);
+        std::vector<Member> &members = m_groups[key].members;
+        const qint64 created = orZero(run.entry.createTime());
+        auto it = std::lower_bound(members.begin(), members.end(), 0, [&](const Member &m, int) {
+            return memberBefore(m.createTime, m.pass, m.pos, created, run.pass, pos);
+        });
+        if (it != members.end() && it->pos == pos && it->pass == run.pass) members.erase(it);
+        touched.push_back(key);
+    }
+    old = {};
+}
+
+void KeptCardList::addLine(qsizetype pos, const ItemList &line, Touched &touched) {
+    LineRuns runs = runsOf(line, m_recipe, m_config);
+    m_qualifying += runs.qualifies;
+    for (const EntryRun &run : std::as_const(runs.runs)) {
+        m_units += run.units;
+        Member m{run.pass, pos, run.entry, run.units, orZero(run.entry.createTime())};
+        if (!grouped(run.entry)) {
+            m_order.emplace(keyOf(run.entry, {0, run.pass, pos, 0}), Slot{.run = std::move(m)});
+            m_cards += run.units;
+            continue;
+        }
+        const QString key = groupKey(run.entry);
+        std::vector<Member> &members = m_groups[key].members;
+        auto it = std::lower_bound(members.begin(), members.end(), m, [](const Member &a, const Member &b) {
+            return memberBefore(a.createTime, a.pass, a.pos, b.createTime, b.pass, b.pos);
+        });
+        members.insert(it, std::move(m));
+        touched.push_back(key);
+    }
+    m_lines[std::size_t(pos)] = std::move(runs);
+}
+
+// Puts a group's card (or its refund and other parts) back in the order after its members changed.
+void KeptCardList::placeGroup(const QString &key) {
+    const auto found = m_groups.find(key);
+    if (found == m_groups.end()) return;
+    Group &g = found->second;
+    for (const SlotKey &k : g.places)
+        m_order.erase(k);
+    m_cards -= qsizetype(g.places.size());
+    g.places.clear();
+    if (g.members.empty()) {
+        m_groups.erase(found);
+        return;
+    }
+    // The group stands where its first entry came.
+    const Member *firstSeen = &g.members.front();
+    bool refunds = false;
+    for (const Member &m : g.members) {
+        if (std::tie(m.pass, m.pos) < std::tie(firstSeen->pass, firstSeen->pos)) firstSeen = &m;
+        refunds = refunds || m.entry.refundNum().value_or(0) != 0;
+    }
+    const auto place = [&](const ItemList &first, int part) {
+        const SlotKey k = keyOf(first, {1, firstSeen->pass, firstSeen->pos, std::max(part, 0)});
+        m_order.emplace(k, Slot{.group = &g, .part = part});
+        g.places.push_back(k);
+        ++m_cards;
+    };
+    // A finished card with refunded units shows them apart, before its other units.
+    if (!m_recipe.finished || !refunds) return place(g.members.front().entry, -1);
+    for (int part : {0, 1}) {
+        const auto first = std::find_if(g.members.cbegin(), g.members.cend(), [&](const Member &m) {
+            return isRefundEntry(m.entry) == (part == 0);
+        });
+        if (first != g.members.cend()) place(first->entry, part);
+    }
+}
+
+ItemList KeptCardList::shown(const ItemList &entry, qint64 now) const {
+    return m_recipe.finished ? entry : annotated(entry, m_config, now);
+}
+
+KdsCard KeptCardList::groupCard(const Slot &slot, qint64 now) const {
+    KdsCard card;
+    for (const Member &m : slot.group->members) {
+        if (slot.part >= 0 && isRefundEntry(m.entry) != (slot.part == 0)) continue;
+        const ItemList e = shown(m.entry, now);
+        for (int i = 0; i < m.units; ++i)
+            card.append(e);
+    }
+    return card;
+}
+
+std::optional<KdsCardList> KeptCardList::cards(qint64 now) const {
+    if (m_qualifying == 0) return std::nullopt;
+    KdsCardList out;
+    out.reserve(m_cards);
+    for (const auto &[key, slot] : m_order) {
+        if (!slot.cached) {
+            KdsCard card = slot.run ? KdsCard{shown(slot.run->entry, now)} : groupCard(slot, now);
+            if (!m_recipe.finished) {
+                for (int i = 0, n = slot.run ? slot.run->units : 1; i < n; ++i)
+                    out.append(card);
+                continue;
+            }
+            slot.cached = std::move(card);
+        }
+        for (int i = 0, n = slot.run ? slot.run->units : 1; i < n; ++i)
+            out.append(*slot.cached);
+    }
+    return out;
+}

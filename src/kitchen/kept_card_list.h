@@ -1,0 +1,85 @@
+#pragma once
+
+#include "kitchen/display_line_rules.h"
+#include "kitchen/kds_card.h"
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+// One card list of the display pipeline kept between recomputations: each line's entries as runs of
+// (line, units), the groups of merged entries, and the cards in display order. A changed line moves only
+// its own runs and the groups it leaves or joins; reading the list expands the runs into cards (the
+// entries of an unfinished list get the waiting time of the read, so the clock touches nothing here).
+// The cards and their order are those of mergeSameGoods over the same entries.
+class KeptCardList {
+public:
+    KeptCardList(DisplayLineRules::ListRecipe recipe, DisplayConfig config);
+
+    // What the line at `pos` gives the list from now on (null: nothing, it left the display range).
+    void setLine(qsizetype pos, const ItemList *line);
+    // The cards at `now`; none when no line has a non-zero count of the list.
+    std::optional<KdsCardList> cards(qint64 now) const;
+    // The number of entries of all cards.
+    int entryCount() const { return m_units; }
+
+private:
+    struct Member {
+        int pass = 0;
+        qsizetype pos = 0;
+        ItemList entry;
+        int units = 0;
+        qint64 createTime = 0;
+    };
+    // Where a card stands before the sort keys apply: cards of their own before groups, then in the
+    // order in which the entries came (count, line), a group's refund part before its other part.
+    struct Rank {
+        int grouped = 0;
+        int pass = 0;
+        qsizetype pos = 0;
+        int part = 0;
+        auto operator<=>(const Rank &) const = default;
+    };
+    struct SlotKey {
+        bool pendingCall = false;
+        qint64 openTime = 0;
+        std::optional<QString> itemId{};
+        qint64 stageTime = 0;
+        qint64 createTime = 0;
+        Rank rank;
+    };
+    struct KeyLess {
+        bool finished = false;
+        bool operator()(const SlotKey &a, const SlotKey &b) const;
+    };
+    struct Group {
+        std::vector<Member> members; // in card order: by createTime, then as the entries came
+        std::vector<SlotKey> places; // where its card (or its two parts) stands in the order
+    };
+    // A slot of the order: a run of cards of one entry each, or one card of a group (or of its part).
+    struct Slot {
+        std::optional<Member> run{};
+        const Group *group = nullptr;
+        int part = -1; // -1: the whole group; 0: its refund entries; 1: its other entries
+        mutable std::optional<KdsCard> cached{}; // finished lists do not change with the clock
+    };
+
+    using Touched = std::vector<QString>;
+    void removeLine(qsizetype pos, Touched &touched);
+    void addLine(qsizetype pos, const ItemList &line, Touched &touched);
+    void placeGroup(const QString &key);
+    bool grouped(const ItemList &entry) const;
+    QString groupKey(const ItemList &entry) const;
+    SlotKey keyOf(const ItemList &first, Rank rank) const;
+    ItemList shown(const ItemList &entry, qint64 now) const;
+    KdsCard groupCard(const Slot &slot, qint64 now) const;
+
+    DisplayLineRules::ListRecipe m_recipe;
+    DisplayConfig m_config;
+    std::map<SlotKey, Slot, KeyLess> m_order;
+    std::unordered_map<QString, Group> m_groups;
+    std::vector<DisplayLineRules::LineRuns> m_lines;
+    int m_qualifying = 0;
+    int m_units = 0;
+    qsizetype m_cards = 0;
+};
