@@ -53,6 +53,12 @@ void SetUpMainSync::cancelSaveSettingConfig(int page) {
         editor->resetOldSetting();
 }
 
+void SetUpMainSync::dropUnsavedEdits() {
+    m_base->resetOldSetting();
+    for (SpecialSetupSync *editor : {m_side, m_make, m_pass})
+        editor->resetOldSetting();
+}
+
 SetUpMainSync::Leave SetUpMainSync::checkLeave(int page, QString *refusal) const {
     if (page == 0 && m_t.base->oldSetting().selectStallInfoList.value_or(StallInfoList()).isEmpty()) {
         const bool chosen = !m_t.base->state().selectStallInfoList.value_or(StallInfoList()).isEmpty();

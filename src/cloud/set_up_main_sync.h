@@ -18,6 +18,8 @@ public:
     bool isCurrentPageChange(int page) const;
     void saveSettingConfig(int page, std::function<void(bool)> done = {});
     void cancelSaveSettingConfig(int page);
+    // Every page back to its saved values (on sign-out: unsaved edits belong to the session that made them).
+    void dropUnsavedEdits();
 
     // What leaving the shown page needs: a refusal (the toast key, already shown), a question whether
     // to save, or nothing (go on).

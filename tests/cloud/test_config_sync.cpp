@@ -199,6 +199,13 @@ private slots:
         rig.passSync.changNonMergeSpuList({NonMergeSpuList(QStringLiteral("1"), QStringList{"G101"})});
         rig.main.cancelSaveSettingConfig(2);
         QVERIFY(!rig.main.isCurrentPageChange(2));
+
+        // Signing out drops the edits of every page, so the next load does not keep them.
+        rig.baseSync.changedishReturnNotify(!rig.base.state().dishReturnNotify.value_or(false));
+        rig.makeSync.changePrintOrderSlip(QStringLiteral("1"));
+        rig.main.dropUnsavedEdits();
+        for (int page : {0, 1, 2})
+            QVERIFY2(!rig.main.isCurrentPageChange(page), qPrintable(QString::number(page)));
     }
 
     void leavingBasePageWithoutSavedStalls() {

@@ -1,6 +1,8 @@
 #include "ui/adapters/home_actions.h"
 
 #include "app/app_navigator.h"
+#include "app/app_wiring.h"
+#include "cloud/set_up_main_sync.h"
 #include "cloud/user_info_manager.h"
 #include "device/global_scan_manager.h"
 #include "device/log_work.h"
@@ -58,6 +60,7 @@ void HomeActions::refresh() {
 }
 
 void HomeActions::logout() {
+    QmlInstances::wiring().setUpMainSync().dropUnsavedEdits();
     QmlInstances::cashier().disconnect();
     QmlInstances::navigator().replaceRoute(QStringLiteral("/login"));
 }
