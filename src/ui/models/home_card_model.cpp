@@ -172,10 +172,11 @@ void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
     next.reserve(cards.size());
     for (qsizetype i = 0; i < cards.size(); ++i) {
         const qsizetype old = reusable.value(keys.at(i), -1);
-        next.append({keys.at(i), cards.at(i),
-                     old >= 0 && CardFormatter::sameFace(m_rows.at(old).card, cards.at(i))
-                         ? m_rows.at(old).face
-                         : CardFormatter::format(cards.at(i), finished, cardTemplate)});
+        if (old >= 0 && CardFormatter::sameFace(m_rows.at(old).card, cards.at(i)))
+            next.append({keys.at(i), cards.at(i), {}, true}); // keeps the current face
+        else
+            next.append(
+                {keys.at(i), cards.at(i), CardFormatter::format(cards.at(i), finished, cardTemplate)});
         nextKeys.insert(keys.at(i));
     }
     const int before = count();
@@ -259,9 +260,10 @@ void HomeCardModel::emitChanges(const QList<Row> &next) {
     };
     for (int i = 0; i < count(); ++i) {
         Row &row = m_rows[i];
-        const bool changed = !(row.face == next.at(i).face);
-        row.card = next.at(i).card;
-        row.face = next.at(i).face;
+        const Row &fresh = next.at(i);
+        const bool changed = !fresh.faceKept && !(row.face == fresh.face);
+        row.card = fresh.card;
+        if (!fresh.faceKept) row.face = fresh.face;
         if (changed && runStart < 0) runStart = i;
         if (!changed) flush(i);
     }

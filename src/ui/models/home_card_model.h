@@ -86,6 +86,7 @@ private:
         QString key;
         KdsCard card;
         CardFace face;
+        bool faceKept = false; // in a new list: the face is that of the current row of the same key
     };
     void sync();
     QHash<QString, qsizetype> reusableRows(bool finished, KdsCardDisplayTemplateType cardTemplate) const;
