@@ -330,6 +330,14 @@ HomeCardDataProviderUtils::itemListShowDataEntryCounts(KdsGoodsSourceType source
     return out;
 }
 
+bool HomeCardDataProviderUtils::keptBySource(const ItemList &entry, KdsGoodsSourceType source) {
+    return keepBySource(entry, source);
+}
+
+bool HomeCardDataProviderUtils::keptByStatus(const ItemList &entry, KdsGoodsStatusType status) {
+    return keepByStatus(entry, status);
+}
+
 void HomeCardDataProviderUtils::logEntryCount(const EntryCount &count) {
     logData(QStringLiteral("经过超时加菜筛选后数据的长度为：") + QString::number(count.cards));
 }

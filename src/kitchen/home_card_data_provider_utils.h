@@ -45,6 +45,9 @@ public:
     static std::array<EntryCount, 5> itemListShowDataEntryCounts(KdsGoodsSourceType source,
                                                                  const KdsCardList &cards);
     static void logEntryCount(const EntryCount &count);
+    // The two filters' tests of one entry.
+    static bool keptBySource(const ItemList &entry, KdsGoodsSourceType source);
+    static bool keptByStatus(const ItemList &entry, KdsGoodsStatusType status);
 
     // The merge detail dialog's key (no pending-call part).
     static QString getMergeKey(const ItemList &entry, bool differentOrderSwitch, bool mergeComboItemsSwitch);

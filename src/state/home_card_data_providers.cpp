@@ -225,8 +225,7 @@ int HomeCardDataProviders::chipCount(int i, KdsGoodsStatusType status) const {
     // The list's own stamp rather than another read of the sync value, for the same reason.
     const auto from = std::tuple(*m_lists[i].from, i, source);
     if (m_chips.from != from) {
-        m_chips.counts =
-            HomeCardDataProviderUtils::itemListShowDataEntryCounts(std::get<2>(from), *unfinished);
+        m_chips.counts = m_pipeline.unFinishChipCounts(kUnFinished[i], source);
         m_chips.from = from;
     }
     const HomeCardDataProviderUtils::EntryCount &count = m_chips.counts[std::size_t(status)];

@@ -196,7 +196,7 @@ private:
         return slot.value;
     }
     MadeWhenRead<quint64> m_lists[6];
-    // The chip counts of every status of one unfinished list, counted in one pass when first read.
+    // The chip counts of every status of one unfinished list, counted from the kept list when first read.
     struct ChipCounts {
         std::optional<std::tuple<quint64, int, KdsGoodsSourceType>> from;
         std::array<HomeCardDataProviderUtils::EntryCount, 5> counts{};
