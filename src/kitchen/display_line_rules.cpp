@@ -137,9 +137,19 @@ bool inWindow(const ItemList &line, const DisplayConfig &config, qint64 now) {
 }
 
 ItemList annotated(const ItemList &line, const DisplayConfig &config, qint64 now) {
-    const qint64 d = now - waitStart(line);
+    return annotatedFrom(line, waitStart(line), config, now);
+}
+
+ItemList annotatedFrom(const ItemList &line, qint64 start, const DisplayConfig &config, qint64 now) {
+    const qint64 d = now - start;
     return line.withTimeout(
         timeoutLevelFor(d, config.firstTimeoutMinutes * kMinute, config.secondTimeoutMinutes * kMinute), d);
+}
+
+bool timedOut(qint64 start, const DisplayConfig &config, qint64 now) {
+    return timeoutLevelFor(now - start, config.firstTimeoutMinutes * kMinute,
+                           config.secondTimeoutMinutes * kMinute)
+        .has_value();
 }
 
 bool waitsAtConfiguredStage(const ItemList &l, const DisplayConfig &config) {

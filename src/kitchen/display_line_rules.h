@@ -37,6 +37,10 @@ qint64 waitStart(const ItemList &line);
 bool inWindow(const ItemList &line, const DisplayConfig &config, qint64 now);
 // The line annotated with its waiting time at `now`.
 ItemList annotated(const ItemList &line, const DisplayConfig &config, qint64 now);
+// The same with the line's waitStart already known, so the line's fields are not read again.
+ItemList annotatedFrom(const ItemList &line, qint64 start, const DisplayConfig &config, qint64 now);
+// Whether a line waiting since `start` carries a timeout level at `now`.
+bool timedOut(qint64 start, const DisplayConfig &config, qint64 now);
 // Whether the line waits at a configured stage (the timeout announcement looks at these).
 bool waitsAtConfiguredStage(const ItemList &line, const DisplayConfig &config);
 

@@ -296,24 +296,50 @@ KdsCardList HomeCardDataProviderUtils::itemListShowDataFilter(KdsGoodsSourceType
 
 int HomeCardDataProviderUtils::itemListShowDataEntryCount(KdsGoodsSourceType source, const KdsCardList &cards,
                                                           KdsGoodsStatusType status) {
-    int kept = 0;
-    int keptCards = 0;
+    const EntryCount count = itemListShowDataEntryCounts(source, cards)[std::size_t(status)];
+    logEntryCount(count);
+    return count.entries;
+}
+
+std::array<HomeCardDataProviderUtils::EntryCount, 5>
+HomeCardDataProviderUtils::itemListShowDataEntryCounts(KdsGoodsSourceType source, const KdsCardList &cards) {
+    constexpr std::size_t kStatuses = 5;
+    std::array<EntryCount, kStatuses> out{};
     for (const KdsCard &card : cards) {
-        int n = 0;
+        std::array<int, kStatuses> n{};
         // The units of one line come in a row: test each line once.
         const ItemList *last = nullptr;
-        bool keep = false;
+        std::array<bool, kStatuses> keep{};
         for (const ItemList &e : card) {
-            if (!last || !last->isSameData(e)) keep = keepBySource(e, source) && keepByStatus(e, status);
+            if (!last || !last->isSameData(e)) {
+                const bool bySource = keepBySource(e, source);
+                for (std::size_t s = 0; s < kStatuses; ++s)
+                    keep[s] = bySource && keepByStatus(e, KdsGoodsStatusType(s));
+            }
             last = &e;
-            n += keep;
+            for (std::size_t s = 0; s < kStatuses; ++s)
+                n[s] += keep[s];
         }
-        kept += n;
-        // With both filters at "all" a card stays even without entries, as the filter keeps it.
-        keptCards += n > 0 || (source == KdsGoodsSourceType::all && status == KdsGoodsStatusType::all);
+        for (std::size_t s = 0; s < kStatuses; ++s) {
+            out[s].entries += n[s];
+            // With both filters at "all" a card stays even without entries, as the filter keeps it.
+            out[s].cards += n[s] > 0 || (source == KdsGoodsSourceType::all &&
+                                         KdsGoodsStatusType(s) == KdsGoodsStatusType::all);
+        }
     }
-    logData(QStringLiteral("经过超时加菜筛选后数据的长度为：") + QString::number(keptCards));
-    return kept;
+    return out;
+}
+
+bool HomeCardDataProviderUtils::keptBySource(const ItemList &entry, KdsGoodsSourceType source) {
+    return keepBySource(entry, source);
+}
+
+bool HomeCardDataProviderUtils::keptByStatus(const ItemList &entry, KdsGoodsStatusType status) {
+    return keepByStatus(entry, status);
+}
+
+void HomeCardDataProviderUtils::logEntryCount(const EntryCount &count) {
+    logData(QStringLiteral("经过超时加菜筛选后数据的长度为：") + QString::number(count.cards));
 }
 
 QString HomeCardDataProviderUtils::getMergeKey(const ItemList &entry, bool differentOrderSwitch,

@@ -4,6 +4,7 @@
 #include "kitchen/kds_enums.h"
 
 #include <QSet>
+#include <array>
 #include <optional>
 
 // Named settings of mergeSameGoods beyond the three switches.
@@ -34,6 +35,19 @@ public:
     // The number of entries itemListShowDataFilter keeps, without building the lists; writes its log line.
     static int itemListShowDataEntryCount(KdsGoodsSourceType source, const KdsCardList &cards,
                                           KdsGoodsStatusType kdsGoodsStatusType);
+    // What itemListShowDataEntryCount finds for one status: the entries and the cards it keeps.
+    struct EntryCount {
+        int entries = 0;
+        int cards = 0;
+    };
+    // itemListShowDataEntryCount for every status at once (indexed by the status), in one pass over the
+    // cards; writes no log line (logEntryCount writes the one of a status).
+    static std::array<EntryCount, 5> itemListShowDataEntryCounts(KdsGoodsSourceType source,
+                                                                 const KdsCardList &cards);
+    static void logEntryCount(const EntryCount &count);
+    // The two filters' tests of one entry.
+    static bool keptBySource(const ItemList &entry, KdsGoodsSourceType source);
+    static bool keptByStatus(const ItemList &entry, KdsGoodsStatusType status);
 
     // The merge detail dialog's key (no pending-call part).
     static QString getMergeKey(const ItemList &entry, bool differentOrderSwitch, bool mergeComboItemsSwitch);

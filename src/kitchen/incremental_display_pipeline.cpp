@@ -72,3 +72,9 @@ std::optional<KdsCardList> IncrementalDisplayPipeline::finishData(KdsWorkModeFin
 int IncrementalDisplayPipeline::unFinishEntryCount(KdsWorkModeType stage) const {
     return m_lines.hasLines() ? m_unFinish[unFinishIndex(stage)]->entryCount() : 0;
 }
+
+std::array<HomeCardDataProviderUtils::EntryCount, 5>
+IncrementalDisplayPipeline::unFinishChipCounts(KdsWorkModeType stage, KdsGoodsSourceType source) const {
+    if (!m_lines.hasLines()) return {};
+    return m_unFinish[unFinishIndex(stage)]->chipCounts(m_lines.now(), source);
+}

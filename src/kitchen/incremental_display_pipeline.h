@@ -27,6 +27,9 @@ public:
     std::optional<KdsCardList> finishData(KdsWorkModeFinishedType kind) const;
     // Entries of an unfinished list (0 for none).
     int unFinishEntryCount(KdsWorkModeType stage) const;
+    // The status chips' counts of an unfinished list after the source filter, by status.
+    std::array<HomeCardDataProviderUtils::EntryCount, 5> unFinishChipCounts(KdsWorkModeType stage,
+                                                                            KdsGoodsSourceType source) const;
 
 private:
     void rebuildLists(const DisplayConfig &config);

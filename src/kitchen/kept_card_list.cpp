@@ -98,7 +98,7 @@ void KeptCardList::addLine(qsizetype pos, const ItemList &line, Touched &touched
     m_qualifying += runs.qualifies;
     for (const EntryRun &run : std::as_const(runs.runs)) {
         m_units += run.units;
-        Member m{run.pass, pos, run.entry, run.units, orZero(run.entry.createTime())};
+        Member m = memberOf(run, pos);
         if (!grouped(run.entry)) {
             m_order.emplace(keyOf(run.entry, {0, run.pass, pos, 0}), Slot{.run = std::move(m)});
             m_cards += run.units;
@@ -151,15 +151,26 @@ void KeptCardList::placeGroup(const QString &key) {
     }
 }
 
-ItemList KeptCardList::shown(const ItemList &entry, qint64 now) const {
-    return m_recipe.finished ? entry : annotated(entry, m_config, now);
+KeptCardList::Member KeptCardList::memberOf(const EntryRun &run, qsizetype pos) const {
+    Member m{run.pass, pos, run.entry, run.units, orZero(run.entry.createTime())};
+    if (m_recipe.finished) return m;
+    m.waitStart = waitStart(run.entry);
+    for (KdsGoodsSourceType s : values<KdsGoodsSourceType>())
+        m.sources |= quint8(HomeCardDataProviderUtils::keptBySource(run.entry, s) << int(s));
+    for (KdsGoodsStatusType s : values<KdsGoodsStatusType>())
+        m.statuses |= quint8(HomeCardDataProviderUtils::keptByStatus(run.entry, s) << int(s));
+    return m;
+}
+
+ItemList KeptCardList::shown(const Member &m, qint64 now) const {
+    return m_recipe.finished ? m.entry : annotatedFrom(m.entry, m.waitStart, m_config, now);
 }
 
 KdsCard KeptCardList::groupCard(const Slot &slot, qint64 now) const {
     KdsCard card;
     for (const Member &m : slot.group->members) {
         if (slot.part >= 0 && isRefundEntry(m.entry) != (slot.part == 0)) continue;
-        const ItemList e = shown(m.entry, now);
+        const ItemList e = shown(m, now);
         for (int i = 0; i < m.units; ++i)
             card.append(e);
     }
@@ -172,7 +183,7 @@ std::optional<KdsCardList> KeptCardList::cards(qint64 now) const {
     out.reserve(m_cards);
     for (const auto &[key, slot] : m_order) {
         if (!slot.cached) {
-            KdsCard card = slot.run ? KdsCard{shown(slot.run->entry, now)} : groupCard(slot, now);
+            KdsCard card = slot.run ? KdsCard{shown(*slot.run, now)} : groupCard(slot, now);
             if (!m_recipe.finished) {
                 for (int i = 0, n = slot.run ? slot.run->units : 1; i < n; ++i)
                     out.append(card);
@@ -182,6 +193,45 @@ std::optional<KdsCardList> KeptCardList::cards(qint64 now) const {
         }
         for (int i = 0, n = slot.run ? slot.run->units : 1; i < n; ++i)
             out.append(*slot.cached);
+    }
+    return out;
+}
+
+std::array<HomeCardDataProviderUtils::EntryCount, 5>
+KeptCardList::chipCounts(qint64 now, KdsGoodsSourceType source) const {
+    constexpr std::size_t kStatuses = 5;
+    constexpr auto kTimeout = std::size_t(KdsGoodsStatusType::timeout);
+    std::array<HomeCardDataProviderUtils::EntryCount, kStatuses> out{};
+    // What one member adds to each status's entries of its card.
+    const auto keptUnits = [&](const Member &m, std::array<int, kStatuses> &n) {
+        if (!(m.sources >> int(source) & 1)) return;
+        for (std::size_t s = 0; s < kStatuses; ++s) {
+            const bool kept = s == kTimeout ? timedOut(m.waitStart, m_config, now) : (m.statuses >> s & 1);
+            n[s] += kept ? m.units : 0;
+        }
+    };
+    // With both filters at "all" a card stays even without entries, as the filter keeps it.
+    const auto keptCard = [&](std::size_t s, int entries) {
+        return entries > 0 ||
+               (source == KdsGoodsSourceType::all && KdsGoodsStatusType(s) == KdsGoodsStatusType::all);
+    };
+    for (const auto &[key, slot] : m_order) {
+        std::array<int, kStatuses> n{};
+        if (slot.run) {
+            keptUnits(*slot.run, n);
+            // A run is `units` cards of one entry each.
+            for (std::size_t s = 0; s < kStatuses; ++s) {
+                out[s].entries += n[s];
+                out[s].cards += keptCard(s, n[s] > 0 ? 1 : 0) ? slot.run->units : 0;
+            }
+            continue;
+        }
+        for (const Member &m : slot.group->members)
+            keptUnits(m, n);
+        for (std::size_t s = 0; s < kStatuses; ++s) {
+            out[s].entries += n[s];
+            out[s].cards += keptCard(s, n[s]);
+        }
     }
     return out;
 }

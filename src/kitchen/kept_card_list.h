@@ -3,6 +3,7 @@
 #include "kitchen/display_line_rules.h"
 #include "kitchen/kds_card.h"
 
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     std::optional<KdsCardList> cards(qint64 now) const;
     // The number of entries of all cards.
     int entryCount() const { return m_units; }
+    // The status chips' counts over cards(now) after the source filter, by status (unfinished lists).
+    std::array<HomeCardDataProviderUtils::EntryCount, 5> chipCounts(qint64 now,
+                                                                    KdsGoodsSourceType source) const;
 
 private:
     struct Member {
@@ -30,6 +34,11 @@ private:
         ItemList entry;
         int units = 0;
         qint64 createTime = 0;
+        // Unfinished lists: what reading and counting the entry needs, taken when it came, so that
+        // neither touches the line's fields again.
+        qint64 waitStart = 0;
+        quint8 sources = 0;  // bit per source filter that keeps it
+        quint8 statuses = 0; // bit per status filter that keeps it, timeout aside (it moves with the clock)
     };
     // Where a card stands before the sort keys apply: cards of their own before groups, then in the
     // order in which the entries came (count, line), a group's refund part before its other part.
@@ -71,7 +80,8 @@ private:
     bool grouped(const ItemList &entry) const;
     QString groupKey(const ItemList &entry) const;
     SlotKey keyOf(const ItemList &first, Rank rank) const;
-    ItemList shown(const ItemList &entry, qint64 now) const;
+    Member memberOf(const DisplayLineRules::EntryRun &run, qsizetype pos) const;
+    ItemList shown(const Member &m, qint64 now) const;
     KdsCard groupCard(const Slot &slot, qint64 now) const;
 
     DisplayLineRules::ListRecipe m_recipe;

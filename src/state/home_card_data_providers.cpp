@@ -216,21 +216,34 @@ SharedKdsCardItemList HomeCardDataProviders::kdsCardItemListFilterByTimeAndTimeo
     return m_annotated;
 }
 
-int HomeCardDataProviders::chipCount(const SharedCardList &unfinished, KdsGoodsStatusType status) const {
-    return statusChipCount(unshare(unfinished), m_filterChoice.value().source, status);
+int HomeCardDataProviders::chipCount(int i, KdsGoodsStatusType status) const {
+    // The same inputs are read whatever the outcome: Qt moves the observers of a binding that gains
+    // dependencies while it is being notified, which the notification in progress does not survive.
+    const SharedCardList unfinished = list(i);
+    const KdsGoodsSourceType source = m_filterChoice.value().source;
+    if (!unfinished) return 0;
+    // The list's own stamp rather than another read of the sync value, for the same reason.
+    const auto from = std::tuple(*m_lists[i].from, i, source);
+    if (m_chips.from != from) {
+        m_chips.counts = m_pipeline.unFinishChipCounts(kUnFinished[i], source);
+        m_chips.from = from;
+    }
+    const HomeCardDataProviderUtils::EntryCount &count = m_chips.counts[std::size_t(status)];
+    HomeCardDataProviderUtils::logEntryCount(count);
+    return count.entries;
 }
 
 int HomeCardDataProviders::unFinishSideIngredientsAllTimeoutAddDataCountProvider(
     KdsGoodsStatusType status) const {
-    return chipCount(list(sideUnFinish), status);
+    return chipCount(sideUnFinish, status);
 }
 
 int HomeCardDataProviders::unFinishCookingAllTimeoutAddDataCountProvider(KdsGoodsStatusType status) const {
-    return chipCount(list(cookingUnFinish), status);
+    return chipCount(cookingUnFinish, status);
 }
 
 int HomeCardDataProviders::unFinishDeliveringAllTimeoutAddDataCountProvider(KdsGoodsStatusType status) const {
-    return chipCount(list(deliveringUnFinish), status);
+    return chipCount(deliveringUnFinish, status);
 }
 
 std::optional<int> HomeCardDataProviders::allTimeoutAddRedDotCountProvider(KdsGoodsStatusType status) const {

@@ -155,7 +155,7 @@ private:
     SharedCardList list(int index) const;
     SharedCardList show(int index) const;
     void bindCounts();
-    int chipCount(const SharedCardList &unfinished, KdsGoodsStatusType status) const;
+    int chipCount(int index, KdsGoodsStatusType status) const;
 
     std::function<qint64()> m_now;
     TimeoutAnnouncer m_announcer;
@@ -196,6 +196,12 @@ private:
         return slot.value;
     }
     MadeWhenRead<quint64> m_lists[6];
+    // The chip counts of every status of one unfinished list, counted from the kept list when first read.
+    struct ChipCounts {
+        std::optional<std::tuple<quint64, int, KdsGoodsSourceType>> from;
+        std::array<HomeCardDataProviderUtils::EntryCount, 5> counts{};
+    };
+    mutable ChipCounts m_chips;
     MadeWhenRead<std::pair<quint64, HomeViewChoice>> m_shows[6];
 
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_cardDataProvider,

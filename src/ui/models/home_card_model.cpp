@@ -139,7 +139,9 @@ QString HomeCardModel::key(int row) const {
 
 QStringList HomeCardModel::keysOf(const KdsCardList &cards) {
     QStringList keys;
+    keys.reserve(cards.size());
     QHash<QString, int> seen;
+    seen.reserve(cards.size());
     for (const KdsCard &card : cards) {
         const QString id = card.isEmpty() ? QString() : card.first().itemId().value_or(QString());
         keys << id + QLatin1Char('#') + QString::number(seen[id]++);
@@ -162,52 +164,53 @@ void HomeCardModel::sync() {
 
 void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
                              KdsCardDisplayTemplateType cardTemplate) {
-    const QHash<QString, qsizetype> reusable = reusableRows(finished, cardTemplate);
+    // A card whose lines look as before keeps its face when the view and template stay, so a push formats
+    // only the cards it changed.
+    const bool sameView = finished == m_finished && cardTemplate == m_template;
+    const QHash<QString, qsizetype> current = rowsByKey();
     m_finished = finished;
     m_template = cardTemplate;
     if (m_bus) m_bus->refreshCardSourceDataEvent(cards);
     QList<Row> next;
-    QSet<QString> nextKeys;
+    std::vector<bool> stays(std::size_t(m_rows.size()), false);
     const QStringList keys = keysOf(cards);
     next.reserve(cards.size());
     for (qsizetype i = 0; i < cards.size(); ++i) {
-        const qsizetype old = reusable.value(keys.at(i), -1);
-        next.append({keys.at(i), cards.at(i),
-                     old >= 0 && CardFormatter::sameFace(m_rows.at(old).card, cards.at(i))
-                         ? m_rows.at(old).face
-                         : CardFormatter::format(cards.at(i), finished, cardTemplate)});
-        nextKeys.insert(keys.at(i));
+        const qsizetype old = current.value(keys.at(i), -1);
+        if (old >= 0) stays[std::size_t(old)] = true;
+        if (sameView && old >= 0 && CardFormatter::sameFace(m_rows.at(old).card, cards.at(i)))
+            next.append({keys.at(i), cards.at(i), {}, true}); // keeps the current face
+        else
+            next.append(
+                {keys.at(i), cards.at(i), CardFormatter::format(cards.at(i), finished, cardTemplate)});
     }
     const int before = count();
-    removeGone(nextKeys);
-    placeAndInsert(next);
+    removeGone(stays);
+    placeAndInsert(next, current);
     emitChanges(next);
     if (count() != before) emit countChanged();
     emit cardsApplied();
 }
 
-// The current rows by key, when their faces can serve a new list of the same view and template: a card
-// whose lines look as before keeps its face, so a push formats only the cards it changed.
-QHash<QString, qsizetype> HomeCardModel::reusableRows(bool finished,
-                                                      KdsCardDisplayTemplateType cardTemplate) const {
+QHash<QString, qsizetype> HomeCardModel::rowsByKey() const {
     QHash<QString, qsizetype> rows;
-    if (finished != m_finished || cardTemplate != m_template) return rows;
     rows.reserve(m_rows.size());
     for (qsizetype i = 0; i < m_rows.size(); ++i)
         rows.insert(m_rows.at(i).key, i);
     return rows;
 }
 
-// Removes the rows whose key is not in `keep`, a run of neighbours at a time.
-void HomeCardModel::removeGone(const QSet<QString> &keep) {
+// Removes the rows that do not stay (by their current position), a run of neighbours at a time.
+void HomeCardModel::removeGone(const std::vector<bool> &stays) {
+    const auto keep = [&](int row) { return stays[std::size_t(row)]; };
     int last = count() - 1;
     while (last >= 0) {
-        if (keep.contains(m_rows.at(last).key)) {
+        if (keep(last)) {
             --last;
             continue;
         }
         int first = last;
-        while (first > 0 && !keep.contains(m_rows.at(first - 1).key))
+        while (first > 0 && !keep(first - 1))
             --first;
         beginRemoveRows({}, first, last);
         m_rows.remove(first, last - first + 1);
@@ -216,12 +219,9 @@ void HomeCardModel::removeGone(const QSet<QString> &keep) {
     }
 }
 
-// Every remaining row is in `next`: walks `next` in order, moving each kept row to its place and inserting
-// each run of new rows at once.
-void HomeCardModel::placeAndInsert(const QList<Row> &next) {
-    QSet<QString> present;
-    for (const Row &r : std::as_const(m_rows))
-        present.insert(r.key);
+// Every remaining row is in `next` (and was in `present` before the removals): walks `next` in order,
+// moving each kept row to its place and inserting each run of new rows at once.
+void HomeCardModel::placeAndInsert(const QList<Row> &next, const QHash<QString, qsizetype> &present) {
     int i = 0;
     while (i < next.size()) {
         if (i < count() && m_rows.at(i).key == next.at(i).key) {
@@ -259,9 +259,10 @@ void HomeCardModel::emitChanges(const QList<Row> &next) {
     };
     for (int i = 0; i < count(); ++i) {
         Row &row = m_rows[i];
-        const bool changed = !(row.face == next.at(i).face);
-        row.card = next.at(i).card;
-        row.face = next.at(i).face;
+        const Row &fresh = next.at(i);
+        const bool changed = !fresh.faceKept && !(row.face == fresh.face);
+        row.card = fresh.card;
+        if (!fresh.faceKept) row.face = fresh.face;
         if (changed && runStart < 0) runStart = i;
         if (!changed) flush(i);
     }

@@ -5,6 +5,8 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 class EventBusUtil;
 class ProviderContainer;
 
@@ -86,11 +88,12 @@ private:
         QString key;
         KdsCard card;
         CardFace face;
+        bool faceKept = false; // in a new list: the face is that of the current row of the same key
     };
     void sync();
-    QHash<QString, qsizetype> reusableRows(bool finished, KdsCardDisplayTemplateType cardTemplate) const;
-    void removeGone(const QSet<QString> &keep);
-    void placeAndInsert(const QList<Row> &next);
+    QHash<QString, qsizetype> rowsByKey() const;
+    void removeGone(const std::vector<bool> &stays);
+    void placeAndInsert(const QList<Row> &next, const QHash<QString, qsizetype> &present);
     void emitChanges(const QList<Row> &next);
 
     ProviderContainer *m_container;
