@@ -1,6 +1,7 @@
 #include "device/file_utils.h"
 #include "device/global_scan_manager.h"
 #include "device/log_work.h"
+#include "device/manual_gap_timer.h"
 #include "device/qr_scanner_listener.h"
 #include "device/scan_event_bus.h"
 #include "device/scan_result_summary.h"
@@ -17,28 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-// Fires only when the test says the gap has passed.
-class ManualGapTimer : public ScanGapTimer {
-public:
-    void start(int intervalMs, std::function<void()> fire) override {
-        interval = intervalMs;
-        m_fire = std::move(fire);
-        active = true;
-    }
-    void cancel() override { active = false; }
-    bool isActive() const override { return active; }
-    void elapse() {
-        if (!active) return;
-        active = false;
-        m_fire();
-    }
-    int interval = 0;
-    bool active = false;
-
-private:
-    std::function<void()> m_fire;
-};
 
 // The focused control: it must still get every key.
 class RecordingWindow : public QWindow {

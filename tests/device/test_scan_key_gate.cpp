@@ -1,5 +1,6 @@
 #include "device/file_utils.h"
 #include "device/log_work.h"
+#include "device/manual_gap_timer.h"
 #include "device/qr_scanner_listener.h"
 #include "device/scan_event_bus.h"
 #include "device/scan_key_gate.h"
@@ -12,26 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-// Fires only when the test says the gap has passed.
-class ManualGapTimer : public ScanGapTimer {
-public:
-    void start(int, std::function<void()> fire) override {
-        m_fire = std::move(fire);
-        active = true;
-    }
-    void cancel() override { active = false; }
-    bool isActive() const override { return active; }
-    void elapse() {
-        if (!active) return;
-        active = false;
-        m_fire();
-    }
-    bool active = false;
-
-private:
-    std::function<void()> m_fire;
-};
 
 // The focused control: hands every key it gets to the gate, as the home screen does.
 class GatedWindow : public QWindow {

@@ -3,6 +3,7 @@
 #include "app/card_dialog_bridge.h"
 #include "app/localization_service.h"
 #include "device/file_utils.h"
+#include "device/manual_gap_timer.h"
 #include "device/qr_scanner_listener.h"
 #include "device/scan_event_bus.h"
 #include "kitchen/card_count_down_timer_model.h"
@@ -43,26 +44,6 @@ struct RecordingLink : DishStatusTransLink {
     void dishStatusTrans(const boost::json::array &items, KdsDishStatusTransType operation) override {
         sent.append({boost::json::serialize(items), operation});
     }
-};
-
-// Fires only when the test lets the scanner's gap pass.
-class ManualGapTimer : public ScanGapTimer {
-public:
-    void start(int, std::function<void()> fire) override {
-        m_fire = std::move(fire);
-        active = true;
-    }
-    void cancel() override { active = false; }
-    bool isActive() const override { return active; }
-    void elapse() {
-        if (!active) return;
-        active = false;
-        m_fire();
-    }
-    bool active = false;
-
-private:
-    std::function<void()> m_fire;
 };
 
 QStringList g_qmlWarnings;
