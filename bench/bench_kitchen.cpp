@@ -1,10 +1,11 @@
 // Card list parsing, push application and the home screen's recomputation on generated card lists.
+#include "app/app_cashier_link.h"
 #include "device/file_utils.h"
 #include "device/log_work.h"
+#include "kitchen/card_source_applier.h"
 #include "kitchen/display_pipeline.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
-#include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
 #include "spin_until.h"
 #include "state/provider_container.h"
@@ -272,9 +273,10 @@ void BM_PushToCardModel(benchmark::State &state) {
         });
     });
     WebSocketClient client;
-    WebSocketHandle handle(&client, nullptr);
+    WebSocketHandle handle(&client);
     EventBusUtil bus;
-    StoreCashierLinkEnvironment environment(loaded.providers.homeCardSourceData(), &bus, &handle);
+    CardSourceApplier applier(loaded.providers.homeCardSourceData(), &bus);
+    AppCashierLink link(&handle, &applier, loaded.providers.homeCardSourceData());
     bool up = false;
     bool authed = false;
     handle.connect(QStringLiteral("127.0.0.1"), server.serverPort(), [&](bool ok) { up = ok; });

@@ -1,10 +1,11 @@
 // The main cashier link: WebSocket round trip, push-to-store latency with a full card list, and the
 // loopback scan. Everything talks to 127.0.0.0/8 only.
 
+#include "app/app_cashier_link.h"
+#include "kitchen/card_source_applier.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
 #include "link/lan_ip_scanner.h"
-#include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
 #include "spin_until.h"
 
@@ -85,10 +86,11 @@ BENCHMARK(BM_PingRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond);
 static void BM_PushToStore(benchmark::State &state) {
     BenchCashier cashier;
     WebSocketClient client;
-    WebSocketHandle handle(&client, nullptr);
+    WebSocketHandle handle(&client);
     HomeCardSourceDataNotifier store;
     EventBusUtil bus;
-    StoreCashierLinkEnvironment environment(&store, &bus, &handle);
+    CardSourceApplier applier(&store, &bus);
+    AppCashierLink link(&handle, &applier, &store);
     bool up = false;
     handle.connect(QStringLiteral("127.0.0.1"), cashier.server.serverPort(), [&](bool ok) { up = ok; });
     bool authed = false;

@@ -1,6 +1,7 @@
 #include "app/app_login_link_ports.h"
 
 #include "app/connect_mian_cashier_dialog.h"
+#include "app/login_dialog_util.h"
 #include "app/select_work_style_dialog.h"
 #include "cloud/base_setup_sync.h"
 #include "device/ui_seams.h"
@@ -16,8 +17,29 @@ void AppLoginLinkPorts::showConnectMianCashierDialog(std::function<void(bool)> c
     m_connectDialog->open(std::move(closed));
 }
 
-void AppLoginLinkPorts::closeLinkFailureDialog(int dialogId) {
+int AppLinkScreens::showLinkFailureDialog(const QString &message, std::function<void()> closed) {
+    return LoginDialogUtil::socketDiscountedDialog(message, [closed = std::move(closed)](bool) {
+        if (closed) closed();
+    });
+}
+
+void AppLinkScreens::closeLinkFailureDialog(int dialogId) {
     DialogUtils::closeDialog(dialogId);
+}
+
+void AppLinkScreens::showAuthRefusal(const QString &reason) {
+    ToastUtils::showToastCenter(reason);
+}
+
+void AppLinkScreens::showConnecting(bool shown) {
+    if (shown)
+        RequestLoading::showLoading(false);
+    else
+        RequestLoading::dismiss();
+}
+
+void AppLinkScreens::openRoute(const QString &route, const QVariantMap &extra) {
+    RouterHelper::pushReplacementWithoutContext(route, extra.isEmpty() ? QVariant() : QVariant(extra));
 }
 
 void AppLoginLinkPorts::setLoginViewIndex(LoginViewShowType index) {

@@ -1,5 +1,6 @@
 #include "app/app_wiring.h"
 
+#include "app/app_cashier_link.h"
 #include "app/app_login_link_ports.h"
 #include "app/card_dialog_bridge.h"
 #include "app/connect_mian_cashier_dialog.h"
@@ -19,16 +20,16 @@
 #include "device/local_repository.h"
 #include "device/log_uploader.h"
 #include "kitchen/card_count_down_timer_model.h"
+#include "kitchen/card_source_applier.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/kds_work_mode_notifier.h"
+#include "link/cashier_session.h"
 #include "link/device_ip_util.h"
 #include "link/input_ip_model.h"
 #include "link/lan_ip_scanner.h"
 #include "link/link_status.h"
 #include "link/login_ip_link_controller.h"
-#include "link/store_cashier_link_environment.h"
-#include "link/web_socket_handle.h"
 #include "state/home_card_event_handler.h"
 #include "state/provider_container.h"
 
@@ -36,8 +37,9 @@
 
 struct AppWiring::Parts {
     ProviderContainer *providers = nullptr;
-    WebSocketHandle *cashier = nullptr;
-    std::unique_ptr<StoreCashierLinkEnvironment> cashierEnvironment;
+    CashierSession *cashier = nullptr;
+    CardSourceApplier *cardSourceApplier = nullptr;
+    AppCashierLink *cashierLink = nullptr;
     LinkStatus *linkStatus = nullptr;
     SetupTargets targets;
     BaseSetupSync *baseSync = nullptr;
@@ -123,15 +125,16 @@ void AppWiring::wireCloud() {
 }
 
 void AppWiring::wireCashierLink() {
-    m->cashier = &WebSocketHandle::instance();
     ProviderContainer *providers = m->providers;
-    m->cashierEnvironment = std::make_unique<StoreCashierLinkEnvironment>(
-        providers->homeCardSourceData(), &EventBusUtil::instance(), m->cashier);
-    m->cashierEnvironment->kdsIdSource = [providers] { return providers->kdsIdProvider(); };
-    m->cashierEnvironment->newOrderRemindersSource = [providers] {
-        return providers->newOrderRemindersProvider();
-    };
-    m->cashierEnvironment->userNameSource = &AppWiring::signedInUserName;
+    m->cashier = &CashierSession::instance();
+    m->cashier->setUserNameSource(&AppWiring::signedInUserName);
+    m->cardSourceApplier =
+        new CardSourceApplier(providers->homeCardSourceData(), &EventBusUtil::instance(), this);
+    m->cardSourceApplier->setKdsIdSource([providers] { return providers->kdsIdProvider(); });
+    m->cashierLink =
+        new AppCashierLink(m->cashier, m->cardSourceApplier, providers->homeCardSourceData(), this);
+    m->cashierLink->setNewOrderRemindersSource(
+        [providers] { return providers->newOrderRemindersProvider(); });
     m->linkStatus = new LinkStatus(&QDateTime::currentDateTime, this);
     m->linkStatus->follow(m->cashier->client());
 }
@@ -166,7 +169,7 @@ void AppWiring::wireConfiguration() {
     t.changeWorkMode = [workMode](const QList<KdsWorkModeType> &modes) {
         if (workMode) workMode->changeWorkMode(modes);
     };
-    StoreCashierLinkEnvironment *link = m->cashierEnvironment.get();
+    AppCashierLink *link = m->cashierLink;
     t.pullKdsCardData = [link] { link->pullKdsCardData(); };
 
     m->baseSync = new BaseSetupSync(t, this);
@@ -187,7 +190,7 @@ void AppWiring::wireConfiguration() {
 }
 
 void AppWiring::wireCardScreens() {
-    StoreCashierLinkEnvironment *link = m->cashierEnvironment.get();
+    AppCashierLink *link = m->cashierLink;
     m->cardDialogs = new CardDialogBridge(this);
     m->countDownNotices = new CardCountDownNotices(link, this);
     m->dishStatusTrans =
@@ -201,11 +204,11 @@ void AppWiring::wireCardScreens() {
 ProviderContainer &AppWiring::providers() const {
     return *m->providers;
 }
-WebSocketHandle &AppWiring::cashier() const {
+CashierSession &AppWiring::cashier() const {
     return *m->cashier;
 }
-StoreCashierLinkEnvironment &AppWiring::cashierEnvironment() const {
-    return *m->cashierEnvironment;
+AppCashierLink &AppWiring::cashierLink() const {
+    return *m->cashierLink;
 }
 BaseSetupSync &AppWiring::baseSetupSync() const {
     return *m->baseSync;

@@ -6,8 +6,11 @@
 #include <QObject>
 #include <memory>
 
+class AppCashierLink;
 class AppLoginLinkPorts;
 class BaseSetupSync;
+class CardSourceApplier;
+class CashierSession;
 class ConnectMianCashierDialog;
 class InputIpModel;
 class LanIpScanner;
@@ -24,9 +27,7 @@ class ProviderContainer;
 class SetUpMainController;
 class SetUpMainSync;
 class SpecialSetupSync;
-class StoreCashierLinkEnvironment;
 class TakeoutManagerProvider;
-class WebSocketHandle;
 
 // The composition root: creates the program's process-wide services and makes every connection between
 // the layers, so that no lower layer looks its collaborators up by itself. Start-up calls wire() once,
@@ -42,8 +43,10 @@ public:
     bool isWired() const { return m != nullptr; }
 
     ProviderContainer &providers() const;
-    WebSocketHandle &cashier() const;
-    StoreCashierLinkEnvironment &cashierEnvironment() const;
+    CashierSession &cashier() const;
+    // The program's side of the cashier link: the store's pulls, the gestures' operations, and what the
+    // screens show of the link.
+    AppCashierLink &cashierLink() const;
     // Linked, reconnecting or offline: what the home screen's top bar shows of the cashier link.
     LinkStatus &linkStatus() const;
     SetupTargets setupTargets() const;

@@ -1,5 +1,6 @@
 #include "app/card_dialog_bridge.h"
 
+#include "device/ui_seams.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/card_formatter.h"
 #include "kitchen/dish_status_trans_controller.h"
@@ -135,12 +136,10 @@ QVariantMap CardDialogBridge::detailFaceMap(const CardDetailFace &face, const QS
 }
 
 void CardDialogBridge::pressDetailAction(int requestId) {
-    if (requestId != m_detailId || m_detailLines.isEmpty()) return;
+    if (requestId != m_detailId || m_detailLines.isEmpty() || !m_gestures) return;
     const std::optional<KdsDishStatusTransType> op =
-        m_gestures ? m_gestures->transitionFor(
-                         DishStatusTransController::decodeStages(m_detailLines.first().lifeCycle()))
-                   : std::nullopt;
-    if (DishStatusTransController::pressDetailAction(m_detailLines, op)) closeFromHere(requestId, 0);
+        m_gestures->transitionFor(DishStatusTransController::decodeStages(m_detailLines.first().lifeCycle()));
+    if (m_gestures->pressDetailAction(m_detailLines, op)) closeFromHere(requestId, 0);
 }
 
 void CardDialogBridge::pressDetailQuantity(int requestId) {
@@ -155,8 +154,8 @@ void CardDialogBridge::pressDetailQuantity(int requestId) {
 }
 
 void CardDialogBridge::pressMergeFinishAll(int requestId) {
-    if (requestId != m_mergeId || !m_merge) return;
-    if (!DishStatusTransController::pressMergeFinishAll(m_merge->lines())) return;
+    if (requestId != m_mergeId || !m_merge || !m_gestures) return;
+    if (!m_gestures->pressMergeFinishAll(m_merge->lines())) return;
     m_finishedMergeLines = m_merge->lines();
     closeFromHere(requestId, 1);
 }
@@ -192,6 +191,10 @@ QString CardDialogBridge::refundRowText(const PushDTOList &line) {
     text += QStringLiteral(" x") +
             (singlePiece ? CardFormatter::decimalText(num) : QString::number(qint64(std::trunc(num))));
     return text + line.unitName().value_or(QString());
+}
+
+void CardDialogBridge::showRefusal(const QString &key) {
+    ToastUtils::toast(key);
 }
 
 void CardDialogBridge::showRefundDialog(const MqttKdsContent &content) {

@@ -30,6 +30,7 @@ public:
     // the number dialog of the detail quantity), the merge switches and the bus of the published cards.
     void attach(DishStatusTransController *gestures, ProviderContainer *providers, EventBusUtil *bus);
 
+    void showRefusal(const QString &key) override;
     void showNumOperationDialog(int max, const DialogText &title,
                                 std::function<void(std::optional<int>)> done) override;
     void showCardDishRecoverDialog(const DialogText &message,

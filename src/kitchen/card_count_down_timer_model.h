@@ -1,15 +1,15 @@
 #pragma once
 
+#include "kitchen/cashier_push.h"
 #include "kitchen/dish_status_trans_link.h"
-#include "kitchen/mqtt_kds_content.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
-// The five-second undo notice after this KDS's own finish ("1", "2", "3"): a counter from 5 that a
-// one-second timer lowers while it is above 1; the tick that finds 1 closes the notice. Undo sends the
-// reverse operation for the pushed lines, then closes.
+// The five-second undo notice after this KDS's own finish: a counter from 5 that a one-second timer lowers
+// while it is above 1; the tick that finds 1 closes the notice. Undo sends the reverse operation for the
+// pushed lines, then closes.
 class CardCountDownTimerModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(int counter READ counter NOTIFY counterChanged)
@@ -17,12 +17,13 @@ class CardCountDownTimerModel : public QObject {
     Q_PROPERTY(QString dishText READ dishText CONSTANT)
     Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
 public:
-    CardCountDownTimerModel(MqttKdsContent content, DishStatusTransLink *link, int tickMs = 1000,
-                            QObject *parent = nullptr);
+    CardCountDownTimerModel(MqttKdsContent content, KdsDishStatusTransType finish, DishStatusTransLink *link,
+                            int tickMs = 1000, QObject *parent = nullptr);
 
     int counter() const { return m_counter; }
     bool isClosed() const { return m_closed; }
     const MqttKdsContent &content() const { return m_content; }
+    KdsDishStatusTransType finish() const { return m_finish; }
 
     // The pushed lines' distinct table texts (by order source) joined with "+"; "" leaves the cell out.
     QString tableText() const;
@@ -30,10 +31,8 @@ public:
     QString dishText() const;
     QString titleKey() const;
 
-    // The reverse operation of the content's optType, or none for other codes.
-    static std::optional<KdsDishStatusTransType> reverseOperation(const QString &optType);
     // One request item per line (the first pushed line of each itemId): itemId, optNum, lifeCycle, version.
-    static boost::json::array undoItems(const MqttKdsContent &content);
+    static QList<DishStatusTransItem> undoItems(const MqttKdsContent &content);
 
     Q_INVOKABLE void undo();
     Q_INVOKABLE void close();
@@ -46,6 +45,7 @@ private:
     void tick();
 
     MqttKdsContent m_content;
+    KdsDishStatusTransType m_finish;
     DishStatusTransLink *m_link;
     QTimer m_timer;
     int m_counter = 5;
@@ -60,8 +60,8 @@ public:
         : QObject(parent), m_link(link) {}
     void setTickInterval(int ms) { m_tickMs = ms; }
 
-    // For a CardDataEvent with optType "1", "2" or "3"; other codes show nothing.
-    CardCountDownTimerModel *show(const MqttKdsContent &content);
+    // For the card event of a finish; other operations and pushes show nothing.
+    CardCountDownTimerModel *show(const CashierPush &push);
     CardCountDownTimerModel *current() const { return m_current; }
 
 signals:

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "kitchen/cashier_push.h"
 #include "kitchen/item_list.h"
-#include "kitchen/mqtt_kds_content.h"
 
 #include <QList>
 #include <variant>
 
-// An operation's content: finishes open the undo notice, "7" the refund notice.
+// An operation's content: this KDS's finishes open the undo notice, a returned dish the refund notice.
 struct CardDataEvent {
-    MqttKdsContent message;
+    CashierPush push;
 };
 
 // The cards now shown by a grid (the merge detail dialog refreshes from it).
@@ -16,7 +16,7 @@ struct CardSourceDataEvent {
     QList<QList<ItemList>> cards;
 };
 
-// Once a minute while the heartbeat runs: recompute the timeout levels.
+// Once a minute while the link's heartbeat runs: recompute the timeout levels.
 struct CardSourceDataTimeoutLevelRefreshEvent {};
 
 // The common event type: a catch-all listener receives every card event and tells them apart by type.

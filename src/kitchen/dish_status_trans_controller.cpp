@@ -1,14 +1,11 @@
 #include "kitchen/dish_status_trans_controller.h"
 
-#include "device/json_fields.h"
 #include "device/log_work.h"
-#include "device/ui_seams.h"
 #include "kitchen/life_cycle_stages.h"
 
 #include <QCoreApplication>
 #include <cmath>
 
-namespace bj = boost::json;
 using Op = KdsDishStatusTransType;
 
 namespace {
@@ -20,19 +17,6 @@ bool waitsToBeCalled(const ItemList &e) {
 }
 bool isRefundEntry(const ItemList &e) {
     return e.isRefund() == QStringLiteral("1");
-}
-
-QString refundToastKey(Op op) {
-    switch (op) {
-    case Op::recoverToSideIngredients:
-        return QStringLiteral("kds_refund_cannot_recovery_to_sideIngredients_tips");
-    case Op::recoverToCooking:
-        return QStringLiteral("kds_refund_cannot_recovery_to_cooking_tips");
-    case Op::recoverToDelivery:
-        return QStringLiteral("kds_refund_cannot_recovery_to_delivery_tips");
-    default:
-        return {};
-    }
 }
 
 QString recoverStageKey(Op op) {
@@ -58,6 +42,19 @@ DishStatusTransController::DishStatusTransController(Inputs inputs, HomeDialogUt
                                                      DishStatusTransLink *link, QObject *parent)
     : QObject(parent), m_inputs(std::move(inputs)), m_dialogs(dialogs), m_link(link) {}
 
+QString DishStatusTransController::refundRefusalKey(Op op) {
+    switch (op) {
+    case Op::recoverToSideIngredients:
+        return QStringLiteral("kds_refund_cannot_recovery_to_sideIngredients_tips");
+    case Op::recoverToCooking:
+        return QStringLiteral("kds_refund_cannot_recovery_to_cooking_tips");
+    case Op::recoverToDelivery:
+        return QStringLiteral("kds_refund_cannot_recovery_to_delivery_tips");
+    default:
+        return {};
+    }
+}
+
 bool DishStatusTransController::isSinglePiece(const ItemList &entry) {
     return entry.itemGoodsType() == QStringLiteral("2");
 }
@@ -72,7 +69,7 @@ QStringList DishStatusTransController::decodeStages(const std::optional<QString>
     return decodeLifeCycleStages(lifeCycle).value_or(QStringList{});
 }
 
-bj::array DishStatusTransController::requestItems(const QList<ItemList> &entries) {
+QList<DishStatusTransItem> DishStatusTransController::requestItems(const QList<ItemList> &entries) {
     QStringList order;
     QHash<QString, QList<ItemList>> byLine;
     for (const ItemList &e : entries) {
@@ -80,17 +77,13 @@ bj::array DishStatusTransController::requestItems(const QList<ItemList> &entries
         if (!byLine.contains(id)) order << id;
         byLine[id] << e;
     }
-    bj::array items;
+    QList<DishStatusTransItem> items;
+    items.reserve(order.size());
     for (const QString &id : order) {
         const QList<ItemList> &lines = byLine[id];
         const ItemList &first = lines.first();
         const double optNum = isSinglePiece(first) ? first.goodsNum().value_or(0) : double(lines.size());
-        bj::object item;
-        item.emplace("itemId", json_fields::toValue(first.itemId()));
-        item.emplace("optNum", optNum);
-        item.emplace("lifeCycle", json_fields::toValue(first.lifeCycle()));
-        item.emplace("version", json_fields::toValue(first.version()));
-        items.emplace_back(std::move(item));
+        items.append(DishStatusTransItem::ofLine(first, optNum));
     }
     return items;
 }
@@ -107,7 +100,7 @@ void DishStatusTransController::cardDifferentAreaTap(const QList<ItemList> &card
 void DishStatusTransController::unfinishedTap(const QList<ItemList> &card, KdsCardTapAreaType area,
                                               int totalGoodsNum) {
     if (waitsToBeCalled(card.first())) {
-        ToastUtils::toast(kWaitTips);
+        m_dialogs->showRefusal(kWaitTips);
         return;
     }
     const std::optional<KdsBatchDishTransType> batch = m_inputs.batchCheckOff();
@@ -184,7 +177,7 @@ void DishStatusTransController::finishedTap(const QList<ItemList> &card) {
     const std::optional<Op> op = m_inputs.dishStatusType(stages);
     if (!op) return;
     if (isRefundEntry(first)) {
-        ToastUtils::toast(refundToastKey(*op));
+        m_dialogs->showRefusal(refundRefusalKey(*op));
         return;
     }
     const DialogText message{QStringLiteral("kds_card_dish_recover_content"),

@@ -45,8 +45,8 @@ public:
     // dish waits to be called; a refund entry is refused with a toast).
     static QString detailActionTitleKey(KdsDishStatusTransType operation);
     static bool detailActionEnabled(const QList<ItemList> &lines);
-    static std::optional<CardDetailResult> pressDetailAction(const QList<ItemList> &lines,
-                                                             std::optional<KdsDishStatusTransType> operation);
+    std::optional<CardDetailResult> pressDetailAction(const QList<ItemList> &lines,
+                                                      std::optional<KdsDishStatusTransType> operation);
     // Whether the quantity is a drop-down that asks for a number of units.
     static bool detailHasQuantityDropDown(const QList<ItemList> &lines, bool operable);
     // Pressing the quantity drop-down: the number dialog, whose n closes the detail dialog with {confirm, n}.
@@ -54,16 +54,15 @@ public:
                              std::function<void(std::optional<CardDetailResult>)> close);
     // Inside the merge detail dialog: the finish-all button's label and whether pressing it closes with true.
     static QString mergeFinishAllTitleKey(KdsWorkModeType mode);
-    static bool pressMergeFinishAll(const QList<ItemList> &lines);
+    bool pressMergeFinishAll(const QList<ItemList> &lines);
 
     // Card facts.
     static bool isSinglePiece(const ItemList &entry); // itemGoodsType "2": one entry stands for the line
     static int cardUnitCount(const QList<ItemList> &card);
     // The card's stages (decodeLifeCycleStages); an undecodable text gives no stages.
     static QStringList decodeStages(const std::optional<QString> &lifeCycle);
-    // One request item per line, in the order the lines first appear: itemId, optNum (real), lifeCycle,
-    // version.
-    static boost::json::array requestItems(const QList<ItemList> &entries);
+    // One request item per line, in the order the lines first appear: itemId, optNum, lifeCycle, version.
+    static QList<DishStatusTransItem> requestItems(const QList<ItemList> &entries);
 
 private:
     void unfinishedTap(const QList<ItemList> &card, KdsCardTapAreaType area, int totalGoodsNum);
@@ -71,6 +70,8 @@ private:
     void askNumber(const QList<ItemList> &card, int totalGoodsNum, std::function<void(int)> chosen);
     void finishForward(const QList<ItemList> &entries);
     DialogText numberTitle(int units, int totalGoodsNum) const;
+    // The toast that refuses to bring a refund entry back to a stage; "" for a finish.
+    static QString refundRefusalKey(KdsDishStatusTransType operation);
 
     Inputs m_inputs;
     HomeDialogUtil *m_dialogs;

@@ -1,7 +1,6 @@
 #include "kitchen/dish_status_trans_controller.h"
 
 #include "device/log_work.h"
-#include "device/ui_seams.h"
 
 using Op = KdsDishStatusTransType;
 
@@ -63,21 +62,10 @@ bool DishStatusTransController::detailActionEnabled(const QList<ItemList> &lines
 std::optional<CardDetailResult> DishStatusTransController::pressDetailAction(const QList<ItemList> &lines,
                                                                              std::optional<Op> operation) {
     if (!detailActionEnabled(lines)) return std::nullopt;
-    if (lines.first().isRefund() == QStringLiteral("1")) {
-        if (operation) {
-            switch (*operation) {
-            case Op::recoverToSideIngredients:
-                ToastUtils::toast(QStringLiteral("kds_refund_cannot_recovery_to_sideIngredients_tips"));
-                return std::nullopt;
-            case Op::recoverToCooking:
-                ToastUtils::toast(QStringLiteral("kds_refund_cannot_recovery_to_cooking_tips"));
-                return std::nullopt;
-            case Op::recoverToDelivery:
-                ToastUtils::toast(QStringLiteral("kds_refund_cannot_recovery_to_delivery_tips"));
-                return std::nullopt;
-            default:
-                break;
-            }
+    if (lines.first().isRefund() == QStringLiteral("1") && operation) {
+        if (const QString refusal = refundRefusalKey(*operation); !refusal.isEmpty()) {
+            m_dialogs->showRefusal(refusal);
+            return std::nullopt;
         }
     }
     return CardDetailResult{true, std::nullopt};
@@ -121,7 +109,7 @@ QString DishStatusTransController::mergeFinishAllTitleKey(KdsWorkModeType mode) 
 bool DishStatusTransController::pressMergeFinishAll(const QList<ItemList> &lines) {
     for (const ItemList &e : lines) {
         if (e.waitFlag() == QStringLiteral("1")) {
-            ToastUtils::toast(QStringLiteral("kds_wait_dish_cannot_operate_tips"));
+            m_dialogs->showRefusal(QStringLiteral("kds_wait_dish_cannot_operate_tips"));
             return false;
         }
     }
@@ -148,9 +136,9 @@ void DishStatusTransController::dishStatusTrans(const QList<ItemList> &entries, 
                 refusal = QStringLiteral("kds_delivery_cannot_recovery_to_cooking_tips");
         }
         if (!refusal.isEmpty()) {
-            ToastUtils::toast(refusal);
+            m_dialogs->showRefusal(refusal);
             return;
         }
     }
-    if (m_link) m_link->dishStatusTrans(requestItems(entries), operation);
+    if (m_link) m_link->dishStatusTrans({operation, requestItems(entries)});
 }

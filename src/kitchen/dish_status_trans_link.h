@@ -1,13 +1,11 @@
 #pragma once
 
-#include "kitchen/kds_enums.h"
+#include "kitchen/dish_status_trans.h"
 
-#include <boost/json/array.hpp>
-
-// What the dish gestures need from the link to the main cashier: send one dish operation with its request
-// items. The link sends one request at a time and applies the answer to the store.
+// What the dish gestures need from the link to the main cashier: send one dish operation. The link sends
+// one request at a time and the answer reaches the store through the card source applier.
 class DishStatusTransLink {
 public:
     virtual ~DishStatusTransLink() = default;
-    virtual void dishStatusTrans(const boost::json::array &items, KdsDishStatusTransType operation) = 0;
+    virtual void dishStatusTrans(const DishStatusTrans &operation) = 0;
 };

@@ -51,7 +51,7 @@ public:
     void close();
     bool isClosed() const { return m_closed; }
 
-    void refreshCardEvent(const MqttKdsContent &message) { fire(CardDataEvent{message}); }
+    void refreshCardEvent(const CashierPush &push) { fire(CardDataEvent{push}); }
     void refreshCardSourceDataEvent(const QList<QList<ItemList>> &cards) { fire(CardSourceDataEvent{cards}); }
     void refreshCardSourceDataTimeoutLevelEvent() { fire(CardSourceDataTimeoutLevelRefreshEvent{}); }
 

@@ -9,7 +9,6 @@
 
 #include <QSet>
 #include <algorithm>
-#include <boost/json.hpp>
 
 namespace {
 
@@ -24,32 +23,16 @@ QString orNull(const std::optional<qint64> &v) {
     return v ? QString::number(*v) : QStringLiteral("null");
 }
 
-struct AnsweredItem {
-    QString itemId;
-    std::optional<double> optNum;
-    std::optional<QString> lifeCycle;
-    std::optional<qint64> version;
-};
-
-std::optional<QList<AnsweredItem>> readItems(const boost::json::array &items, QString *error) {
-    QList<AnsweredItem> out;
-    out.reserve(qsizetype(items.size()));
+// An answered quantity outside the unit range moves nothing; the reason is logged.
+bool countsAreInRange(const QList<DishStatusTransItem> &items, QString *error) {
     try {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (!items[i].is_object()) {
-                *error = QStringLiteral("items[%1]: expected object").arg(i);
-                return std::nullopt;
-            }
-            const boost::json::object &o = items[i].get_object();
-            out.append({json_fields::text(o, "itemId").value_or(QString()), json_fields::real(o, "optNum"),
-                        json_fields::text(o, "lifeCycle"), json_fields::whole(o, "version")});
-            checkUnitCount("optNum", out.last().optNum);
-        }
+        for (const DishStatusTransItem &item : items)
+            checkUnitCount("optNum", item.optNum);
     } catch (const json_fields::JsonKindError &e) {
         *error = QString::fromStdString(e.what());
-        return std::nullopt;
+        return false;
     }
-    return out;
+    return true;
 }
 
 struct Counts {
@@ -58,13 +41,13 @@ struct Counts {
 
 // Moves n units from source to target. Never creates units: when the source holds fewer than n, only
 // what it holds moves, and the shortfall is logged.
-void move(double &source, double &target, double n, const ItemList &line, const QString &optType) {
+void move(double &source, double &target, double n, const ItemList &line, KdsDishStatusTransType type) {
     double moved = n;
     if (n > source) {
         logData(QStringLiteral(
                     "划菜/恢复操作数量大于来源数量，只移动来源数量：菜品itemId:%1, spuId:%2, 划菜动作：%3, "
                     "操作数量：%4, 来源数量：%5")
-                    .arg(orNull(line.itemId()), orNull(line.spuId()), optType, QString::number(n),
+                    .arg(orNull(line.itemId()), orNull(line.spuId()), value(type), QString::number(n),
                          QString::number(source)));
         moved = source;
     }
@@ -73,22 +56,29 @@ void move(double &source, double &target, double n, const ItemList &line, const 
 }
 
 // The counts after the operation, or none when the operation changes no count.
-std::optional<Counts> applyOperation(Counts k, const QString &optType, const QStringList &stages, double n,
-                                     const ItemList &line) {
+std::optional<Counts> applyOperation(Counts k, KdsDishStatusTransType type, const QStringList &stages,
+                                     double n, const ItemList &line) {
+    using Op = KdsDishStatusTransType;
     const bool has2 = stages.contains(QStringLiteral("2"));
     const bool has3 = stages.contains(QStringLiteral("3"));
-    if (optType == QLatin1String("1")) {
-        move(k.p, has2 ? k.c : has3 ? k.d : k.f, n, line, optType);
-    } else if (optType == QLatin1String("2")) {
-        move(k.c, has3 ? k.d : k.f, n, line, optType);
-    } else if (optType == QLatin1String("3")) {
-        move(k.d, k.f, n, line, optType);
-    } else if (optType == QLatin1String("4")) {
-        move(has2 ? k.c : has3 ? k.d : k.f, k.p, n, line, optType);
-    } else if (optType == QLatin1String("5")) {
-        move(has3 ? k.d : k.f, k.c, n, line, optType);
-    } else {
-        // "6": the main cashier's push brings the new counts.
+    switch (type) {
+    case Op::sideIngredientsFinish:
+        move(k.p, has2 ? k.c : has3 ? k.d : k.f, n, line, type);
+        break;
+    case Op::cookingFinish:
+        move(k.c, has3 ? k.d : k.f, n, line, type);
+        break;
+    case Op::deliveryFinish:
+        move(k.d, k.f, n, line, type);
+        break;
+    case Op::recoverToSideIngredients:
+        move(has2 ? k.c : has3 ? k.d : k.f, k.p, n, line, type);
+        break;
+    case Op::recoverToCooking:
+        move(has3 ? k.d : k.f, k.c, n, line, type);
+        break;
+    case Op::recoverToDelivery:
+        // The main cashier's push brings the new counts.
         return std::nullopt;
     }
     return k;
@@ -216,27 +206,26 @@ bool HomeCardSourceDataNotifier::optKdsItemFromJson(std::string_view json) {
     return true;
 }
 
-void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boost::json::array &itemsJson,
-                                                                      const QString &optType) {
-    if (itemsJson.empty()) return;
+void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const QList<DishStatusTransItem> &items,
+                                                                      KdsDishStatusTransType type) {
+    if (items.isEmpty()) return;
     QList<ItemList> selected;
-    std::optional<QList<AnsweredItem>> items;
     {
         const CardSourceState start = m_state.value();
         if (!start || !start->hasLines()) return;
         QString error;
-        items = readItems(itemsJson, &error);
-        if (!items) {
+        if (!countsAreInRange(items, &error)) {
             logData(QStringLiteral("划菜/恢复操作应答数据无法读取，未更新：") + error);
             return;
         }
         // The answered lines through the index, in the state's order (duplicates of an itemId included).
         QList<qsizetype> positions;
         QSet<QString> seen;
-        for (const AnsweredItem &item : std::as_const(*items)) {
-            if (seen.contains(item.itemId)) continue;
-            seen.insert(item.itemId);
-            if (const auto at = m_index.constFind(item.itemId); at != m_index.cend()) positions.append(*at);
+        for (const DishStatusTransItem &item : items) {
+            const QString id = item.itemId.value_or(QString());
+            if (seen.contains(id)) continue;
+            seen.insert(id);
+            if (const auto at = m_index.constFind(id); at != m_index.cend()) positions.append(*at);
         }
         std::sort(positions.begin(), positions.end());
         selected.reserve(positions.size());
@@ -256,11 +245,12 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
 
     for (const ItemList &line : selected) {
         const QString &id = *line.itemId();
-        const AnsweredItem &item =
-            *std::find_if(items->cbegin(), items->cend(), [&](const auto &it) { return it.itemId == id; });
+        const DishStatusTransItem &item = *std::find_if(items.cbegin(), items.cend(), [&](const auto &it) {
+            return it.itemId.value_or(QString()) == id;
+        });
         if (!item.version || !line.version() || *item.version != *line.version()) {
             logData(QStringLiteral("划菜/恢复操作，更新版本数据源版本号不一致：菜品spuId:") +
-                    orNull(line.spuId()) + QStringLiteral(", 划菜动作：") + optType +
+                    orNull(line.spuId()) + QStringLiteral(", 划菜动作：") + value(type) +
                     QStringLiteral(", 划菜时的version：") + orNull(item.version) +
                     QStringLiteral(", 推送的version：") + orNull(line.version()));
             continue;
@@ -274,7 +264,7 @@ void HomeCardSourceDataNotifier::dishStatusTransUpdateLocalSourceData(const boos
         }
         const Counts before{line.preparingNum().value_or(0), line.cookingNum().value_or(0),
                             line.deliveringNum().value_or(0), line.completedNum().value_or(0)};
-        const std::optional<Counts> after = applyOperation(before, optType, *stages, n, line);
+        const std::optional<Counts> after = applyOperation(before, type, *stages, n, line);
         if (!after) continue;
 
         const ItemList::Changes changes{.preparingNum = after->p,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kitchen/dish_status_trans.h"
 #include "kitchen/kds_card_item_list.h"
 #include "kitchen/mqtt_kds_content.h"
 
@@ -7,7 +8,6 @@
 #include <QHash>
 #include <QObject>
 #include <QProperty>
-#include <boost/json/fwd.hpp>
 #include <functional>
 
 class CardSourcePullLink;
@@ -59,9 +59,10 @@ public:
     // Reads a push content first; unreadable text is logged and applies nothing.
     bool optKdsItemFromJson(std::string_view json);
 
-    // Applies this KDS's answered operation (optType "1".."6") to the stage counts. `items` are JSON
-    // objects with itemId, optNum, lifeCycle and version.
-    void dishStatusTransUpdateLocalSourceData(const boost::json::array &items, const QString &optType);
+    // Applies this KDS's answered operation to the stage counts: the items as the main cashier echoed
+    // them (itemId, optNum, lifeCycle, version).
+    void dishStatusTransUpdateLocalSourceData(const QList<DishStatusTransItem> &items,
+                                              KdsDishStatusTransType type);
 
     // Clears every line's timeout annotations so that the pipeline recomputes them with the current time.
     void refreshCardItemListTimeoutLevel();

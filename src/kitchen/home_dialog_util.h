@@ -25,11 +25,14 @@ struct CardDetailResult {
     bool operator==(const CardDetailResult &) const = default;
 };
 
-// The card dialogs that the dish gestures open. The screens implement it; the results arrive later
-// through the callbacks (a dialog closed without a choice gives nothing / false).
+// The card dialogs that the dish gestures open, and the toasts that refuse a gesture. The screens
+// implement it; the results arrive later through the callbacks (a dialog closed without a choice gives
+// nothing / false).
 class HomeDialogUtil {
 public:
     virtual ~HomeDialogUtil() = default;
+    // Why a gesture does nothing, as a text key.
+    virtual void showRefusal(const QString &key) = 0;
     virtual void showNumOperationDialog(int max, const DialogText &title,
                                         std::function<void(std::optional<int>)> done) = 0;
     virtual void showCardDishRecoverDialog(const DialogText &message,
@@ -44,6 +47,6 @@ public:
     // The undo notice panel for a notice model (CardCountDownTimerModel); it goes away on the model's
     // closed().
     virtual void showCountDownTimerDialog(CardCountDownTimerModel *notice) = 0;
-    // The refund notice for a content with optType "7".
+    // The refund notice for a returned dish.
     virtual void showRefundDialog(const MqttKdsContent &content) = 0;
 };

@@ -1,7 +1,5 @@
 #include "kitchen/kds_num_input_model.h"
 
-#include "device/ui_seams.h"
-
 #include <QCoreApplication>
 
 namespace {
@@ -17,7 +15,7 @@ bool KdsNumInputModel::change(const QString &newText) {
     bool ok = false;
     const double value = newText.toDouble(&ok);
     if (ok && value > m_max) {
-        ToastUtils::toast(maxTip(m_max));
+        if (m_tip) m_tip(maxTip(m_max));
         return false;
     }
     m_text = newText;
@@ -28,7 +26,7 @@ KdsNumInputModel::ConfirmResult KdsNumInputModel::confirm() const {
     bool ok = false;
     const double value = m_text.toDouble(&ok);
     if (m_text.isEmpty() || !ok || value < 1) {
-        ToastUtils::toast(QStringLiteral("kds_digital_input_min_num_tips"));
+        if (m_tip) m_tip(QStringLiteral("kds_digital_input_min_num_tips"));
         return {Confirm::stay, std::nullopt};
     }
     bool whole = false;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The rules of the number dialog that asks how many units to move: it opens with the maximum as its
 // text, never holds a value above the maximum, and on confirm gives a whole number, nothing for a text
-// with a fractional part, or stays open (with a toast) for an empty text or a value below 1.
+// with a fractional part, or stays open (with a toast) for an empty text or a value below 1. The toasts
+// go to `tip`.
 class KdsNumInputModel {
 public:
-    explicit KdsNumInputModel(int max) : m_max(max), m_text(QString::number(max)) {}
+    explicit KdsNumInputModel(int max, std::function<void(const QString &text)> tip = {})
+        : m_max(max), m_text(QString::number(max)), m_tip(std::move(tip)) {}
 
     int max() const { return m_max; }
     QString text() const { return m_text; }
@@ -28,4 +31,5 @@ public:
 private:
     int m_max;
     QString m_text;
+    std::function<void(const QString &)> m_tip;
 };

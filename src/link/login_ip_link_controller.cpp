@@ -1,11 +1,9 @@
 #include "link/login_ip_link_controller.h"
 
 #include "device/log_work.h"
-#include "device/ui_seams.h"
+#include "link/cashier_session.h"
 #include "link/lan_ip_checker.h"
 #include "link/lan_ip_scanner.h"
-#include "link/login_dialog_util.h"
-#include "link/web_socket_handle.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -20,7 +18,7 @@ QString listText(const QStringList &list) {
 const QString kLinkTips = QStringLiteral("kds_main_cashier_login_tips");
 } // namespace
 
-LoginIpLinkController::LoginIpLinkController(WebSocketHandle *handle, LanIpScanner *scanner,
+LoginIpLinkController::LoginIpLinkController(CashierSession *handle, LanIpScanner *scanner,
                                              LoginLinkPorts *ports, QObject *parent)
     : QObject(parent), m_handle(handle), m_scanner(scanner), m_ports(ports), m_retryTimer(new QTimer(this)),
       m_rescanTimer(new QTimer(this)) {
@@ -134,7 +132,7 @@ void LoginIpLinkController::kdsConnect(const QString &ip, int port, bool isAutoG
                         logLink(QStringLiteral("自动连接主收银ip失败，主收银ip：") + ip);
                         self->tryNextIp();
                     } else {
-                        ToastUtils::showToastCenter(reason);
+                        self->m_ports->showAuthRefusal(reason);
                     }
                 },
                 [self, current, ip, isAutoGetIp] {
@@ -164,7 +162,7 @@ void LoginIpLinkController::kdsConnect(const QString &ip, int port, bool isAutoG
         c->m_retryTimer->start(c->m_retryMs);
         if (!c->m_dialogShown) {
             c->m_dialogShown = true;
-            c->m_failureDialogId = LoginDialogUtil::socketDiscountedDialog(kLinkTips, [self](bool) {
+            c->m_failureDialogId = c->m_ports->showLinkFailureDialog(kLinkTips, [self] {
                 if (self) self->m_dialogShown = false;
             });
         }
@@ -189,10 +187,10 @@ void LoginIpLinkController::handleConnect(const QStringList &segments, const QSt
     if (!ownIp.isEmpty() && !LanIpChecker::checkWithCurrentSubnet(ownIp, address)) {
         logLink(QStringLiteral("输入IP地址和当前设备不在同一个局域网内"));
         QPointer<LoginIpLinkController> self(this);
-        LoginDialogUtil::socketDiscountedDialog(QStringLiteral("当前设备与主收银不在同一个WIFI或局域网内"),
-                                                [self, address](bool) {
-                                                    if (self) self->connectTyped(address);
-                                                });
+        m_ports->showLinkFailureDialog(QStringLiteral("当前设备与主收银不在同一个WIFI或局域网内"),
+                                       [self, address] {
+                                           if (self) self->connectTyped(address);
+                                       });
         return;
     }
     connectTyped(address);
@@ -200,17 +198,17 @@ void LoginIpLinkController::handleConnect(const QStringList &segments, const QSt
 
 void LoginIpLinkController::connectTyped(const QString &address) {
     m_ports->setLoginViewIndex(LoginViewShowType::loginIpView);
-    // Not dismissible: a tap must not hide a connection that is still opening.
-    RequestLoading::showLoading(false);
+    m_ports->showConnecting(true);
     QPointer<LoginIpLinkController> self(this);
-    m_handle->connect(address, m_port, [self, address](bool connected) {
-        RequestLoading::dismiss();
+    LoginLinkPorts *ports = m_ports;
+    m_handle->connect(address, m_port, [self, ports, address](bool connected) {
+        ports->showConnecting(false);
         if (!self || !self->m_shown) return;
         if (!connected) {
-            LoginDialogUtil::socketDiscountedDialog(kLinkTips);
+            ports->showLinkFailureDialog(kLinkTips);
             return;
         }
-        self->m_handle->authenticate([](const QString &reason) { ToastUtils::showToastCenter(reason); },
+        self->m_handle->authenticate([ports](const QString &reason) { ports->showAuthRefusal(reason); },
                                      [self, address] {
                                          if (!self) return;
                                          self->m_handle->saveIpAndPort(address);
@@ -250,7 +248,7 @@ void LoginIpLinkController::afterConfigurationLoaded(Ending ending) {
                 if (!self || !ok) return;
                 self->m_ports->changeWorkMode(*modes);
                 self->m_ports->setLoginViewIndex(LoginViewShowType::loginView);
-                RouterHelper::pushReplacementWithoutContext(QStringLiteral("/setUpMainView"), fromLogin);
+                self->m_ports->openRoute(QStringLiteral("/setUpMainView"), fromLogin);
             });
         });
         return;
@@ -258,7 +256,7 @@ void LoginIpLinkController::afterConfigurationLoaded(Ending ending) {
     m_ports->setLoginViewIndex(LoginViewShowType::loginView);
     const std::optional<QStringList> stalls = m_ports->loadedStallIdList();
     if (ending == Ending::manualEntry && (!stalls || stalls->isEmpty()))
-        RouterHelper::pushReplacementWithoutContext(QStringLiteral("/setUpMainView"), fromLogin);
+        m_ports->openRoute(QStringLiteral("/setUpMainView"), fromLogin);
     else
-        RouterHelper::pushReplacementWithoutContext(QStringLiteral("/home"));
+        m_ports->openRoute(QStringLiteral("/home"));
 }

@@ -7,14 +7,14 @@
 
 class LanIpScanner;
 class QTimer;
-class WebSocketHandle;
+class CashierSession;
 
 // Finding and linking the main cashier from the sign-in screens, without the screens: the automatic
 // link (saved address, else a scan with one rescan, candidates in turn) and the typed address.
 class LoginIpLinkController : public QObject {
     Q_OBJECT
 public:
-    LoginIpLinkController(WebSocketHandle *handle, LanIpScanner *scanner, LoginLinkPorts *ports,
+    LoginIpLinkController(CashierSession *handle, LanIpScanner *scanner, LoginLinkPorts *ports,
                           QObject *parent = nullptr);
 
     void setCashierPort(quint16 port) { m_port = port; }
@@ -55,7 +55,7 @@ private:
     // Ends the automatic search: timers, dialog flag, candidates, and an attempt still opening.
     void stopAutomaticLink();
 
-    WebSocketHandle *m_handle;
+    CashierSession *m_handle;
     LanIpScanner *m_scanner;
     LoginLinkPorts *m_ports;
     quint16 m_port = 9999;

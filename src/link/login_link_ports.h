@@ -6,12 +6,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 
 // What linking to the main cashier asks of the sign-in screens and of the configuration layer: the
-// connecting dialog (which loads the whole configuration), the loaded configuration's facts, the work-style
-// choice and the first configuration of a new device. The screens and the cloud layer implement it.
+// connecting dialog (which loads the whole configuration), the link's dialogs, toasts and spinner, the next
+// route, the loaded configuration's facts, the work-style choice and the first configuration of a new
+// device. The application implements it.
 class LoginLinkPorts {
 public:
     virtual ~LoginLinkPorts() = default;
@@ -19,8 +21,16 @@ public:
     // Shows the connecting dialog; it loads the whole configuration and closes with true, or with false
     // when the user cancels.
     virtual void showConnectMianCashierDialog(std::function<void(bool loaded)> closed) = 0;
-    // Closes the link-failure dialog that the link opened (dialogId as the dialog seam gave it).
+    // The link's one-button dialog; gives its id, and `closed` runs when the user has acknowledged it.
+    virtual int showLinkFailureDialog(const QString &message, std::function<void()> closed = {}) = 0;
+    // Closes the link-failure dialog that the link opened (dialogId as showLinkFailureDialog gave it).
     virtual void closeLinkFailureDialog(int dialogId) = 0;
+    // The main cashier refused this KDS: its reason.
+    virtual void showAuthRefusal(const QString &reason) = 0;
+    // The spinner while a typed address opens; no tap may hide it.
+    virtual void showConnecting(bool shown) = 0;
+    // Replaces the sign-in screens by the next route.
+    virtual void openRoute(const QString &route, const QVariantMap &extra = {}) = 0;
     virtual void setLoginViewIndex(LoginViewShowType index) = 0;
 
     // The loaded configuration: the device name and the chosen stalls (none when absent).

@@ -2,8 +2,6 @@
 
 #include "device/json_fields.h"
 #include "device/log_work.h"
-#include "device/ui_seams.h"
-#include "link/login_dialog_util.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -145,13 +143,7 @@ void WebSocketClient::onOpened(bool autoConnect) {
     m_reconnectAttempts = 0;
     setStatus(SocketStatus::connected);
     listen();
-    if (autoConnect && m_authenticator) {
-        QPointer<WebSocketClient> self(this);
-        m_authenticator([this](const QString &reason) { showDisconnectedDialog(reason); },
-                        [self] {
-                            if (self) emit self->autoConnectAuthenticated();
-                        });
-    }
+    if (autoConnect) emit autoConnected();
     startHeartbeat();
 }
 
@@ -271,10 +263,7 @@ void WebSocketClient::heartbeatTick() {
         sendPing();
     else
         stopHeartbeat();
-    if (++m_tickCount > 5) {
-        m_tickCount = 0;
-        emit timeoutLevelRefreshDue();
-    }
+    emit heartbeatTicked();
 }
 
 void WebSocketClient::sendPing() {
@@ -368,15 +357,7 @@ void WebSocketClient::scheduleReconnect() {
         return;
     }
     log(QStringLiteral("Max reconnect attempts reached, giving up"));
-    showDisconnectedDialog(QStringLiteral("kds_main_cashier_login_tips"));
-}
-
-void WebSocketClient::showDisconnectedDialog(const QString &message) {
-    LoginDialogUtil::socketDiscountedDialog(message, [this](bool confirmed) {
-        if (!confirmed) return;
-        dispose();
-        RouterHelper::replaceNamedWithoutContext();
-    });
+    emit gaveUp();
 }
 
 void WebSocketClient::dispose() {

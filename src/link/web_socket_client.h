@@ -28,11 +28,6 @@ public:
         int heartbeatAnswerMs = 45000;
         int reconnectUnitMs = 1000; // attempt n waits (2^(n-1), +1 when above 1) units
     };
-    using AuthFailure = std::function<void(const QString &reason)>;
-    using AuthSuccess = std::function<void()>;
-    // Authentication after an automatic (re)connect; the cashier protocol installs itself here.
-    using Authenticator = std::function<void(AuthFailure, AuthSuccess)>;
-
     static constexpr int maxReconnectAttempts = 3;
     static constexpr qsizetype defaultMaxFrameBytes = 64 * 1024 * 1024;
 
@@ -57,7 +52,6 @@ public:
 
     void setTiming(const Timing &timing) { m_timing = timing; }
     Timing timing() const { return m_timing; }
-    void setAuthenticator(Authenticator authenticator) { m_authenticator = std::move(authenticator); }
     // Larger incoming frames and messages are refused by the socket, which closes the link (logged).
     void setMaxFrameBytes(qsizetype bytes);
 
@@ -71,11 +65,12 @@ signals:
     void statusChanged(SocketStatus status);
     // Decoded incoming messages (and the client's own "socketError" message).
     void messageReceived(const boost::json::object &message);
-    // Every sixth heartbeat tick: time for the card store to recompute timeout levels.
-    void timeoutLevelRefreshDue();
-    // An automatic (re)connect has been authenticated: whatever was pushed while the link was down is
-    // lost, so the card list must be fetched again.
-    void autoConnectAuthenticated();
+    // Every tick of the heartbeat timer, whether a ping went out or not.
+    void heartbeatTicked();
+    // An automatic (re)connect is open: the cashier protocol authenticates it before the first heartbeat.
+    void autoConnected();
+    // The reconnect attempts are spent; the client stays disconnected until it is connected again.
+    void gaveUp();
     // A reconnect was scheduled, fired or cancelled (see hasPendingReconnect and reconnectAttempts).
     void reconnectChanged();
 
@@ -93,7 +88,6 @@ private:
     void onPong();
     void scheduleReconnect();
     void cancelReconnectTimer();
-    void showDisconnectedDialog(const QString &message);
     void closeChannel();
     void finishOpen();
     void applyFrameLimit(QWebSocket *channel) const;
@@ -103,7 +97,6 @@ private:
     std::optional<QString> m_host;
     std::optional<int> m_port;
     int m_reconnectAttempts = 0;
-    int m_tickCount = 0;
     std::optional<QString> m_clientId;
     SocketStatus m_status = SocketStatus::disconnected;
     QWebSocket *m_channel = nullptr;
@@ -111,7 +104,6 @@ private:
     QTimer *m_reconnectTimer = nullptr;
     QList<QTimer *> m_answerTimers;  // one per unanswered ping
     QPointer<QTimer> m_latestAnswer; // the timer of the most recent ping; null once answered or expired
-    Authenticator m_authenticator;
     qsizetype m_maxFrameBytes = defaultMaxFrameBytes;
     std::function<void(bool)> m_openDone;
     quint64 m_attemptSerial = 0; // tells stale completions of an earlier open apart

@@ -14,10 +14,9 @@ HomeCardEventHandler::HomeCardEventHandler(ProviderContainer *providers, EventBu
 
 void HomeCardEventHandler::handle(const CardEvent &event) {
     if (const auto *data = std::get_if<CardDataEvent>(&event)) {
-        const QString optType = data->message.optType().value_or(QString());
-        if (optType == QStringLiteral("7")) {
-            if (m_providers->dishReturnNotifyProvider()) m_dialogs->showRefundDialog(data->message);
-        } else if (CardCountDownTimerModel *notice = m_notices->show(data->message)) {
+        if (data->push.kind == CashierPushKind::dishReturned) {
+            if (m_providers->dishReturnNotifyProvider()) m_dialogs->showRefundDialog(data->push.content);
+        } else if (CardCountDownTimerModel *notice = m_notices->show(data->push)) {
             m_dialogs->showCountDownTimerDialog(notice);
         }
         return;

@@ -9,8 +9,8 @@
 class ProviderContainer;
 
 // What the home screen (and the search view) do with the card events while they are open: a finish of
-// this KDS ("1", "2", "3") opens the undo notice, one at a time; a returned dish ("7") opens the refund
-// notice when refund notices are on; the minute tick recomputes the timeout levels when the store holds
+// this KDS opens the undo notice, one at a time; a returned dish opens the refund notice when refund
+// notices are on; the minute tick recomputes the timeout levels when the store holds
 // lines. Destroying the handler cancels its subscription.
 class HomeCardEventHandler : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The program's own wiring, from start-up on, against the kds-sim executable (cashier and cloud on
 // loopback): nothing here builds an environment of its own.
 
+#include "app/app_cashier_link.h"
 #include "app/app_shell.h"
 #include "app/app_wiring.h"
 #include "app/card_dialog_bridge.h"
@@ -18,11 +19,11 @@
 #include "device/secret_box.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
+#include "kitchen/card_source_applier.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/kds_work_mode_notifier.h"
-#include "link/store_cashier_link_environment.h"
+#include "link/cashier_session.h"
 #include "link/web_socket_client.h"
-#include "link/web_socket_handle.h"
 #include "state/provider_container.h"
 
 #include <QProcess>
@@ -119,7 +120,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bound.has_value(), 15000);
         QVERIFY(*bound);
 
-        WebSocketHandle &cashier = AppWiring::instance().cashier();
+        CashierSession &cashier = AppWiring::instance().cashier();
         std::optional<bool> linked;
         cashier.connect(QStringLiteral("127.0.0.1"), m_wsPort, [&](bool up) { linked = up; });
         QTRY_VERIFY_WITH_TIMEOUT(linked.has_value(), 10000);
@@ -129,7 +130,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(authed.has_value(), 10000);
         QVERIFY(*authed);
 
-        AppWiring::instance().cashierEnvironment().pullKdsCardData();
+        AppWiring::instance().cashierLink().pullKdsCardData();
         ProviderContainer &providers = AppWiring::instance().providers();
         QTRY_VERIFY_WITH_TIMEOUT(providers.homeCardSourceDataProvider() &&
                                      providers.homeCardSourceDataProvider()->hasLines(),
@@ -173,8 +174,8 @@ private slots:
             if (line.cookingNum().value_or(0) > 0 && !cooking) cooking = line;
         QVERIFY(cooking);
         QTRY_VERIFY(!AppWiring::instance().cashier().isBusy());
-        AppWiring::instance().cashierEnvironment().dishStatusTrans(
-            DishStatusTransController::requestItems({*cooking}), KdsDishStatusTransType::cookingFinish);
+        AppWiring::instance().cashierLink().dishStatusTrans(
+            {KdsDishStatusTransType::cookingFinish, DishStatusTransController::requestItems({*cooking})});
         QTRY_VERIFY_WITH_TIMEOUT(
             simOutput().contains(QStringLiteral("\"optKdsUser\":\"%1\"").arg(user).toUtf8()), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(simOutput().contains(QStringLiteral("by KDS0001 (%1)").arg(user).toUtf8()),
@@ -193,13 +194,13 @@ private slots:
         // time.
         const qint64 created = line.createTime;
         home->setClock([created] { return created + 60'000; });
-        emit client.timeoutLevelRefreshDue();
+        minuteOfHeartbeats(client);
         line.level = 0;
         QTRY_COMPARE(newestShownLine(providers), line);
         // 35 minutes on, the level computed earlier stays until the next minute refresh.
         home->setClock([created] { return created + 35 * 60'000; });
         QCOMPARE(newestShownLine(providers), line);
-        emit client.timeoutLevelRefreshDue();
+        minuteOfHeartbeats(client);
         line.level = 2;
         QTRY_COMPARE(newestShownLine(providers), line);
     }
@@ -211,6 +212,12 @@ private slots:
     }
 
 private:
+    // Six heartbeats of the link make the minute that refreshes the timeout levels.
+    static void minuteOfHeartbeats(WebSocketClient &client) {
+        for (int tick = 0; tick < CardSourceApplier::heartbeatsPerRefresh; ++tick)
+            emit client.heartbeatTicked();
+    }
+
     QByteArray simOutput() {
         m_simOutput += m_sim.readAllStandardOutput();
         return m_simOutput;

@@ -5,6 +5,7 @@
 #include "device/json_fields.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
+#include "link/cashier_messages.h"
 #include "state/provider_container.h"
 
 #include <QSignalSpy>
@@ -16,8 +17,8 @@ namespace {
 
 struct RecordingLink : DishStatusTransLink {
     QList<std::pair<QString, Op>> sent;
-    void dishStatusTrans(const boost::json::array &items, Op op) override {
-        sent.append({json_fields::serialize(items), op});
+    void dishStatusTrans(const DishStatusTrans &operation) override {
+        sent.append({json_fields::serialize(CashierMessages::itemsToJson(operation.items)), operation.type});
     }
 };
 

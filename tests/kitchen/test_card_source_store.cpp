@@ -4,7 +4,6 @@
 #include "log_capture.h"
 
 #include <QtTest>
-#include <boost/json.hpp>
 
 namespace {
 
@@ -46,13 +45,14 @@ PushDTOList pushLine(const QString &id, std::optional<qint64> version, const QSt
     return PushDTOList(d);
 }
 
-boost::json::array answered(const QString &id, double optNum, const QString &lifeCycle, qint64 version) {
-    boost::json::object o;
-    o["itemId"] = id.toStdString();
-    o["optNum"] = optNum;
-    o["lifeCycle"] = lifeCycle.toStdString();
-    o["version"] = version;
-    return boost::json::array{o};
+QList<DishStatusTransItem> answered(const QString &id, double optNum, const QString &lifeCycle,
+                                    qint64 version) {
+    return {{id, optNum, lifeCycle, version}};
+}
+
+// The operation of a code text, as the link reads it.
+KdsDishStatusTransType operation(const QString &optType) {
+    return *enumFromValue<KdsDishStatusTransType>(optType);
 }
 
 QString counts(const ItemList &l) {
@@ -147,7 +147,8 @@ private slots:
         QCOMPARE(after.at(3).version(), 2);
 
         const CardSourceState beforeAnswer = store.state();
-        store.dishStatusTransUpdateLocalSourceData(answered("2", 1, kLife123, 1), QStringLiteral("1"));
+        store.dishStatusTransUpdateLocalSourceData(answered("2", 1, kLife123, 1),
+                                                   KdsDishStatusTransType::sideIngredientsFinish);
         QCOMPARE(counts(store.state()->itemList()->at(1)), QStringLiteral("1/1/0/0"));
         QCOMPARE(counts(beforeAnswer->itemList()->at(1)), QStringLiteral("2/0/0/0"));
         QCOMPARE(counts(store.state()->itemList()->at(0)), QStringLiteral("0/1/0/0"));
@@ -174,7 +175,8 @@ private slots:
         });
         store.setState(cardList({line("1", 1, 2), line("2", 1, 2), line("1", 1, 2)}));
         store.optKdsItem(push({pushLine("1", 2), pushLine("7", 1)}));
-        store.dishStatusTransUpdateLocalSourceData(answered("2", 1, kLife123, 1), QStringLiteral("1"));
+        store.dishStatusTransUpdateLocalSourceData(answered("2", 1, kLife123, 1),
+                                                   KdsDishStatusTransType::sideIngredientsFinish);
         store.refreshCardItemListTimeoutLevel();
         const QList<std::optional<QList<qsizetype>>> expected{std::nullopt, QList<qsizetype>{0, 2},
                                                               QList<qsizetype>{3}, QList<qsizetype>{1},
@@ -236,7 +238,7 @@ private slots:
             cardList({line("1", 4, b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble()),
                       line("2", 4, 1)}));
         LogCapture logs;
-        store.dishStatusTransUpdateLocalSourceData(answered("1", n, lifeCycle, 4), optType);
+        store.dishStatusTransUpdateLocalSourceData(answered("1", n, lifeCycle, 4), operation(optType));
         QCOMPARE(counts(store.state()->itemList()->at(0)), after);
         QCOMPARE(counts(store.state()->itemList()->at(1)), QStringLiteral("1/0/0/0"));
         QCOMPARE(store.state()->itemList()->at(0).remark(), QStringLiteral("少辣"));
@@ -253,10 +255,10 @@ private slots:
     void answeredOperationWithOtherVersionIsSkipped() {
         HomeCardSourceDataNotifier store;
         store.setState(cardList({line("1", 8, 2), line("2", 3, 2)}));
-        boost::json::array items = answered("1", 1, kLife123, 7);
-        items.push_back(answered("2", 1, kLife123, 3)[0]);
+        QList<DishStatusTransItem> items = answered("1", 1, kLife123, 7);
+        items << answered("2", 1, kLife123, 3);
         LogCapture logs;
-        store.dishStatusTransUpdateLocalSourceData(items, QStringLiteral("1"));
+        store.dishStatusTransUpdateLocalSourceData(items, KdsDishStatusTransType::sideIngredientsFinish);
         QCOMPARE(counts(store.state()->itemList()->at(0)), QStringLiteral("2/0/0/0"));
         QCOMPARE(counts(store.state()->itemList()->at(1)), QStringLiteral("1/1/0/0"));
         const QStringList lines = logs.take();
@@ -272,10 +274,10 @@ private slots:
     void answeredOperationOrderAndStopCases() {
         HomeCardSourceDataNotifier store;
         store.setState(cardList({line("10", 1, 1), line("9", 1, 1), line("11", 1, 1)}));
-        boost::json::array items = answered("10", 1, "[]", 1);
-        items.push_back(answered("9", 1, kLife123, 1)[0]);
-        items.push_back(answered("11", 1, kLife123, 1)[0]);
-        store.dishStatusTransUpdateLocalSourceData(items, QStringLiteral("1"));
+        QList<DishStatusTransItem> items = answered("10", 1, "[]", 1);
+        items << answered("9", 1, kLife123, 1);
+        items << answered("11", 1, kLife123, 1);
+        store.dishStatusTransUpdateLocalSourceData(items, KdsDishStatusTransType::sideIngredientsFinish);
         QCOMPARE(counts(store.state()->itemList()->at(1)), QStringLiteral("0/1/0/0")); // "9" done first
         QCOMPARE(counts(store.state()->itemList()->at(0)), QStringLiteral("1/0/0/0")); // "10" stopped
         QCOMPARE(counts(store.state()->itemList()->at(2)), QStringLiteral("1/0/0/0")); // "11" never reached
@@ -283,9 +285,9 @@ private slots:
         // An itemId that is not an integer ends it before any change.
         store.setState(cardList({line("1", 1, 1), line("x1", 1, 1)}));
         items = answered("1", 1, kLife123, 1);
-        items.push_back(answered("x1", 1, kLife123, 1)[0]);
+        items << answered("x1", 1, kLife123, 1);
         QSignalSpy changed(&store, &HomeCardSourceDataNotifier::stateChanged);
-        store.dishStatusTransUpdateLocalSourceData(items, QStringLiteral("1"));
+        store.dishStatusTransUpdateLocalSourceData(items, KdsDishStatusTransType::sideIngredientsFinish);
         QCOMPARE(changed.count(), 0);
     }
 
@@ -302,7 +304,8 @@ private slots:
         store.setState(cardList({line("1", 1, 3)}));
         LogCapture logs;
         QSignalSpy changed(&store, &HomeCardSourceDataNotifier::stateChanged);
-        store.dishStatusTransUpdateLocalSourceData(answered("1", optNum, kLife123, 1), QStringLiteral("1"));
+        store.dishStatusTransUpdateLocalSourceData(answered("1", optNum, kLife123, 1),
+                                                   KdsDishStatusTransType::sideIngredientsFinish);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(counts(store.state()->itemList()->at(0)), QStringLiteral("3/0/0/0"));
         const QStringList lines = logs.take();
@@ -333,7 +336,8 @@ private slots:
         HomeCardSourceDataNotifier store;
         store.setState(cardList({line("1", 1, 1)}));
         LogCapture logs;
-        store.dishStatusTransUpdateLocalSourceData(answered("1", 1, lifeCycle, 1), QStringLiteral("1"));
+        store.dishStatusTransUpdateLocalSourceData(answered("1", 1, lifeCycle, 1),
+                                                   KdsDishStatusTransType::sideIngredientsFinish);
         QCOMPARE(counts(store.state()->itemList()->at(0)), expected);
     }
 

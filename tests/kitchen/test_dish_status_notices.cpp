@@ -1,7 +1,7 @@
 #include "device/json_fields.h"
-#include "device/ui_seams.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/kds_num_input_model.h"
+#include "link/cashier_messages.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -11,16 +11,17 @@ using Op = KdsDishStatusTransType;
 
 namespace {
 
-struct FakeToasts : ToastSink {
+struct FakeToasts {
     QStringList texts;
-    void toast(const QString &t) override { texts << t; }
-    void showToastCenter(const QString &t) override { texts << t; }
+    std::function<void(const QString &)> sink() {
+        return [this](const QString &t) { texts << t; };
+    }
 };
 
 struct FakeLink : DishStatusTransLink {
-    QList<std::pair<QString, Op>> sent;
-    void dishStatusTrans(const bj::array &items, Op op) override {
-        sent.append({json_fields::serialize(items), op});
+    QList<std::pair<QString, Op>> sent; // items as sent, operation
+    void dishStatusTrans(const DishStatusTrans &operation) override {
+        sent.append({json_fields::serialize(CashierMessages::itemsToJson(operation.items)), operation.type});
     }
 };
 
@@ -30,6 +31,14 @@ MqttKdsContent content(const QString &optType, const QString &json) {
             R"({"optType":"%1","spuName":"鱼香肉丝","totalNum":2,"tableDesc":"A1","pushDTOList":%2})")
             .arg(optType, json)
             .toStdString());
+}
+
+// The finish of a code text, as the link reads it.
+Op finish(const QString &optType) {
+    return *enumFromValue<Op>(optType);
+}
+CashierPush push(const QString &optType, const QString &json) {
+    return CashierPush::fromContent(content(optType, json));
 }
 
 const QString kTwoLines = QStringLiteral(
@@ -44,11 +53,7 @@ class TestDishStatusNotices : public QObject {
     FakeToasts toasts;
 
 private slots:
-    void init() {
-        toasts = {};
-        ToastUtils::setSink(&toasts);
-    }
-    void cleanup() { ToastUtils::setSink(nullptr); }
+    void init() { toasts = {}; }
 
     void numberDialogConfirm_data() {
         QTest::addColumn<QString>("text");
@@ -66,7 +71,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, stays);
         QFETCH(int, value);
-        KdsNumInputModel model(3);
+        KdsNumInputModel model(3, toasts.sink());
         QCOMPARE(model.text(), QStringLiteral("3"));
         QVERIFY(model.change(text));
         const auto result = model.confirm();
@@ -76,7 +81,7 @@ private slots:
     }
 
     void numberDialogNeverHoldsMoreThanTheMaximum() {
-        KdsNumInputModel model(3);
+        KdsNumInputModel model(3, toasts.sink());
         QVERIFY(model.change(QStringLiteral("2")));
         QVERIFY(!model.change(QStringLiteral("23")));
         QCOMPARE(model.text(), QStringLiteral("2"));
@@ -85,7 +90,7 @@ private slots:
 
     void undoNoticeCountsDownAndCloses() {
         FakeLink link;
-        CardCountDownTimerModel notice(content("2", kTwoLines), &link, 1);
+        CardCountDownTimerModel notice(content("2", kTwoLines), finish("2"), &link, 1);
         QCOMPARE(notice.counter(), 5);
         QSignalSpy ticks(&notice, &CardCountDownTimerModel::counterChanged);
         QSignalSpy closed(&notice, &CardCountDownTimerModel::closed);
@@ -112,7 +117,7 @@ private slots:
         QFETCH(Op, reverse);
         QFETCH(QString, title);
         FakeLink link;
-        CardCountDownTimerModel notice(content(optType, kTwoLines), &link, 60000);
+        CardCountDownTimerModel notice(content(optType, kTwoLines), finish(optType), &link, 60000);
         QCOMPARE(notice.titleKey(), title);
         QCOMPARE(notice.tableText(), QStringLiteral("A1+B2"));
         QCOMPARE(notice.dishText(), QStringLiteral("鱼香肉丝 x2"));
@@ -131,33 +136,38 @@ private slots:
         const QString lines = QStringLiteral(
             R"([{"itemId":"1","tableDesc":"A1","orderSource":"1"},{"itemId":"2","pickupNum":"12","orderSource":"6"},)"
             R"({"itemId":"3","tableDesc":"A1","orderSource":"3"},{"itemId":"4","tableDesc":"T9","orderSource":"x"}])");
-        QCOMPARE(CardCountDownTimerModel(content("1", lines), &link, 60000).tableText(),
-                 QStringLiteral("A1+美团外卖#12"));
+        QCOMPARE(
+            CardCountDownTimerModel(content("1", lines), Op::sideIngredientsFinish, &link, 60000).tableText(),
+            QStringLiteral("A1+美团外卖#12"));
         // No line with a table text: the cell is left out (the content's own tableDesc does not stand in).
         const QString takeAway = QStringLiteral(R"([{"itemId":"1","tableDesc":"A1","orderSource":"a"}])");
-        QCOMPARE(CardCountDownTimerModel(content("1", takeAway), &link, 60000).tableText(), QString());
+        QCOMPARE(CardCountDownTimerModel(content("1", takeAway), Op::sideIngredientsFinish, &link, 60000)
+                     .tableText(),
+                 QString());
     }
 
     void singlePieceQuantityIsDecimal() {
         FakeLink link;
         const auto c = *MqttKdsContent::fromJsonText(
             R"({"optType":"1","spuName":"称重鱼","totalNum":1.5,"pushDTOList":[{"itemId":"1","itemGoodsType":"2"}]})");
-        QCOMPARE(CardCountDownTimerModel(c, &link, 60000).dishText(), QStringLiteral("称重鱼 x1.5"));
+        QCOMPARE(CardCountDownTimerModel(c, Op::sideIngredientsFinish, &link, 60000).dishText(),
+                 QStringLiteral("称重鱼 x1.5"));
         const auto whole = *MqttKdsContent::fromJsonText(
             R"({"optType":"1","spuName":"称重鱼","pushDTOList":[{"itemId":"1","itemGoodsType":"2"}]})");
-        QCOMPARE(CardCountDownTimerModel(whole, &link, 60000).dishText(), QStringLiteral("称重鱼 x1.0"));
+        QCOMPARE(CardCountDownTimerModel(whole, Op::sideIngredientsFinish, &link, 60000).dishText(),
+                 QStringLiteral("称重鱼 x1.0"));
     }
 
     void oneNoticeAtATime() {
         FakeLink link;
         CardCountDownNotices notices(&link);
         notices.setTickInterval(60000);
-        QVERIFY(!notices.show(content("7", kTwoLines)));
-        QVERIFY(!notices.show(content("4", kTwoLines)));
-        CardCountDownTimerModel *first = notices.show(content("1", kTwoLines));
+        QVERIFY(!notices.show(push("7", kTwoLines)));
+        QVERIFY(!notices.show(push("4", kTwoLines)));
+        CardCountDownTimerModel *first = notices.show(push("1", kTwoLines));
         QVERIFY(first);
         QPointer<CardCountDownTimerModel> firstGuard(first);
-        CardCountDownTimerModel *second = notices.show(content("2", kTwoLines));
+        CardCountDownTimerModel *second = notices.show(push("2", kTwoLines));
         QVERIFY(first->isClosed());
         QCOMPARE(notices.current(), second);
         first->undo(); // replaced: its undo is gone

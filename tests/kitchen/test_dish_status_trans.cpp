@@ -1,8 +1,8 @@
 #include "device/file_utils.h"
 #include "device/json_fields.h"
 #include "device/log_work.h"
-#include "device/ui_seams.h"
 #include "kitchen/dish_status_trans_controller.h"
+#include "link/cashier_messages.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,20 +13,19 @@ using Batch = KdsBatchDishTransType;
 
 namespace {
 
-struct FakeToasts : ToastSink {
+struct FakeToasts {
     QStringList texts;
-    void toast(const QString &t) override { texts << t; }
-    void showToastCenter(const QString &t) override { texts << t; }
 };
 
 struct FakeLink : DishStatusTransLink {
-    QList<std::pair<QString, Op>> sent; // serialized items, operation
-    void dishStatusTrans(const bj::array &items, Op op) override {
-        sent.append({json_fields::serialize(items), op});
+    QList<std::pair<QString, Op>> sent; // items as sent, operation
+    void dishStatusTrans(const DishStatusTrans &operation) override {
+        sent.append({json_fields::serialize(CashierMessages::itemsToJson(operation.items)), operation.type});
     }
 };
 
 struct FakeDialogs : HomeDialogUtil {
+    FakeToasts *toasts = nullptr;
     QString opened;
     int max = 0;
     DialogText text;
@@ -37,6 +36,7 @@ struct FakeDialogs : HomeDialogUtil {
     std::function<void(std::optional<CardDetailResult>)> detail;
     std::function<void(std::optional<QList<ItemList>>)> merge;
 
+    void showRefusal(const QString &key) override { toasts->texts << key; }
     void showNumOperationDialog(int m, const DialogText &t,
                                 std::function<void(std::optional<int>)> done) override {
         opened = "number", max = m, text = t, number = std::move(done);
@@ -102,20 +102,18 @@ private slots:
         toasts = {};
         link = {};
         dialogs = {};
+        dialogs.toasts = &toasts;
         batch = Batch::noUse;
         mode = KdsWorkModeType::sideIngredients;
         statusType = [](const QStringList &stages) -> std::optional<Op> {
             return stages.isEmpty() ? Op::sideIngredientsFinish : Op::recoverToSideIngredients;
         };
-        ToastUtils::setSink(&toasts);
         controller = std::make_unique<DishStatusTransController>(
             DishStatusTransController::Inputs{
                 [this] { return batch; }, [this](const QStringList &s) { return statusType(s); },
                 [this] { return mode; }, [] { return KdsCardDisplayTemplateType::large; }},
             &dialogs, &link);
     }
-    void cleanup() { ToastUtils::setSink(nullptr); }
-
     void unfinishedTap_data() {
         QTest::addColumn<Batch>("setting");
         QTest::addColumn<KdsCardTapAreaType>("area");
@@ -285,7 +283,8 @@ private slots:
         const QList<ItemList> entries{line("9"),
                                       line("30", {.goodsNum = 1.5, .itemGoodsType = QStringLiteral("2")}),
                                       line("9"), ItemList(ItemList::Data{})};
-        QCOMPARE(json_fields::serialize(DishStatusTransController::requestItems(entries)),
+        QCOMPARE(json_fields::serialize(
+                     CashierMessages::itemsToJson(DishStatusTransController::requestItems(entries))),
                  "[" + item("9", "2E0") + "," + item("30", "1.5E0") +
                      ",{\"itemId\":null,\"optNum\":1E0,\"lifeCycle\":null,\"version\":null}]");
     }
@@ -321,8 +320,8 @@ private slots:
         QCOMPARE(link.sent.size(), 1);
         QCOMPARE(link.sent.first().second, Op::sideIngredientsFinish);
         QCOMPARE(link.sent.first().first, "[" + item("12", "1E0") + "]");
-        QVERIFY(!DishStatusTransController::pressMergeFinishAll(
-            {line("11"), line("12", {.waitFlag = QStringLiteral("1")})}));
+        QVERIFY(
+            !controller->pressMergeFinishAll({line("11"), line("12", {.waitFlag = QStringLiteral("1")})}));
         QCOMPARE(toasts.texts, QStringList{"kds_wait_dish_cannot_operate_tips"});
     }
 
@@ -331,12 +330,12 @@ private slots:
                  QStringLiteral("kds_card_detail_sideIngredients_recover_title"));
         QCOMPARE(DishStatusTransController::detailActionTitleKey(Op::deliveryFinish),
                  QStringLiteral("kds_card_detail_delivery_title"));
-        QVERIFY(!DishStatusTransController::pressDetailAction({line("1", {.waitFlag = QStringLiteral("1")})},
-                                                              Op::cookingFinish));
-        QVERIFY(!DishStatusTransController::pressDetailAction({line("1", {.isRefund = QStringLiteral("1")})},
-                                                              Op::recoverToCooking));
+        QVERIFY(!controller->pressDetailAction({line("1", {.waitFlag = QStringLiteral("1")})},
+                                               Op::cookingFinish));
+        QVERIFY(!controller->pressDetailAction({line("1", {.isRefund = QStringLiteral("1")})},
+                                               Op::recoverToCooking));
         QCOMPARE(toasts.texts, QStringList{"kds_refund_cannot_recovery_to_cooking_tips"});
-        QCOMPARE(DishStatusTransController::pressDetailAction({line("1")}, Op::cookingFinish),
+        QCOMPARE(controller->pressDetailAction({line("1")}, Op::cookingFinish),
                  (CardDetailResult{true, std::nullopt}));
 
         QVERIFY(DishStatusTransController::detailHasQuantityDropDown(units(line("1"), 2), true));

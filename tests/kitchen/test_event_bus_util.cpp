@@ -3,14 +3,15 @@
 #include <QtTest>
 
 namespace {
-MqttKdsContent content(const QString &optType) {
+CashierPush content(const QString &optType) {
     MqttKdsContent::Data d;
     d.optType = optType;
-    return MqttKdsContent(d);
+    return CashierPush::fromContent(MqttKdsContent(d));
 }
 
 QString name(const CardEvent &e) {
-    if (const auto *c = std::get_if<CardDataEvent>(&e)) return "data:" + c->message.optType().value_or("");
+    if (const auto *c = std::get_if<CardDataEvent>(&e))
+        return "data:" + c->push.content.optType().value_or("");
     if (const auto *s = std::get_if<CardSourceDataEvent>(&e))
         return "cards:" + QString::number(s->cards.size());
     return QStringLiteral("timeout");
@@ -26,7 +27,8 @@ private slots:
         QStringList all;
         QStringList typed;
         auto a = bus.listenAll([&](const CardEvent &e) { all << name(e); });
-        auto t = bus.listen<CardDataEvent>([&](const CardDataEvent &e) { typed << *e.message.optType(); });
+        auto t =
+            bus.listen<CardDataEvent>([&](const CardDataEvent &e) { typed << *e.push.content.optType(); });
 
         bus.refreshCardEvent(content("1"));
         bus.refreshCardSourceDataEvent({{ItemList()}, {ItemList()}});

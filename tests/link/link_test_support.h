@@ -1,11 +1,16 @@
 #pragma once
 
-// Shared pieces of the link tests: a scriptable cashier on loopback, and fakes for the screen seams
-// and the log files.
+// Shared pieces of the link tests: a scriptable cashier on loopback, the program's wiring around a client,
+// and fakes for the screen seams and the log files.
 
+#include "app/app_cashier_link.h"
 #include "device/file_utils.h"
 #include "device/log_work.h"
 #include "device/ui_seams.h"
+#include "kitchen/card_source_applier.h"
+#include "kitchen/event_bus_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
+#include "link/cashier_session.h"
 
 #include <QHostAddress>
 #include <QPointer>
@@ -92,6 +97,17 @@ private:
         if (type == "request" && onRequest) onRequest(peer, o);
     }
     QWebSocketServer *m_server = nullptr;
+};
+
+// The program's wiring around a client: the protocol session, a card store with its bus and applier, and
+// the program's side of the link (its dialogs and toasts go to the screen seams).
+struct WiredLink {
+    explicit WiredLink(WebSocketClient *client) : session(client) {}
+    CashierSession session;
+    HomeCardSourceDataNotifier store;
+    EventBusUtil bus;
+    CardSourceApplier applier{&store, &bus};
+    AppCashierLink link{&session, &applier, &store};
 };
 
 // Records what the core asks of the screens; dialogs can be answered at once.

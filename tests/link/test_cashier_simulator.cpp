@@ -1,8 +1,9 @@
+#include "app/app_cashier_link.h"
 #include "device/local_repository.h"
 #include "device/sp_util.h"
+#include "kitchen/card_source_applier.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
-#include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
 #include "link_test_support.h"
 #include "sim_process.h"
@@ -18,20 +19,20 @@ class TestCashierSimulator : public QObject {
 
     struct Kds {
         WebSocketClient client;
-        WebSocketHandle handle{&client, nullptr};
+        WebSocketHandle handle{&client};
         HomeCardSourceDataNotifier store;
         EventBusUtil bus;
-        StoreCashierLinkEnvironment environment{&store, &bus, &handle};
+        CardSourceApplier applier{&store, &bus};
+        AppCashierLink link{&handle, &applier, &store};
         QList<MqttKdsContent> cardEvents;
         EventBusSubscription subscription;
 
         explicit Kds(const QString &kdsId) {
-            environment.kdsIdSource = [kdsId] { return kdsId; };
-            environment.userNameSource = [] {
-                return QStringLiteral("13800000000");
-            }; // the cashier wants an operator
-            subscription =
-                bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
+            applier.setKdsIdSource([kdsId] { return kdsId; });
+            handle.setUserNameSource(
+                [] { return QStringLiteral("13800000000"); }); // the cashier wants an operator
+            subscription = bus.listen<CardDataEvent>(
+                [this](const CardDataEvent &e) { cardEvents.append(e.push.content); });
         }
         ItemList line(const QString &id) const {
             for (const ItemList &l : store.state()->lines())
@@ -112,13 +113,10 @@ private slots:
         QVERIFY(target);
         const QString id = *target->itemId();
         const qint64 version = *target->version();
-        bj::array items{bj::object{{"itemId", id.toStdString()},
-                                   {"optNum", 1.0},
-                                   {"lifeCycle", target->lifeCycle()->toStdString()},
-                                   {"version", version}}};
+        const DishStatusTrans operation{KdsDishStatusTransType::sideIngredientsFinish,
+                                        {{id, 1.0, target->lifeCycle(), version}}};
         std::optional<bool> result;
-        a.handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
-                                 [&](bool ok) { result = ok; });
+        a.handle.dishStatusTrans(operation, [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.has_value());
         QVERIFY(*result);
         QTRY_COMPARE(b.line(id).version(), std::optional<qint64>(version + 1));
@@ -138,8 +136,7 @@ private slots:
 
         // The same operation again carries a stale version: refused with the cashier's reason.
         result.reset();
-        a.handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
-                                 [&](bool ok) { result = ok; });
+        a.handle.dishStatusTrans(operation, [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.has_value());
         QCOMPARE(screens.centerToasts.size(), 1);
         QCOMPARE(a.line(id).version(), std::optional<qint64>(version + 1));
@@ -154,10 +151,11 @@ private slots:
         QCOMPARE(link(kds, QStringLiteral("42")), QString());
         QVERIFY(pull(kds));
         const ItemList target = kds.store.state()->lines().first();
-        const bj::array items{bj::object{{"itemId", target.itemId()->toStdString()}, {"optNum", 1.0}}};
+        const DishStatusTrans operation{KdsDishStatusTransType::sideIngredientsFinish,
+                                        {{target.itemId(), 1.0, std::nullopt, std::nullopt}}};
         kds.client.dispose();
         const qsizetype sentBefore = m_sim.output().count("optKdsItem");
-        kds.environment.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish);
+        kds.link.dishStatusTrans(operation);
         QCOMPARE(screens.centerToasts, QStringList{QStringLiteral("kds_link_down_operation_refused")});
         QVERIFY(logs.contains(QStringLiteral("dish operation 1 refused: no link to the main cashier")));
         QTest::qWait(100);

@@ -1,8 +1,9 @@
+#include "app/app_cashier_link.h"
 #include "device/local_repository.h"
 #include "device/sp_util.h"
+#include "kitchen/card_source_applier.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
-#include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
 #include "link_test_support.h"
 #include "sim_process.h"
@@ -20,14 +21,15 @@ class TestCashierSimulatorFaults : public QObject {
 
     struct Kds {
         WebSocketClient client;
-        WebSocketHandle handle{&client, nullptr};
+        WebSocketHandle handle{&client};
         HomeCardSourceDataNotifier store;
         EventBusUtil bus;
-        StoreCashierLinkEnvironment environment{&store, &bus, &handle};
+        CardSourceApplier applier{&store, &bus};
+        AppCashierLink link{&handle, &applier, &store};
 
         explicit Kds(const QString &userName = QStringLiteral("13800000000")) {
-            environment.kdsIdSource = [] { return QStringLiteral("1001"); };
-            environment.userNameSource = [userName] { return userName; };
+            applier.setKdsIdSource([] { return QStringLiteral("1001"); });
+            handle.setUserNameSource([userName] { return userName; });
         }
         ~Kds() { client.dispose(); }
         std::optional<ItemList> line(const QString &id) const {
@@ -70,11 +72,9 @@ class TestCashierSimulatorFaults : public QObject {
                 return l;
         return std::nullopt;
     }
-    static bj::array oneUnitOf(const ItemList &l) {
-        return bj::array{bj::object{{"itemId", l.itemId()->toStdString()},
-                                    {"optNum", 1.0},
-                                    {"lifeCycle", l.lifeCycle()->toStdString()},
-                                    {"version", *l.version()}}};
+    static DishStatusTrans oneUnitOf(const ItemList &l) {
+        return {KdsDishStatusTransType::sideIngredientsFinish,
+                {{l.itemId(), 1.0, l.lifeCycle(), l.version()}}};
     }
     static bool startSim(SimProcess &sim, QStringList arguments) {
         return sim.start(arguments << QStringLiteral("--lines") << QStringLiteral("20"));
@@ -102,7 +102,7 @@ private slots:
         Kds kds;
         kds.handle.setRequestTimeoutMs(120000);
         QList<bool> busy;
-        kds.handle.setProgressListener([&](bool b, bool) { busy << b; });
+        connect(&kds.handle, &WebSocketHandle::busyChanged, this, [&] { busy << kds.handle.isBusy(); });
         QVERIFY(link(kds, sim.port()));
 
         std::optional<bool> pulled;
@@ -126,8 +126,7 @@ private slots:
         data.version = 1;
         const ItemList line(data);
         std::optional<bool> operated;
-        kds.handle.dishStatusTrans(oneUnitOf(line), KdsDishStatusTransType::sideIngredientsFinish,
-                                   [&](bool ok) { operated = ok; });
+        kds.handle.dishStatusTrans(oneUnitOf(line), [&](bool ok) { operated = ok; });
         QVERIFY(!operated.has_value());
         QVERIFY(kds.handle.isBusy());
         QTRY_VERIFY(sim.output().contains("optKdsItem"));
@@ -190,8 +189,7 @@ private slots:
         const std::optional<ItemList> target = preparingLine(kds);
         QVERIFY(target);
         std::optional<bool> result;
-        kds.handle.dishStatusTrans(oneUnitOf(*target), KdsDishStatusTransType::sideIngredientsFinish,
-                                   [&](bool ok) { result = ok; });
+        kds.handle.dishStatusTrans(oneUnitOf(*target), [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.has_value());
         QCOMPARE(screens.centerToasts, QStringList{QStringLiteral("操作人不能为空")});
         QCOMPARE(kds.line(*target->itemId())->version(), target->version());
@@ -213,8 +211,7 @@ private slots:
         QVERIFY(target);
         const QString id = *target->itemId();
         std::optional<bool> result;
-        kds.handle.dishStatusTrans(oneUnitOf(*target), KdsDishStatusTransType::sideIngredientsFinish,
-                                   [&](bool ok) { result = ok; });
+        kds.handle.dishStatusTrans(oneUnitOf(*target), [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.value_or(false));
         const ItemList after = *kds.line(id);
         QCOMPARE(after.version(), std::optional<qint64>(*target->version() + 1));

@@ -72,7 +72,7 @@ private slots:
     }
 
     // Against a real peer: a drop shows the retry within its delay and the reconnect shows linked again;
-    // a peer that stays away ends offline, after the dialog the client shows when it gives up.
+    // a peer that stays away ends offline, after the dialog the program shows when the client gives up.
     void dropReconnectAndGiveUp() {
         LogCapture logs;
         FakeScreens screens;
@@ -83,6 +83,7 @@ private slots:
         fast.reconnectUnitMs = 30;
         client.setTiming(fast);
         client.configure(QStringLiteral("127.0.0.1"), cashier->port());
+        WiredLink wired(&client);
         LinkStatus status;
         status.follow(&client);
         QStringList seen;

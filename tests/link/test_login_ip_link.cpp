@@ -1,12 +1,10 @@
+#include "app/app_login_link_ports.h"
 #include "device/local_repository.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
-#include "kitchen/event_bus_util.h"
-#include "kitchen/home_card_source_data_notifier.h"
 #include "link/lan_ip_scanner.h"
 #include "link/login_ip_link_controller.h"
 #include "link/network_info_source.h"
-#include "link/store_cashier_link_environment.h"
 #include "link/web_socket_handle.h"
 #include "link_test_support.h"
 
@@ -14,8 +12,9 @@
 #include <QtTest>
 
 namespace {
-// The screens and configuration layer of the sign-in flow, answering as each test says.
-class FakePorts : public LoginLinkPorts {
+// The configuration layer of the sign-in flow, answering as each test says; dialogs, toasts, the spinner
+// and routes go to the screen seams as the program sends them.
+class FakePorts : public AppLinkScreens {
 public:
     bool dialogLoads = true;
     std::optional<QString> kdsName = QStringLiteral("热菜档口");
@@ -104,7 +103,7 @@ private slots:
         m_screens = std::make_unique<FakeScreens>();
         QVERIFY(listenPair());
         m_client = std::make_unique<WebSocketClient>();
-        m_handle = std::make_unique<WebSocketHandle>(m_client.get(), nullptr);
+        m_handle = std::make_unique<WebSocketHandle>(m_client.get());
         // Loopback only: the scan covers 127.0.0.1-254, and 127.0.0.5 answers after 127.0.0.30.
         m_scanner = std::make_unique<LanIpScanner>(
             [] { return std::optional<QString>(QStringLiteral("127.0.0.1")); });

@@ -222,7 +222,10 @@ private slots:
         QVERIFY(cashier.listen());
         auto client = connectedClient(cashier);
         QVERIFY(client);
-        QSignalSpy refresh(client.get(), &WebSocketClient::timeoutLevelRefreshDue);
+        WiredLink wired(client.get());
+        QList<int> refresh;
+        const EventBusSubscription sub =
+            wired.bus.listen<CardSourceDataTimeoutLevelRefreshEvent>([&](const auto &) { refresh << 1; });
         QTRY_VERIFY_WITH_TIMEOUT(refresh.size() >= 2, 5000);
         QCOMPARE(client->status(), SocketStatus::connected);
         QVERIFY(cashier.countReceived(QStringLiteral("ping")) >= 11);
@@ -293,6 +296,7 @@ private slots:
         QVERIFY(cashier->listen());
         auto client = connectedClient(*cashier, true);
         QVERIFY(client);
+        WiredLink wired(client.get());
         QSignalSpy messages(client.get(), &WebSocketClient::messageReceived);
         QList<qint64> attempts;
         QElapsedTimer clock;

@@ -1,15 +1,19 @@
+#include "app/app_cashier_link.h"
 #include "device/local_repository.h"
 #include "device/sp_util.h"
 #include "device/voice_play_handle.h"
+#include "kitchen/card_source_applier.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
-#include "link/store_cashier_link_environment.h"
+#include "link/cashier_messages.h"
 #include "link/web_socket_handle.h"
 #include "link_test_support.h"
 
 #include <QtTest>
 
 namespace bj = boost::json;
+using CashierMessages::optApi;
+using CashierMessages::pullApi;
 
 namespace {
 // A card list of two lines: 100 waits at side ingredients (3 units, all stages); 200 (cooking only) has
@@ -35,13 +39,15 @@ QString pushFrame(const QString &optType, const QString &device, const QString &
 class TestWebSocketHandle : public QObject {
     Q_OBJECT
 
-    // One linked KDS: client, handle, store and bus, connected and authenticated to `cashier`.
+    // One linked KDS, wired as the program wires it: client, handle, store, bus, applier and the program's
+    // side of the link, connected and authenticated to `cashier`.
     struct Kds {
         WebSocketClient client;
-        WebSocketHandle handle{&client, nullptr};
+        WebSocketHandle handle{&client};
         HomeCardSourceDataNotifier store;
         EventBusUtil bus;
-        StoreCashierLinkEnvironment environment{&store, &bus, &handle};
+        CardSourceApplier applier{&store, &bus};
+        AppCashierLink link{&handle, &applier, &store};
         QList<MqttKdsContent> cardEvents;
         QList<std::pair<bool, bool>> progress;
         EventBusSubscription subscription;
@@ -55,12 +61,14 @@ class TestWebSocketHandle : public QObject {
             client.setTiming(t);
             // Generous: an answer delayed by a busy machine must not expire; expiry tests wait it out.
             handle.setRequestTimeoutMs(2000);
-            environment.kdsIdSource = [this] { return kdsId; };
-            environment.newOrderRemindersSource = [this] { return reminders; };
-            environment.userNameSource = [] { return QStringLiteral("张师傅"); };
-            handle.setProgressListener([this](bool busy, bool refresh) { progress.append({busy, refresh}); });
-            subscription =
-                bus.listen<CardDataEvent>([this](const CardDataEvent &e) { cardEvents.append(e.message); });
+            applier.setKdsIdSource([this] { return kdsId; });
+            link.setNewOrderRemindersSource([this] { return reminders; });
+            handle.setUserNameSource([] { return QStringLiteral("张师傅"); });
+            QObject::connect(&handle, &WebSocketHandle::busyChanged, &handle, [this] {
+                progress.append({handle.isBusy(), handle.isRefreshing()});
+            });
+            subscription = bus.listen<CardDataEvent>(
+                [this](const CardDataEvent &e) { cardEvents.append(e.push.content); });
         }
     };
 
@@ -90,8 +98,8 @@ class TestWebSocketHandle : public QObject {
     }
     void loadCards() {
         m_cashier->onRequest = [](QWebSocket *peer, const bj::object &) {
-            peer->sendTextMessage(response(WebSocketHandle::pullApi,
-                                           QStringLiteral("\"retCode\":\"00\",\"message\":") + cardList()));
+            peer->sendTextMessage(
+                response(pullApi, QStringLiteral("\"retCode\":\"00\",\"message\":") + cardList()));
         };
         m_kds->handle.pullKdsCardData();
         QVERIFY(QTest::qWaitFor([&] { return m_kds->store.state().has_value(); }, 5000));
@@ -215,7 +223,7 @@ private slots:
         loadCards();
         const auto before = m_kds->store.state();
         m_cashier->onRequest = [&](QWebSocket *peer, const bj::object &) {
-            peer->sendTextMessage(response(WebSocketHandle::pullApi, rest));
+            peer->sendTextMessage(response(pullApi, rest));
         };
         std::optional<bool> result;
         m_kds->handle.pullKdsCardData(true, [&](bool ok) { result = ok; });
@@ -242,37 +250,34 @@ private slots:
     // request of its own, busy until it ends.
     void expiryPullsAgain() {
         std::optional<bool> result;
-        bj::array items{
-            bj::object{{"itemId", "100"}, {"optNum", 1.0}, {"lifeCycle", "[\"1\"]"}, {"version", 5}}};
-        m_kds->handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
-                                      [&](bool ok) { result = ok; });
+        const DishStatusTrans operation{KdsDishStatusTransType::sideIngredientsFinish,
+                                        {{QStringLiteral("100"), 1.0, QStringLiteral("[\"1\"]"), 5}}};
+        m_kds->handle.dishStatusTrans(operation, [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.has_value());
         QVERIFY(!*result);
         QVERIFY(m_kds->progress.contains(std::make_pair(false, false)));
         QTRY_COMPARE(m_cashier->countReceived(QStringLiteral("request")), 2);
-        QVERIFY(m_cashier->received.last().contains(WebSocketHandle::pullApi));
+        QVERIFY(m_cashier->received.last().contains(pullApi));
         QVERIFY(m_kds->handle.isBusy());
         QVERIFY(m_cashier->received.at(m_cashier->received.size() - 2)
                     .contains(QStringLiteral("\"optKdsUser\":\"张师傅\"")));
     }
 
-    // The store's pull and the dish gestures' operations reach the cashier through the environment.
+    // The store's pull and the dish gestures' operations reach the cashier through the program's link.
     void storeAndGesturesSendThroughTheLink() {
         m_cashier->onRequest = [](QWebSocket *peer, const bj::object &o) {
-            const bool pull =
-                o.at("data").at("message").at("api").as_string() == WebSocketHandle::pullApi.toStdString();
-            peer->sendTextMessage(response(pull ? WebSocketHandle::pullApi : WebSocketHandle::optApi,
-                                           QStringLiteral("\"retCode\":\"00\"")));
+            const bool pull = o.at("data").at("message").at("api").as_string() == pullApi.toStdString();
+            peer->sendTextMessage(response(pull ? pullApi : optApi, QStringLiteral("\"retCode\":\"00\"")));
         };
-        CardSourcePullLink &pull = m_kds->environment;
-        DishStatusTransLink &gestures = m_kds->environment;
+        CardSourcePullLink &pull = m_kds->link;
+        DishStatusTransLink &gestures = m_kds->link;
         pull.pullKdsCardData();
         QTRY_VERIFY(!m_kds->handle.isBusy());
-        gestures.dishStatusTrans(bj::array{bj::object{{"itemId", "100"}, {"optNum", 1.0}}},
-                                 KdsDishStatusTransType::deliveryFinish);
+        gestures.dishStatusTrans({KdsDishStatusTransType::deliveryFinish,
+                                  {{QStringLiteral("100"), 1.0, std::nullopt, std::nullopt}}});
         QTRY_VERIFY(!m_kds->handle.isBusy());
         QCOMPARE(m_cashier->countReceived(QStringLiteral("request")), 2);
-        QVERIFY(m_cashier->received.at(1).contains(WebSocketHandle::pullApi));
+        QVERIFY(m_cashier->received.at(1).contains(pullApi));
         QVERIFY(m_cashier->received.at(2).contains(QStringLiteral("\"optType\":\"3\"")));
     }
 
@@ -280,16 +285,15 @@ private slots:
         loadCards();
         m_cashier->onRequest = [](QWebSocket *peer, const bj::object &o) {
             const bj::object &inner = o.at("data").at("message").at("message").as_object();
-            peer->sendTextMessage(
-                response(WebSocketHandle::optApi,
-                         QStringLiteral("\"retCode\":\"00\",\"optType\":\"1\",\"optKdsItemDTOList\":") +
-                             QString::fromStdString(bj::serialize(inner.at("optKdsItemDTOList")))));
+            peer->sendTextMessage(response(
+                optApi, QStringLiteral("\"retCode\":\"00\",\"optType\":\"1\",\"optKdsItemDTOList\":") +
+                            QString::fromStdString(bj::serialize(inner.at("optKdsItemDTOList")))));
         };
-        bj::array items{bj::object{
-            {"itemId", "100"}, {"optNum", 2.0}, {"lifeCycle", "[\"1\",\"2\",\"3\"]"}, {"version", 5}}};
+        const DishStatusTrans operation{
+            KdsDishStatusTransType::sideIngredientsFinish,
+            {{QStringLiteral("100"), 2.0, QStringLiteral("[\"1\",\"2\",\"3\"]"), 5}}};
         std::optional<bool> result;
-        m_kds->handle.dishStatusTrans(items, KdsDishStatusTransType::sideIngredientsFinish,
-                                      [&](bool ok) { result = ok; });
+        m_kds->handle.dishStatusTrans(operation, [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.value_or(false));
         QCOMPARE(line("100").preparingNum(), std::optional<double>(1));
         QCOMPARE(line("100").cookingNum(), std::optional<double>(2));
@@ -305,10 +309,9 @@ private slots:
 
     void recoverShowsToastWithoutEvent() {
         loadCards();
-        m_cashier->sendToAll(
-            response(WebSocketHandle::optApi,
-                     "\"retCode\":\"00\",\"optType\":\"5\",\"optKdsItemDTOList\":[{\"itemId\":\"200\","
-                     "\"optNum\":1,\"lifeCycle\":\"[\\\"2\\\"]\",\"version\":2}]"));
+        m_cashier->sendToAll(response(
+            optApi, "\"retCode\":\"00\",\"optType\":\"5\",\"optKdsItemDTOList\":[{\"itemId\":\"200\","
+                    "\"optNum\":1,\"lifeCycle\":\"[\\\"2\\\"]\",\"version\":2}]"));
         QTRY_COMPARE(m_screens->centerToasts, QStringList{QStringLiteral("取消划菜成功")});
         QCOMPARE(line("200").cookingNum().value_or(-1), 2.0); // back to cooking
         drainBus();
@@ -388,13 +391,13 @@ private slots:
         QTest::newRow("push list not a list")
             << TestCashier::frame(QStringLiteral("mqttResponse"), QStringLiteral("cid-1"),
                                   R"("retCode":"00","message":{"pushDTOList":"x"})");
-        QTest::newRow("retCode a number") << response(WebSocketHandle::pullApi, R"("retCode":0)");
+        QTest::newRow("retCode a number") << response(pullApi, R"("retCode":0)");
         QTest::newRow("card list of the wrong kind")
-            << response(WebSocketHandle::pullApi, R"("retCode":"00","message":{"itemList":[{"itemId":1}]})");
+            << response(pullApi, R"("retCode":"00","message":{"itemList":[{"itemId":1}]})");
         QTest::newRow("answered items not objects")
-            << response(WebSocketHandle::optApi, R"("retCode":"00","optType":"1","optKdsItemDTOList":[1])");
+            << response(optApi, R"("retCode":"00","optType":"1","optKdsItemDTOList":[1])");
         QTest::newRow("lifeCycle that does not decode") << response(
-            WebSocketHandle::optApi,
+            optApi,
             R"("retCode":"00","optType":"1","optKdsItemDTOList":[{"itemId":"100","optNum":1,"lifeCycle":"","version":5}])");
         QTest::newRow("unknown type")
             << TestCashier::frame(QStringLiteral("surprise"), QStringLiteral("cid-1"));

@@ -8,6 +8,7 @@ namespace {
 struct FakeDialogs : HomeDialogUtil {
     QList<CardCountDownTimerModel *> notices;
     QStringList refunds;
+    void showRefusal(const QString &) override {}
     void showNumOperationDialog(int, const DialogText &, std::function<void(std::optional<int>)>) override {}
     void showCardDishRecoverDialog(const DialogText &, std::function<void(bool)>) override {}
     void showCardDetailDialog(const QList<ItemList> &, bool,
@@ -18,11 +19,11 @@ struct FakeDialogs : HomeDialogUtil {
     void showRefundDialog(const MqttKdsContent &c) override { refunds << c.spuName().value_or(QString()); }
 };
 
-MqttKdsContent content(const char *optType) {
-    return *MqttKdsContent::fromJsonText(
+CashierPush content(const char *optType) {
+    return CashierPush::fromContent(*MqttKdsContent::fromJsonText(
         QStringLiteral(R"({"optType":"%1","spuName":"酸菜鱼","pushDTOList":[{"itemId":"1"}]})")
             .arg(optType)
-            .toStdString());
+            .toStdString()));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "state/provider_container.h"
 
 #include <QtTest>
-#include <boost/json.hpp>
 #include <random>
 
 using namespace DisplayPipeline;
@@ -365,12 +364,9 @@ private slots:
                 qint64 v = 0;
                 for (const ItemList &l : *state->itemList())
                     if (l.itemId() == known) v = l.version().value_or(0);
-                boost::json::object item{{"itemId", known.toStdString()},
-                                         {"optNum", double(1 + r.pick(2))},
-                                         {"lifeCycle", kLife.toStdString()},
-                                         {"version", r.chance(80) ? v : v + 1}};
-                store->dishStatusTransUpdateLocalSourceData(boost::json::array{item},
-                                                            QString::number(1 + r.pick(6)));
+                const DishStatusTransItem item{known, double(1 + r.pick(2)), kLife, r.chance(80) ? v : v + 1};
+                store->dishStatusTransUpdateLocalSourceData({item},
+                                                            values<KdsDishStatusTransType>().at(r.pick(6)));
             } else if (op < 19) {
                 store->refreshCardItemListTimeoutLevel();
             } else {

@@ -10,6 +10,7 @@
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/mqtt_kds_content.h"
+#include "link/cashier_messages.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
 #include "ui/adapters/card_gestures.h"
@@ -41,8 +42,8 @@ struct RecordingLink : DishStatusTransLink {
         KdsDishStatusTransType operation;
     };
     QList<Sent> sent;
-    void dishStatusTrans(const boost::json::array &items, KdsDishStatusTransType operation) override {
-        sent.append({boost::json::serialize(items), operation});
+    void dishStatusTrans(const DishStatusTrans &operation) override {
+        sent.append({boost::json::serialize(CashierMessages::itemsToJson(operation.items)), operation.type});
     }
 };
 
@@ -155,7 +156,7 @@ class TestHomeKeys : public QObject {
             "{\"optType\":\"1\",\"spuName\":\"菜1\",\"totalNum\":2,\"pushDTOList\":[{\"itemId\":\"101\","
             "\"optNum\":2,\"orderSource\":\"1\",\"lifeCycle\":\"[\\\"1\\\",\\\"2\\\"]\",\"version\":2}]}");
         QVERIFY(content);
-        m_dialogs.showCountDownTimerDialog(m_notices->show(*content));
+        m_dialogs.showCountDownTimerDialog(m_notices->show(CashierPush::fromContent(*content)));
         QTRY_VERIFY(named(QStringLiteral("undoButton")));
     }
     void screenshot(const QString &name) { ScreenTest::screenshot(m_window, name); }

@@ -9,6 +9,7 @@
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
+#include "link/cashier_messages.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
 #include "ui/adapters/qml_instances.h"
@@ -37,8 +38,8 @@ struct RecordingLink : DishStatusTransLink {
         KdsDishStatusTransType operation;
     };
     QList<Sent> sent;
-    void dishStatusTrans(const boost::json::array &items, KdsDishStatusTransType operation) override {
-        sent.append({boost::json::serialize(items), operation});
+    void dishStatusTrans(const DishStatusTrans &operation) override {
+        sent.append({boost::json::serialize(CashierMessages::itemsToJson(operation.items)), operation.type});
     }
 };
 
@@ -332,7 +333,7 @@ private slots:
             "\"optNum\":1,"
             "\"orderSource\":\"6\",\"pickupNum\":\"12\",\"lifeCycle\":\"[\\\"1\\\"]\",\"version\":2}]}");
         QVERIFY(content);
-        m_dialogs.showCountDownTimerDialog(m_notices->show(*content));
+        m_dialogs.showCountDownTimerDialog(m_notices->show(CashierPush::fromContent(*content)));
         QTRY_VERIFY(named(QStringLiteral("undoButton")));
         QCOMPARE(named(QStringLiteral("undoDishText"))->property("text").toString(),
                  QStringLiteral("宫保鸡丁 x1"));

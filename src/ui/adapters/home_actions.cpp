@@ -10,16 +10,19 @@
 #include "device/package_info_util.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
+#include "link/cashier_session.h"
 #include "link/device_ip_util.h"
-#include "link/web_socket_handle.h"
 #include "state/provider_container.h"
 #include "ui/adapters/home_texts.h"
 #include "ui/adapters/qml_instances.h"
 
-#include <QPointer>
-
 HomeActions *HomeActions::create(QQmlEngine *, QJSEngine *) {
-    static HomeActions *actions = new HomeActions; // lives for the whole run
+    static HomeActions *actions = [] {
+        auto *created = new HomeActions; // lives for the whole run
+        connect(&QmlInstances::cashier(), &CashierSession::busyChanged, created,
+                &HomeActions::progressChanged);
+        return created;
+    }();
     return QmlInstances::keep(*actions);
 }
 
@@ -27,28 +30,12 @@ QString HomeActions::softwareVersion() const {
     return PackageInfoUtil::instance().version();
 }
 
-void HomeActions::setProgress(bool busy, bool refresh) {
-    if (m_busy == busy && m_refreshing == refresh) return;
-    m_busy = busy;
-    m_refreshing = refresh;
-    emit progressChanged();
+bool HomeActions::busy() const {
+    return QmlInstances::cashier().isBusy();
 }
 
-void HomeActions::takeProgress(const QString &owner) {
-    m_progressOwner = owner;
-    QPointer<HomeActions> self(this);
-    QmlInstances::cashier().setProgressListener([self, owner](bool busy, bool refresh) {
-        // A notification for a screen that no longer holds the slot is dropped.
-        if (self && self->m_progressOwner == owner) self->setProgress(busy, refresh);
-    });
-    setProgress(false, false);
-}
-
-void HomeActions::releaseProgress(const QString &owner) {
-    if (m_progressOwner != owner) return;
-    m_progressOwner.clear();
-    QmlInstances::cashier().setProgressListener({});
-    setProgress(false, false);
+bool HomeActions::refreshing() const {
+    return QmlInstances::cashier().isRefreshing();
 }
 
 void HomeActions::loadCards() {

@@ -12,7 +12,7 @@ class HomeActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // The last values of the cashier link's progress listener while a screen holds it.
+    // The cashier session's request in flight (the loading overlay), and whether the user asked for it.
     Q_PROPERTY(bool busy READ busy NOTIFY progressChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY progressChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
@@ -26,8 +26,8 @@ public:
     using QObject::QObject;
     static HomeActions *create(QQmlEngine *, QJSEngine *);
 
-    bool busy() const { return m_busy; }
-    bool refreshing() const { return m_refreshing; }
+    bool busy() const;
+    bool refreshing() const;
     QString userName() const { return m_userName; }
     QString phoneText() const { return m_phoneText; }
     QString shopId() const { return m_shopId; }
@@ -35,10 +35,6 @@ public:
     QString deviceIp() const { return m_deviceIp; }
     QString softwareVersion() const;
 
-    // The screen that shows the overlay takes the link's single progress slot; `owner` names it, so that
-    // a screen that closes hands it back only when it still holds it.
-    Q_INVOKABLE void takeProgress(const QString &owner);
-    Q_INVOKABLE void releaseProgress(const QString &owner);
     // The home screen's first card list: the card source asks the main cashier for it.
     Q_INVOKABLE void loadCards();
     Q_INVOKABLE void refresh();
@@ -51,16 +47,10 @@ public:
     Q_INVOKABLE void registerScan(QObject *screen);
     Q_INVOKABLE void unregisterScan(QObject *screen);
 
-    // Where the progress listener comes in; public so that tests can drive the overlay.
-    void setProgress(bool busy, bool refresh);
-
 signals:
     void progressChanged();
     void accountChanged();
 
 private:
-    bool m_busy = false;
-    bool m_refreshing = false;
-    QString m_progressOwner;
     QString m_userName, m_phoneText, m_shopId, m_shopName, m_deviceIp;
 };

@@ -6,7 +6,7 @@
 #include "app/current_language_notifier.h"
 #include "app/screen_bridge.h"
 #include "app/window_control.h"
-#include "link/web_socket_handle.h"
+#include "link/cashier_session.h"
 #include "state/provider_container.h"
 
 namespace QmlInstances {
@@ -44,8 +44,8 @@ DishStatusTransController &dishStatusTrans() {
 CardDialogBridge &cardDialogs() {
     return g_dialogs ? *g_dialogs : AppWiring::instance().cardDialogs();
 }
-WebSocketHandle &cashier() {
-    return WebSocketHandle::instance();
+CashierSession &cashier() {
+    return CashierSession::instance();
 }
 void useCardScreenParts(DishStatusTransController *gestures, CardDialogBridge *dialogs) {
     g_gestures = gestures;

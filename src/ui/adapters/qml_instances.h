@@ -6,7 +6,7 @@ class AppNavigator;
 class AppWiring;
 class CardDialogBridge;
 class DishStatusTransController;
-class WebSocketHandle;
+class CashierSession;
 class CurrentLanguageNotifier;
 class ProviderContainer;
 class ScreenBridge;
@@ -26,7 +26,7 @@ WindowControl &windowControl();
 // own in their place before the screens load (nullptr goes back to the composition root's).
 DishStatusTransController &dishStatusTrans();
 CardDialogBridge &cardDialogs();
-WebSocketHandle &cashier();
+CashierSession &cashier();
 void useCardScreenParts(DishStatusTransController *gestures, CardDialogBridge *dialogs);
 
 // Hands a C++-owned object to an engine, which must never delete it.

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Kds
 
 // The search view, full screen over black at alpha 204, closed only by its cancel: the search bar and
-// the matching cards in the home screen's grid. While it is open it holds the cashier link's progress
-// slot (its overlay is always the bare spinner) and gives it back to the home screen when it closes.
+// the matching cards in the home screen's grid. While a request to the main cashier runs it shows the
+// bare spinner.
 Popup {
     id: search
     parent: Overlay.overlay
@@ -18,15 +18,9 @@ Popup {
     Overlay.modal: Rectangle { color: "transparent" }
     background: Rectangle { color: Qt.rgba(0, 0, 0, 204 / 255) }
 
-    onAboutToShow: {
-        HomeSearch.open()
-        HomeActions.takeProgress("search")
-    }
+    onAboutToShow: HomeSearch.open()
     onOpened: focusLater.start()
-    onClosed: {
-        HomeSearch.close()
-        HomeActions.takeProgress("home")
-    }
+    onClosed: HomeSearch.close()
 
     // The field takes the focus once the first frame is drawn.
     Timer {

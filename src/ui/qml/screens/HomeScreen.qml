@@ -10,11 +10,9 @@ RoutePage {
     Component.onCompleted: {
         HomeState.resetScreenState()
         HomeActions.loadCards()
-        HomeActions.takeProgress("home")
         HomeActions.registerScan(screen)
     }
     Component.onDestruction: {
-        HomeActions.releaseProgress("home")
         HomeActions.unregisterScan(screen)
     }
 

@@ -1,4 +1,4 @@
-#include "link/login_dialog_util.h"
+#include "app/login_dialog_util.h"
 
 #include "device/ui_seams.h"
 
