@@ -212,6 +212,10 @@
         <source>kds_dine_in</source>
         <translation>堂食</translation>
     </message>
+    <message id="kds_dish_recover_success_tips">
+        <source>kds_dish_recover_success_tips</source>
+        <translation>取消划菜成功</translation>
+    </message>
     <message id="kds_food_delivery_title">
         <source>kds_food_delivery_title</source>
         <translation>传菜</translation>
@@ -995,10 +999,6 @@
     <message id="certificate_error">
         <source>certificate_error</source>
         <translation>服务器证书校验失败</translation>
-    </message>
-    <message id="取消划菜成功">
-        <source>取消划菜成功</source>
-        <translation>取消划菜成功</translation>
     </message>
     <message id="当前设备与主收银不在同一个WIFI或局域网内">
         <source>当前设备与主收银不在同一个WIFI或局域网内</source>

@@ -54,7 +54,7 @@ void AppCashierLink::onAnswered(const CashierAnswer &answer) {
         return;
     }
     if (answer.operation && !isFinish(answer.operation->type))
-        ToastUtils::showToastCenter(QStringLiteral("取消划菜成功"));
+        ToastUtils::showToastCenter(QStringLiteral("kds_dish_recover_success_tips"));
 }
 
 void AppCashierLink::onPushed(const CashierPush &push) {

@@ -312,7 +312,7 @@ private slots:
         m_cashier->sendToAll(response(
             optApi, "\"retCode\":\"00\",\"optType\":\"5\",\"optKdsItemDTOList\":[{\"itemId\":\"200\","
                     "\"optNum\":1,\"lifeCycle\":\"[\\\"2\\\"]\",\"version\":2}]"));
-        QTRY_COMPARE(m_screens->centerToasts, QStringList{QStringLiteral("取消划菜成功")});
+        QTRY_COMPARE(m_screens->centerToasts, QStringList{QStringLiteral("kds_dish_recover_success_tips")});
         QCOMPARE(line("200").cookingNum().value_or(-1), 2.0); // back to cooking
         drainBus();
         QVERIFY(m_kds->cardEvents.isEmpty());
