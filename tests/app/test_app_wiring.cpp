@@ -19,8 +19,11 @@
 #include "device/secret_box.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
+#include "device/ui_seams.h"
+#include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/card_source_applier.h"
 #include "kitchen/dish_status_trans_controller.h"
+#include "kitchen/event_bus_util.h"
 #include "kitchen/kds_work_mode_notifier.h"
 #include "link/cashier_session.h"
 #include "link/web_socket_client.h"
@@ -44,6 +47,15 @@ struct ShownLine {
     qint64 createTime = 0;
     int level = -1;
     bool operator==(const ShownLine &) const = default;
+};
+
+// The toasts the program shows.
+struct RecordedToasts : ToastSink {
+    QStringList texts;
+    RecordedToasts() { ToastUtils::setSink(this); }
+    ~RecordedToasts() override { ToastUtils::setSink(nullptr); }
+    void toast(const QString &text) override { texts << text; }
+    void showToastCenter(const QString &text) override { texts << text; }
 };
 
 // The newest line shown that is not held (its time counts from its creation), with its timeout level.
@@ -209,6 +221,62 @@ private slots:
         const LogUploadFacts facts = LogUploader::instance().facts();
         QCOMPARE(facts.shopName, std::optional<QString>(QStringLiteral("演示餐厅")));
         QCOMPARE(facts.shopId, QStringLiteral("10001"));
+    }
+
+    // One finish of this KDS through the program's wiring, from the session's typed answer on: the store
+    // moves the units, the card event opens the undo notice and no toast shows; the answered undo is told
+    // by a toast and opens nothing; a refused operation shows the cashier's reason.
+    void anAnsweredFinishOpensTheUndoNotice() {
+        AppWiring &wiring = AppWiring::instance();
+        RecordedToasts toasts;
+        std::optional<ItemList> cooking;
+        for (const ItemList &line : wiring.providers().homeCardSourceDataProvider()->lines())
+            if (line.cookingNum().value_or(0) >= 1 && line.itemGoodsType() != QLatin1String("2") && !cooking)
+                cooking = line;
+        QVERIFY(cooking);
+        QList<CashierPush> events;
+        const EventBusSubscription subscription =
+            EventBusUtil::instance().listen<CardDataEvent>([&](const CardDataEvent &e) {
+                if (e.push.operation) events << e.push;
+            });
+        const CardCountDownTimerModel *before = wiring.countDownNotices().current();
+
+        const DishStatusTrans finish{KdsDishStatusTransType::cookingFinish,
+                                     DishStatusTransController::requestItems({*cooking})};
+        emit wiring.cashier().answered({CashierApi::dishStatusTrans, true, {}, std::nullopt, finish});
+        const auto storeLine = [&] {
+            for (const ItemList &line : wiring.providers().homeCardSourceDataProvider()->lines())
+                if (line.itemId() == cooking->itemId()) return line;
+            return ItemList();
+        };
+        QCOMPARE(storeLine().cookingNum(), std::optional<double>(*cooking->cookingNum() - 1));
+        QTRY_COMPARE(events.size(), 1);
+        QCOMPARE(events.first().operation, std::optional(KdsDishStatusTransType::cookingFinish));
+        QCOMPARE(events.first().content.pushDTOList()->first().itemId(), cooking->itemId());
+        QTRY_VERIFY(wiring.countDownNotices().current() != before);
+        CardCountDownTimerModel *notice = wiring.countDownNotices().current();
+        QCOMPARE(notice->finish(), KdsDishStatusTransType::cookingFinish);
+        QCOMPARE(wiring.cardDialogs().countDownNotice(), notice);
+        QVERIFY(toasts.texts.isEmpty());
+
+        const DishStatusTrans undo{KdsDishStatusTransType::recoverToCooking, finish.items};
+        emit wiring.cashier().answered({CashierApi::dishStatusTrans, true, {}, std::nullopt, undo});
+        QCOMPARE(toasts.texts, QStringList{QStringLiteral("kds_dish_recover_success_tips")});
+        QCOMPARE(storeLine().cookingNum(), cooking->cookingNum());
+
+        emit wiring.cashier().answered(
+            {CashierApi::dishStatusTrans, false, QStringLiteral("菜品已变更"), std::nullopt, finish});
+        QCOMPARE(toasts.texts.last(), QStringLiteral("菜品已变更"));
+        QCOMPARE(storeLine().cookingNum(), cooking->cookingNum());
+        // The bus has delivered everything fired before this sentinel: no further event, the same notice.
+        bool drained = false;
+        const EventBusSubscription sentinel =
+            EventBusUtil::instance().listen<CardSourceDataTimeoutLevelRefreshEvent>(
+                [&](const auto &) { drained = true; });
+        EventBusUtil::instance().refreshCardSourceDataTimeoutLevelEvent();
+        QTRY_VERIFY(drained);
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(wiring.countDownNotices().current(), notice);
     }
 
 private:
