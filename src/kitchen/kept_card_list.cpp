@@ -45,6 +45,10 @@ void KeptCardList::setLine(qsizetype pos, const ItemList *line) {
     if (line) addLine(pos, *line, touched);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    // Every touched group leaves the order before any is placed again: a line that moves to another
+    // group gives that group the slot key its old group had, and placing first would find it taken.
+    for (const QString &key : touched)
+        unplaceGroup(key);
     for (const QString &key : touched)
         placeGroup(key);
 }
@@ -115,8 +119,7 @@ void KeptCardList::addLine(qsizetype pos, const ItemList &line, Touched &touched
     m_lines[std::size_t(pos)] = std::move(runs);
 }
 
-// Puts a group's card (or its refund and other parts) back in the order after its members changed.
-void KeptCardList::placeGroup(const QString &key) {
+void KeptCardList::unplaceGroup(const QString &key) {
     const auto found = m_groups.find(key);
     if (found == m_groups.end()) return;
     Group &g = found->second;
@@ -124,6 +127,13 @@ void KeptCardList::placeGroup(const QString &key) {
         m_order.erase(k);
     m_cards -= qsizetype(g.places.size());
     g.places.clear();
+}
+
+// Puts a group's card (or its refund and other parts) back in the order after its members changed.
+void KeptCardList::placeGroup(const QString &key) {
+    const auto found = m_groups.find(key);
+    if (found == m_groups.end()) return;
+    Group &g = found->second;
     if (g.members.empty()) {
         m_groups.erase(found);
         return;
@@ -203,7 +213,7 @@ KeptCardList::chipCounts(qint64 now, KdsGoodsSourceType source) const {
     constexpr auto kTimeout = std::size_t(KdsGoodsStatusType::timeout);
     std::array<HomeCardDataProviderUtils::EntryCount, kStatuses> out{};
     // What one member adds to each status's entries of its card.
-    const auto keptUnits = [&](const Member &m, std::array<int, kStatuses> &n) {
+    const auto keptUnits = [&](const Member &m, std::array<qint64, kStatuses> &n) {
         if (!(m.sources >> int(source) & 1)) return;
         for (std::size_t s = 0; s < kStatuses; ++s) {
             const bool kept = s == kTimeout ? timedOut(m.waitStart, m_config, now) : (m.statuses >> s & 1);
@@ -211,26 +221,30 @@ KeptCardList::chipCounts(qint64 now, KdsGoodsSourceType source) const {
         }
     };
     // With both filters at "all" a card stays even without entries, as the filter keeps it.
-    const auto keptCard = [&](std::size_t s, int entries) {
+    const auto keptCard = [&](std::size_t s, qint64 entries) {
         return entries > 0 ||
                (source == KdsGoodsSourceType::all && KdsGoodsStatusType(s) == KdsGoodsStatusType::all);
     };
+    // Counts saturate rather than wrap.
+    const auto add = [](int &to, qint64 n) {
+        to = int(std::min<qint64>(qint64(to) + n, std::numeric_limits<int>::max()));
+    };
     for (const auto &[key, slot] : m_order) {
-        std::array<int, kStatuses> n{};
+        std::array<qint64, kStatuses> n{};
         if (slot.run) {
             keptUnits(*slot.run, n);
             // A run is `units` cards of one entry each.
             for (std::size_t s = 0; s < kStatuses; ++s) {
-                out[s].entries += n[s];
-                out[s].cards += keptCard(s, n[s] > 0 ? 1 : 0) ? slot.run->units : 0;
+                add(out[s].entries, n[s]);
+                add(out[s].cards, keptCard(s, n[s] > 0 ? 1 : 0) ? slot.run->units : 0);
             }
             continue;
         }
         for (const Member &m : slot.group->members)
             keptUnits(m, n);
         for (std::size_t s = 0; s < kStatuses; ++s) {
-            out[s].entries += n[s];
-            out[s].cards += keptCard(s, n[s]);
+            add(out[s].entries, n[s]);
+            add(out[s].cards, keptCard(s, n[s]) ? 1 : 0);
         }
     }
     return out;

@@ -3,7 +3,9 @@
 #include "kitchen/display_line_rules.h"
 #include "kitchen/kds_card.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -21,8 +23,8 @@ public:
     void setLine(qsizetype pos, const ItemList *line);
     // The cards at `now`; none when no line has a non-zero count of the list.
     std::optional<KdsCardList> cards(qint64 now) const;
-    // The number of entries of all cards.
-    int entryCount() const { return m_units; }
+    // The number of entries of all cards (saturated: lines may count up to 100,000 units each).
+    int entryCount() const { return int(std::min<qint64>(m_units, std::numeric_limits<int>::max())); }
     // The status chips' counts over cards(now) after the source filter, by status (unfinished lists).
     std::array<HomeCardDataProviderUtils::EntryCount, 5> chipCounts(qint64 now,
                                                                     KdsGoodsSourceType source) const;
@@ -76,6 +78,7 @@ private:
     using Touched = std::vector<QString>;
     void removeLine(qsizetype pos, Touched &touched);
     void addLine(qsizetype pos, const ItemList &line, Touched &touched);
+    void unplaceGroup(const QString &key);
     void placeGroup(const QString &key);
     bool grouped(const ItemList &entry) const;
     QString groupKey(const ItemList &entry) const;
@@ -90,6 +93,6 @@ private:
     std::unordered_map<QString, Group> m_groups;
     std::vector<DisplayLineRules::LineRuns> m_lines;
     int m_qualifying = 0;
-    int m_units = 0;
+    qint64 m_units = 0;
     qsizetype m_cards = 0;
 };

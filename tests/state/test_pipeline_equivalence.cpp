@@ -68,9 +68,18 @@ PushDTOList randomPush(Random &r, const QString &id, qint64 version) {
         p.deliveringNum = double(r.pick(2));
         p.completedNum = double(r.pick(3));
     }
-    if (r.chance(20)) p.waitFlag = r.chance(50) ? "2" : "0";
+    // Fields of the merge key change too, to values that sort before and after the old ones.
+    const auto oneOf = [&r](std::initializer_list<const char *> values) {
+        return QString::fromUtf8(values.begin()[r.pick(int(values.size()))]);
+    };
+    if (r.chance(20)) p.waitFlag = oneOf({"0", "1", "2"});
     if (r.chance(20)) p.urgentFlag = r.chance(50) ? "1" : "0";
-    if (r.chance(10)) p.remark = QStringLiteral("快");
+    if (r.chance(15)) p.remark = oneOf({"", "快", "快点上", "分开装"});
+    if (r.chance(10)) p.propertyValue = oneOf({"", "辣", "微辣"});
+    if (r.chance(10)) p.method = oneOf({"", "蒸", "炒"});
+    if (r.chance(10)) p.attach = oneOf({"", "加蛋", "不要葱"});
+    if (r.chance(10)) p.tableDesc = oneOf({"A01", "B02", "C03"});
+    if (r.chance(10)) p.isAdd = r.chance(50) ? "1" : "0";
     if (r.chance(10)) p.refundNum = 1.0;
     return PushDTOList(p);
 }
