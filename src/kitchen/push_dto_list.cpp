@@ -2,6 +2,7 @@
 
 #include "device/json_fields.h"
 #include "kitchen/item_list.h"
+#include "kitchen/line_field_limits.h"
 #include "kitchen/unit_counts.h"
 
 namespace {
@@ -22,6 +23,13 @@ std::optional<PushDTOList> PushDTOList::fromJson(const boost::json::object &o, Q
         KDS_PUSH_DTO_LIST_FIELDS(KDS_READ)
 #undef KDS_READ
         checkLineCounts(data);
+        LineFieldLimits::checkLineTimes(data);
+        QStringList cut;
+#define KDS_CAP(type, name, kind)                                                                            \
+    if (LineFieldLimits::capText(#name, data.name)) cut << QStringLiteral(#name);
+        KDS_PUSH_DTO_LIST_FIELDS(KDS_CAP)
+#undef KDS_CAP
+        LineFieldLimits::logCut(QStringLiteral("PushDTOList"), data.itemId, cut);
         checkUnitCount("optNum", data.optNum);
         return PushDTOList(std::move(data));
     } catch (const json_fields::JsonKindError &e) {

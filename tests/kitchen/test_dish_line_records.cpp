@@ -61,6 +61,13 @@ private slots:
                                             << "createTime";
         QTest::newRow("bool for real to whole") << R"({"cookedTime":true})"
                                                 << "cookedTime";
+        // Absurd times are refused like wrong kinds, so that no time difference can overflow.
+        QTest::newRow("negative time") << R"({"createTime":-9223372036854775808})"
+                                       << "createTime";
+        QTest::newRow("time past year 9999") << R"({"openTime":9200000000000000000})"
+                                             << "openTime";
+        QTest::newRow("stage time near the end of qint64") << R"({"deliveredTime":9.2e18})"
+                                                           << "deliveredTime";
     }
     void wrongKindMakesTheRecordUnreadable() {
         QFETCH(QString, json);
@@ -68,6 +75,34 @@ private slots:
         QString error;
         QVERIFY(!ItemList::fromJson(parse(json.toUtf8().constData()), &error));
         QVERIFY2(error.contains(field), qPrintable(error));
+    }
+
+    // A text too long for any screen is cut when read, marked, and logged once without its content;
+    // identifiers stay whole.
+    void overLongTextsAreCut() {
+        const QString remark(20'000'000, QLatin1Char('x'));
+        const QString id(300, QLatin1Char('7'));
+        boost::json::object o{{"itemId", id.toStdString()},
+                              {"skuName", std::string(500, 'n')},
+                              {"remark", remark.toStdString()},
+                              {"method", "蒸"}};
+        const auto line = ItemList::fromJson(o);
+        QVERIFY(line);
+        QCOMPARE(line->itemId(), id);
+        QCOMPARE(line->skuName()->size(), 200);
+        QVERIFY(line->skuName()->endsWith(QChar(0x2026)));
+        QCOMPARE(line->remark()->size(), 1000);
+        QCOMPARE(line->method(), QStringLiteral("蒸"));
+        const auto push = PushDTOList::fromJson(o);
+        QVERIFY(push);
+        QCOMPARE(push->remark()->size(), 1000);
+        // A cut never splits a character outside the basic plane.
+        QString emoji;
+        for (int i = 0; i < 150; ++i)
+            emoji += QString::fromUtf8("😀");
+        const auto named = ItemList::fromJson({{"spuName", emoji.toStdString()}});
+        QVERIFY(named);
+        QVERIFY(!named->spuName()->at(named->spuName()->size() - 2).isHighSurrogate());
     }
 
     void pushLineReadsTimesAndVersionLeniently() {
