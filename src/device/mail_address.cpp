@@ -1,14 +1,12 @@
 #include "device/mail_address.h"
 
+#include "device/deployment_file_sealer.h"
 #include "device/log_work.h"
 #include "device/secret_box.h"
 #include "device/sp_util.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
-#include <QTextStream>
 #include <optional>
 
 namespace {
@@ -19,30 +17,6 @@ std::optional<MailAddress> g_current;
 
 bool hasLineBreak(const QString &text) {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
-
-// Rewrites only the password line of the [mail] section, keeping every other line and comment.
-bool replacePasswordLine(const QString &file, const QString &sealed) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-    in.close();
-    bool inMail = false;
-    bool replaced = false;
-    for (QString &line : lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('[')))
-            inMail = trimmed.compare(QStringLiteral("[mail]"), Qt::CaseInsensitive) == 0;
-        else if (inMail && trimmed.section(QLatin1Char('='), 0, 0).trimmed() == QStringLiteral("password")) {
-            line = QStringLiteral("password=") + sealed;
-            replaced = true;
-        }
-    }
-    if (!replaced) return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    out.write(lines.join(QLatin1Char('\n')).toUtf8());
-    return out.commit();
 }
 
 void warnClear(const QString &file, const QString &why) {
@@ -63,7 +37,8 @@ void sealInFile(const QString &file, const QString &clear) {
         warnClear(file, QStringLiteral("it cannot be encrypted: ") + SecretBox::instance().lastError());
         return;
     }
-    if (!replacePasswordLine(file, *sealed)) warnClear(file, QStringLiteral("the file cannot be rewritten"));
+    QString why;
+    if (!DeploymentFileSealer::sealInPlace(file, clear, *sealed, &why)) warnClear(file, why);
 }
 
 } // namespace
