@@ -992,6 +992,10 @@
         <source>request_timeout</source>
         <translation>The request timed out, please try again later</translation>
     </message>
+    <message id="response_too_large">
+        <source>response_too_large</source>
+        <translation>The server&apos;s answer is too large</translation>
+    </message>
     <message id="request_cancel">
         <source>request_cancel</source>
         <translation>The request was cancelled</translation>

@@ -992,6 +992,10 @@
         <source>request_timeout</source>
         <translation>请求超时，请稍后重试</translation>
     </message>
+    <message id="response_too_large">
+        <source>response_too_large</source>
+        <translation>服务器返回的数据过大</translation>
+    </message>
     <message id="request_cancel">
         <source>request_cancel</source>
         <translation>请求已取消</translation>

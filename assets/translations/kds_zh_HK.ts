@@ -992,6 +992,10 @@
         <source>request_timeout</source>
         <translation>請求逾時，請稍後重試</translation>
     </message>
+    <message id="response_too_large">
+        <source>response_too_large</source>
+        <translation>伺服器返回的資料過大</translation>
+    </message>
     <message id="request_cancel">
         <source>request_cancel</source>
         <translation>請求已取消</translation>

@@ -59,6 +59,9 @@ ErrorEntity ErrorEntity::createDioErrorEntity(const DioException &failure, bool 
     case DioExceptionType::connectionError:
         e = {QStringLiteral("connectionError:") + status, QStringLiteral("net_error")};
         break;
+    case DioExceptionType::responseTooLarge:
+        e = {QStringLiteral("responseTooLarge:") + status, QStringLiteral("response_too_large")};
+        break;
     }
     if (showErrorToast && !e.message.isEmpty()) ToastUtils::toast(e.message);
     return e;

@@ -11,19 +11,32 @@ HttpCall::HttpCall(QNetworkAccessManager &nam, const QSslConfiguration &tls, con
                    CancelToken *token, QObject *parent)
     : QObject(parent), m_nam(nam), m_tls(tls), m_timeouts(timeouts), m_token(token) {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        switch (m_phase) {
-        case Phase::connecting:
-            abortWith(DioExceptionType::connectionTimeout);
-            break;
-        case Phase::sending:
-            abortWith(DioExceptionType::sendTimeout);
-            break;
-        case Phase::receiving:
-            abortWith(DioExceptionType::receiveTimeout);
-            break;
-        }
+    connect(&m_timer, &QTimer::timeout, this, [this] { abortForPhase({}); });
+    // The phase timer restarts with every byte; a peer that drips its answer meets this one.
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        abortForPhase(QStringLiteral("no complete answer within %1 s").arg(m_timeouts.totalMs / 1000));
     });
+}
+
+void HttpCall::abortForPhase(const QString &why) {
+    switch (m_phase) {
+    case Phase::connecting:
+        abortWith(DioExceptionType::connectionTimeout, why);
+        break;
+    case Phase::sending:
+        abortWith(DioExceptionType::sendTimeout, why);
+        break;
+    case Phase::receiving:
+        abortWith(DioExceptionType::receiveTimeout, why);
+        break;
+    }
+}
+
+void HttpCall::checkAnswerSize(qint64 bytes) {
+    if (bytes > maxCloudAnswerBytes)
+        abortWith(DioExceptionType::responseTooLarge,
+                  QStringLiteral("answer of %1 bytes, more than %2").arg(bytes).arg(maxCloudAnswerBytes));
 }
 
 void HttpCall::start(const RequestOptions &options, Done done) {
@@ -53,6 +66,7 @@ void HttpCall::start(const RequestOptions &options, Done done) {
     m_reply = m_nam.post(request, options.body);
     m_reply->setParent(this);
     m_timer.start(m_timeouts.connectMs);
+    m_deadline.start(m_timeouts.totalMs);
 
     connect(m_reply, &QNetworkReply::encrypted, this, [this] {
         if (m_phase == Phase::connecting) enterSending();
@@ -71,8 +85,15 @@ void HttpCall::start(const RequestOptions &options, Done done) {
         if (empty && m_phase != Phase::receiving) enterReceiving();
     });
     // Anything coming back means the request arrived.
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { enterReceiving(); });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { enterReceiving(); });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        enterReceiving();
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid()) checkAnswerSize(length.toLongLong());
+    });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        enterReceiving();
+        checkAnswerSize(received);
+    });
     connect(m_reply, &QNetworkReply::sslErrors, this, [this] { m_sslErrors = true; });
     connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
     if (m_token)
@@ -89,14 +110,16 @@ void HttpCall::enterReceiving() {
     m_timer.start(m_timeouts.receiveMs);
 }
 
-void HttpCall::abortWith(DioExceptionType type) {
+void HttpCall::abortWith(DioExceptionType type, const QString &why) {
     if (!m_reply || m_reply->isFinished() || m_abortReason) return;
     m_abortReason = type;
+    m_abortDetail = why;
     m_reply->abort();
 }
 
 void HttpCall::onFinished() {
     m_timer.stop();
+    m_deadline.stop();
     std::optional<HttpResponse> response;
     std::optional<DioException> failure;
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -121,6 +144,7 @@ DioException HttpCall::classify() const {
     }
     if (m_abortReason) {
         e.type = *m_abortReason;
+        if (!m_abortDetail.isEmpty()) e.message = m_abortDetail;
         return e;
     }
     if (status.isValid() && (status.toInt() < 200 || status.toInt() >= 300)) {

@@ -18,7 +18,11 @@ struct HttpTimeouts {
     int connectMs = 15000;
     int sendMs = 10000;
     int receiveMs = 10000; // the longest silence while the answer is awaited or arrives
+    int totalMs = 60000;   // the longest a whole call may take, however the peer paces its bytes
 };
+
+// The largest answer any cloud call may have; a larger one is cut off before it fills memory.
+inline constexpr qint64 maxCloudAnswerBytes = 8 * 1024 * 1024;
 
 // One POST on the wire with the connect/send/receive limits and the cancel token. Certificates are
 // verified by the TLS configuration it is given; verification errors are never ignored.
@@ -35,7 +39,9 @@ private:
     enum class Phase { connecting, sending, receiving };
     void enterSending();
     void enterReceiving();
-    void abortWith(DioExceptionType type);
+    void abortWith(DioExceptionType type, const QString &why = {});
+    void abortForPhase(const QString &why);
+    void checkAnswerSize(qint64 bytes);
     void onFinished();
     DioException classify() const;
 
@@ -47,6 +53,8 @@ private:
     Done m_done;
     Phase m_phase = Phase::connecting;
     QTimer m_timer;
+    QTimer m_deadline;
+    QString m_abortDetail;
     std::optional<DioExceptionType> m_abortReason;
     bool m_sslErrors = false;
 };

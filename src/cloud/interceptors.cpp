@@ -41,9 +41,16 @@ void HeaderInterceptor::onRequest(RequestOptions &options) {
     options.headers.append({QByteArrayLiteral("appType"), id.appType.toUtf8()});
 }
 
-void ErrorInterceptor::onError(const RequestOptions &, const DioException &failure) {
+void ErrorInterceptor::onError(const RequestOptions &options, const DioException &failure) {
     if (failure.type == DioExceptionType::badCertificate)
         LogWork::instance().writeLog(QStringLiteral("badCertificate 证书异常"), LogErrorType::err);
+    // The path, status and reason only: headers and bodies carry tokens and passwords.
+    LogWork::instance().writeLog(
+        QStringLiteral("cloud request failed: path %1, status %2, %3: %4")
+            .arg(options.path,
+                 failure.statusCode ? QString::number(*failure.statusCode) : QStringLiteral("none"),
+                 dioExceptionName(failure.type), failure.message.left(300)),
+        LogErrorType::err);
 }
 
 const QStringList &TimeInterceptor::timedPaths() {

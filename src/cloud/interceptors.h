@@ -29,7 +29,7 @@ public:
     void onRequest(RequestOptions &options) override;
 };
 
-// Certificate failures are logged; nothing is ever resent without the check.
+// Every failed call is logged (path, status, reason); nothing is ever resent without the check.
 class ErrorInterceptor : public Interceptor {
 public:
     void onError(const RequestOptions &, const DioException &failure) override;

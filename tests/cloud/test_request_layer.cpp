@@ -114,6 +114,12 @@ private slots:
                                  << "net_error";
         QTest::newRow("untrusted CA") << "rogue" << kCountries << "badCertificate:null"
                                       << "certificate_error";
+        // Announces 2 GiB and streams: cut off at the size cap, not kept growing in memory.
+        QTest::newRow("endless answer") << "huge" << kCountries << "responseTooLarge:200"
+                                        << "response_too_large";
+        // One byte every 100 ms never lets the receive limit expire; the call's deadline ends it.
+        QTest::newRow("dripping answer") << "drip" << kCountries << "receiveTimeout:null"
+                                         << "request_timeout";
     }
 
     void transportFailures() {
@@ -121,8 +127,10 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, code);
         QFETCH(QString, message);
-        m_sim.useForClient(HttpTimeouts{400, 400, 400});
+        m_sim.useForClient(HttpTimeouts{400, 400, 400, 1500});
         CloudService::Fault fault;
+        fault.endless = setup == QLatin1String("huge");
+        fault.dripMs = setup == QLatin1String("drip") ? 100 : 0;
         if (setup == QLatin1String("noHandshake"))
             m_sim.server().setConnectionMode(CloudServer::ConnectionMode::noHandshake);
         if (setup == QLatin1String("rogue"))
@@ -155,9 +163,15 @@ private slots:
             QCOMPARE(m_sim.service().count(path), 1);
         LogWork::instance().flush();
         bool certLine = false;
-        for (const auto &entry : logged)
-            certLine |= entry.at(1).toString().contains(QStringLiteral("badCertificate 证书异常"));
+        bool failureLine = false;
+        for (const auto &entry : logged) {
+            const QString line = entry.at(1).toString();
+            certLine |= line.contains(QStringLiteral("badCertificate 证书异常"));
+            failureLine |= line.contains(QStringLiteral("cloud request failed: path ") + path) &&
+                           line.contains(code.section(u':', 0, 0));
+        }
         QCOMPARE(certLine, setup == QLatin1String("rogue"));
+        QVERIFY2(failureLine, "every failed call leaves a line with its path and reason");
     }
 
     // A redirect is a failed call: the access token never reaches the new location.

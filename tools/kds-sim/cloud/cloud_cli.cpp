@@ -28,6 +28,10 @@ bool parseFault(const QString &spec, QString *path, CloudService::Fault *fault) 
         fault->wrongKind = true;
     else if (kind == QLatin1String("silent"))
         fault->silent = true;
+    else if (kind == QLatin1String("huge"))
+        fault->endless = true;
+    else if (kind.startsWith(QLatin1String("drip:")) && kind.mid(5).toInt() > 0)
+        fault->dripMs = kind.mid(5).toInt();
     else if (kind.startsWith(QLatin1String("redirect:")) && kind.size() > 9)
         fault->redirectTo = kind.mid(9).toUtf8();
     else
@@ -45,8 +49,8 @@ void CloudCli::addOptions(QCommandLineParser &parser) {
          QStringLiteral("DIR")},
         {QStringLiteral("cloud-fail"),
          QStringLiteral(
-             "Fault for a cloud path or *: status:NNN, jwt_to, jwt_ko, wrong-kind, silent, redirect:URL "
-             "(repeatable)."),
+             "Fault for a cloud path or *: status:NNN, jwt_to, jwt_ko, wrong-kind, silent, redirect:URL, "
+             "huge (a 2 GiB answer), drip:MS (one byte every MS) (repeatable)."),
          QStringLiteral("PATH=FAULT")},
         {QStringLiteral("cloud-rogue-cert"),
          QStringLiteral("Present a certificate of an untrusted authority.")},

@@ -4,6 +4,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace {
 
@@ -104,10 +105,29 @@ void CloudServer::readRequests(QSslSocket *socket) {
         QByteArray out =
             "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonFor(reply.status) + "\r\n";
         out += "Content-Type: application/json; charset=utf-8\r\n";
-        out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        out += "Content-Length: " + QByteArray::number(reply.endless ? qint64(1) << 31 : reply.body.size()) +
+               "\r\n";
         if (!reply.location.isEmpty()) out += "Location: " + reply.location + "\r\n";
         out += "Connection: keep-alive\r\n\r\n";
         out += reply.body;
+        if (reply.endless || reply.dripMs > 0) return pace(socket, out, reply.dripMs, reply.endless);
         socket->write(out);
     }
+}
+
+void CloudServer::pace(QSslSocket *socket, QByteArray out, int dripMs, bool endless) {
+    auto *timer = new QTimer(socket);
+    timer->start(endless ? 1 : dripMs);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, out, endless, sent = qsizetype(0)]() mutable {
+        if (socket->state() != QAbstractSocket::ConnectedState) return timer->stop();
+        if (endless) {
+            if (sent == 0) socket->write(out);
+            sent += out.size();
+            // Keep a little in flight only: the client's reading paces the stream.
+            if (socket->bytesToWrite() < 256 * 1024) socket->write(QByteArray(64 * 1024, '0'));
+            return;
+        }
+        if (sent >= out.size()) return timer->stop();
+        socket->write(out.mid(sent++, 1));
+    });
 }

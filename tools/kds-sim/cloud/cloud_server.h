@@ -23,8 +23,10 @@ struct SimRequest {
 struct SimReply {
     int status = 200;
     QByteArray body;
-    bool silent = false; // never answer (the client's receive limit decides)
-    QByteArray location; // a "Location" header (redirects)
+    bool silent = false;  // never answer (the client's receive limit decides)
+    QByteArray location;  // a "Location" header (redirects)
+    bool endless = false; // announce 2 GiB and stream zeros until the client goes away
+    int dripMs = 0;       // send the answer one byte every dripMs
 };
 
 // Minimal HTTPS/1.1 server for POSTs with a body of known length, on keep-alive connections.
@@ -49,6 +51,8 @@ protected:
 
 private:
     void readRequests(QSslSocket *socket);
+    // Writes `out` to the socket a little at a time: one byte every dripMs, or endless 64 KiB blocks.
+    void pace(QSslSocket *socket, QByteArray out, int dripMs, bool endless);
 
     SimTlsMaterial m_tls;
     std::function<SimReply(const SimRequest &)> m_handler;

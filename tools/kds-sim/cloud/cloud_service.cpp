@@ -108,6 +108,7 @@ SimReply CloudService::handle(const SimRequest &request) {
     if (!fault.redirectTo.isEmpty()) return SimReply{302, {}, false, fault.redirectTo};
     if (fault.status) return SimReply{fault.status, {}, false, {}};
     if (fault.body) return SimReply{200, *fault.body, false, {}};
+    if (fault.endless) return SimReply{200, {}, false, {}, true};
 
     bj::object body;
     boost::system::error_code ec;
@@ -124,7 +125,7 @@ SimReply CloudService::handle(const SimRequest &request) {
     }
     if (answer.empty()) return SimReply{404, {}, false, {}};
     if (fault.wrongKind) answer["retMsg"] = 12345;
-    return SimReply{200, QByteArray::fromStdString(bj::serialize(answer)), false, {}};
+    return SimReply{200, QByteArray::fromStdString(bj::serialize(answer)), false, {}, false, fault.dripMs};
 }
 
 bj::object CloudService::dispatch(const QString &path, const bj::object &body, const SimRequest &) {

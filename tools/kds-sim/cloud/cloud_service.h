@@ -29,6 +29,8 @@ public:
         bool wrongKind = false;         // the normal answer, with "retMsg" as a number
         bool silent = false;            // never answer
         QByteArray redirectTo;          // answer 302 Found with this Location (and no body)
+        bool endless = false;           // announce a 2 GiB answer and stream it until the client leaves
+        int dripMs = 0;                 // send the normal answer one byte every dripMs
 
         static Fault withStatus(int status) {
             Fault f;
