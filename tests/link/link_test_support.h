@@ -39,10 +39,16 @@ public:
             new QWebSocketServer(QStringLiteral("test-cashier"), QWebSocketServer::NonSecureMode, this);
         connect(m_server, &QWebSocketServer::newConnection, this, [this] {
             while (QWebSocket *peer = m_server->nextPendingConnection()) {
+                // The server hands its sockets over unowned: the cashier owns them, and frees each as it
+                // goes away.
+                peer->setParent(this);
                 peers.append(peer);
                 connect(peer, &QWebSocket::textMessageReceived, this,
                         [this, peer](const QString &text) { onText(peer, text); });
-                connect(peer, &QWebSocket::disconnected, this, [this, peer] { peers.removeAll(peer); });
+                connect(peer, &QWebSocket::disconnected, this, [this, peer] {
+                    peers.removeAll(peer);
+                    peer->deleteLater();
+                });
             }
         });
     }

@@ -102,7 +102,10 @@ private slots:
         Kds kds;
         kds.handle.setRequestTimeoutMs(120000);
         QList<bool> busy;
-        connect(&kds.handle, &WebSocketHandle::busyChanged, this, [&] { busy << kds.handle.isBusy(); });
+        // The context of the watching connections ends before what they capture: the link's dispose
+        // still emits on the way out.
+        QObject watching;
+        connect(&kds.handle, &WebSocketHandle::busyChanged, &watching, [&] { busy << kds.handle.isBusy(); });
         QVERIFY(link(kds, sim.port()));
 
         std::optional<bool> pulled;
@@ -158,7 +161,9 @@ private slots:
 
         // Every line this KDS heard of while linked.
         QSet<QString> heard = kds.ids();
-        connect(&kds.client, &WebSocketClient::messageReceived, this, [&](const bj::object &m) {
+        bool reconnected = false;
+        QObject watching; // ends before what its connections capture
+        connect(&kds.client, &WebSocketClient::messageReceived, &watching, [&](const bj::object &m) {
             const bj::value *data = m.if_contains("data");
             const bj::value *message =
                 data && data->is_object() ? data->as_object().if_contains("message") : nullptr;
@@ -168,8 +173,7 @@ private slots:
             for (const bj::value &l : lines->as_array())
                 heard.insert(QString::fromStdString(std::string(l.as_object().at("itemId").as_string())));
         });
-        bool reconnected = false;
-        connect(&kds.client, &WebSocketClient::statusChanged, this, [&](SocketStatus s) {
+        connect(&kds.client, &WebSocketClient::statusChanged, &watching, [&](SocketStatus s) {
             if (s == SocketStatus::disconnected) reconnected = false;
             if (s == SocketStatus::connected) reconnected = true;
         });

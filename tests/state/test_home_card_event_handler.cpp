@@ -6,7 +6,9 @@
 namespace {
 
 struct FakeDialogs : HomeDialogUtil {
-    QList<CardCountDownTimerModel *> notices;
+    // Compared by address only: a replaced notice is deleted later, so it is never read here.
+    QList<const CardCountDownTimerModel *> notices;
+    QList<const CardCountDownTimerModel *> closedNotices;
     QStringList refunds;
     void showRefusal(const QString &) override {}
     void showNumOperationDialog(int, const DialogText &, std::function<void(std::optional<int>)>) override {}
@@ -15,7 +17,10 @@ struct FakeDialogs : HomeDialogUtil {
                               std::function<void(std::optional<CardDetailResult>)>) override {}
     void showCardMergeDetailDialog(KdsCardDisplayTemplateType, const QList<ItemList> &,
                                    std::function<void(std::optional<QList<ItemList>>)>) override {}
-    void showCountDownTimerDialog(CardCountDownTimerModel *n) override { notices << n; }
+    void showCountDownTimerDialog(CardCountDownTimerModel *n) override {
+        notices << n;
+        QObject::connect(n, &CardCountDownTimerModel::closed, n, [this, n] { closedNotices << n; });
+    }
     void showRefundDialog(const MqttKdsContent &c) override { refunds << c.spuName().value_or(QString()); }
 };
 
@@ -46,7 +51,7 @@ private slots:
         bus.refreshCardEvent(content("3"));
         QTRY_COMPARE(dialogs.notices.size(), 2);
         QCOMPARE(dialogs.notices.last(), notices.current());
-        QVERIFY(dialogs.notices.first()->isClosed()); // replaced by the second finish
+        QVERIFY(dialogs.closedNotices.contains(dialogs.notices.first())); // replaced by the second finish
         QVERIFY(dialogs.refunds.isEmpty());
 
         providers.useBaseSetupModel()->setState(BaseSetUpModel{.dishReturnNotify = true});
