@@ -14,11 +14,48 @@ LogWork &LogWork::instance() {
     return *work;
 }
 
+namespace {
+// What a written entry adds to its text: "HH:mm:ss：" and two line feeds, with room to spare.
+constexpr qsizetype entryFrameBytes = 16;
+
+qsizetype utf8Bytes(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return 1;
+    if (u < 0x800 || c.isSurrogate()) return 2; // a surrogate pair is four bytes, two per half
+    return 3;
+}
+} // namespace
+
+QString LogWork::cutToBytes(const QString &text, qsizetype maxBytes) {
+    // Cheap test first: no character is longer than three bytes per UTF-16 unit.
+    if (text.size() * 3 <= maxBytes) return text;
+    qsizetype total = 0;
+    for (const QChar c : text)
+        total += utf8Bytes(c);
+    if (total <= maxBytes) return text;
+    const QString marker = QStringLiteral(" …[cut, %1 bytes in all]").arg(total);
+    const qsizetype budget = maxBytes - marker.toUtf8().size();
+    qsizetype used = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size();
+        const qsizetype bytes = pair ? 4 : utf8Bytes(text.at(end));
+        if (used + bytes > budget) break;
+        used += bytes;
+        end += pair ? 2 : 1;
+    }
+    return text.left(end) + marker;
+}
+
 void LogWork::writeLog(const QString &log, LogErrorType logType) {
     if (log.isEmpty()) return;
-    m_queue.enqueue({log + QLatin1Char('\n'), logType});
+    enqueue(log, logType);
     if (m_writing) return;
     scheduleDrain();
+}
+
+void LogWork::enqueue(const QString &log, LogErrorType logType) {
+    m_queue.enqueue({cutToBytes(log, maxLineBytes - entryFrameBytes) + QLatin1Char('\n'), logType});
 }
 
 void LogWork::scheduleDrain() {
@@ -43,14 +80,14 @@ void LogWork::writeNext() {
                QLatin1Char('\n');
     } catch (const std::exception &e) {
         m_writing = false;
-        m_queue.enqueue({QString::fromUtf8(e.what()) + QLatin1Char(' ') + entry.log, LogErrorType::err});
+        enqueue(QString::fromUtf8(e.what()) + QLatin1Char(' ') + entry.log.chopped(1), LogErrorType::err);
         return;
     }
     const QString error = append(entry.logType, fileName, line);
     m_writing = false;
     if (!error.isEmpty()) {
         // Draining stops here; the next writeLog call serves the queue again.
-        m_queue.enqueue({error + QLatin1Char(' ') + entry.log, LogErrorType::err});
+        enqueue(error + QLatin1Char(' ') + entry.log.chopped(1), LogErrorType::err);
         return;
     }
     emit entryWritten(fileName, line);

@@ -19,7 +19,12 @@ class LogWork : public QObject {
 public:
     static LogWork &instance();
 
+    // Longer entries are cut (with a marker saying how long they were), so that no written line,
+    // time stamp included, exceeds this many bytes.
+    static constexpr qsizetype maxLineBytes = 4096;
     void writeLog(const QString &log, LogErrorType logType = LogErrorType::normal);
+    // `text` cut to at most `maxBytes` bytes of UTF-8, marker included, at a character boundary.
+    static QString cutToBytes(const QString &text, qsizetype maxBytes);
 
     // Writes whatever is queued now, synchronously (used at exit and by tests).
     void flush();
@@ -48,6 +53,7 @@ private:
     LogWork() = default;
     void scheduleDrain();
     void writeNext();
+    void enqueue(const QString &log, LogErrorType logType);
     // Appends one line to the day's file of the type, opening it when needed; the error text, or empty.
     QString append(LogErrorType type, const QString &fileName, const QString &line);
 

@@ -3,6 +3,7 @@
 #include "device/json_fields.h"
 #include "device/local_repository.h"
 #include "device/log_work.h"
+#include "kitchen/item_list.h"
 #include "link/cashier_messages.h"
 
 #include <QTimer>
@@ -27,6 +28,42 @@ QString answerLabel(CashierApi api) {
         break;
     }
     return QStringLiteral("response: ");
+}
+// The answer's size as JSON text, counted without building the text (a pull answer runs to megabytes).
+std::size_t jsonBytes(const bj::object &data) {
+    bj::serializer serializer;
+    serializer.reset(&data);
+    char chunk[16384];
+    std::size_t bytes = 0;
+    while (!serializer.done())
+        bytes += serializer.read(chunk, sizeof chunk).size();
+    return bytes;
+}
+
+// What a support engineer needs of a pull answer instead of its megabytes: retCode, line count, size,
+// and which lines could not be read (by itemId, or by position when the line has none).
+QString pullSummary(const bj::object &data, bool readable) {
+    const bj::value *retCode = data.if_contains("retCode");
+    const bj::value *message = data.if_contains("message");
+    const bj::value *items =
+        message && message->is_object() ? message->get_object().if_contains("itemList") : nullptr;
+    const bj::array *lines = items && items->is_array() ? &items->get_array() : nullptr;
+    QString summary = QStringLiteral("retCode %1, %2 line(s), %3 bytes")
+                          .arg(retCode ? jf::serialize(*retCode) : QStringLiteral("absent"))
+                          .arg(lines ? qsizetype(lines->size()) : 0)
+                          .arg(qulonglong(jsonBytes(data)));
+    if (readable || !lines) return summary;
+    QStringList unreadable;
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        const bj::value &line = (*lines)[i];
+        if (ItemList::fromJsonValue(line, nullptr)) continue;
+        const bj::value *id = line.is_object() ? line.get_object().if_contains("itemId") : nullptr;
+        unreadable << (id && id->is_string() ? jf::toQString(id->get_string())
+                                             : QStringLiteral("#%1").arg(i));
+    }
+    if (!unreadable.isEmpty())
+        summary += QStringLiteral("; unreadable line(s): ") + unreadable.join(QStringLiteral(", "));
+    return summary;
 }
 } // namespace
 
@@ -210,7 +247,9 @@ void CashierSession::handleResponse(const bj::object &data) {
 // The one place where answers reach the log: every answer to the two requests, and every unreadable one.
 void CashierSession::logAnswer(CashierApi api, const bj::object &data, bool readable, const QString &error) {
     if (readable && api == CashierApi::other) return;
-    logLink(answerLabel(api) + jf::serialize(data), LogErrorType::kdsData);
+    logLink(answerLabel(api) +
+                (api == CashierApi::pullKdsCardData ? pullSummary(data, readable) : jf::serialize(data)),
+            LogErrorType::kdsData);
     if (!readable)
         logLink(QStringLiteral("unreadable answer, nothing applied: ") + error, LogErrorType::kdsData);
 }

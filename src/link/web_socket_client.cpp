@@ -2,10 +2,9 @@
 
 #include "device/json_fields.h"
 #include "device/log_work.h"
+#include "link/web_socket_transport.h"
 
 #include <QTimer>
-#include <QUrl>
-#include <QWebSocket>
 
 namespace bj = boost::json;
 
@@ -46,8 +45,7 @@ WebSocketClient::~WebSocketClient() {
     stopHeartbeat();
     if (m_channel) {
         QObject::disconnect(m_channel, nullptr, this, nullptr);
-        m_channel->abort();
-        delete m_channel;
+        delete m_channel; // stops its I/O at once
     }
 }
 
@@ -98,38 +96,45 @@ void WebSocketClient::connect(bool autoConnect, std::function<void(bool)> done) 
         if (done) done(false);
         return;
     }
-    auto *channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    applyFrameLimit(channel);
+    auto *channel = new WebSocketTransport(m_maxFrameBytes, this);
     m_channel = channel;
     const quint64 serial = ++m_attemptSerial;
     m_openDone = std::move(done);
     auto settle = [this, serial, autoConnect](bool ok, const QString &error) {
         if (serial != m_attemptSerial || m_status != SocketStatus::connecting) return;
+        stopOpenTimer();
         if (ok)
             onOpened(autoConnect);
         else
             onOpenFailed(error, autoConnect);
         finishOpen();
     };
-    QObject::connect(channel, &QWebSocket::connected, this, [settle] { settle(true, {}); });
-    QObject::connect(
-        channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-        [settle, channel](QAbstractSocket::SocketError) { settle(false, channel->errorString()); });
-    QObject::connect(channel, &QWebSocket::disconnected, this,
-                     [settle, channel] { settle(false, channel->errorString()); });
-    channel->open(QUrl(QStringLiteral("ws://%1:%2").arg(*m_host).arg(*m_port)));
+    QObject::connect(channel, &WebSocketTransport::opened, this, [settle] { settle(true, {}); });
+    QObject::connect(channel, &WebSocketTransport::openFailed, this,
+                     [settle](const QString &error) { settle(false, error); });
+    // A peer that accepts the connection and never answers must not hold the attempt open for ever.
+    stopOpenTimer();
+    m_openTimer = new QTimer(this);
+    m_openTimer->setSingleShot(true);
+    QObject::connect(m_openTimer, &QTimer::timeout, this, [settle, ms = m_timing.openMs] {
+        settle(false, QStringLiteral("the link did not open within %1 ms").arg(ms));
+    });
+    m_openTimer->start(m_timing.openMs);
+    channel->open(*m_host, *m_port);
 }
 
+void WebSocketClient::stopOpenTimer() {
+    if (!m_openTimer) return;
+    m_openTimer->stop();
+    m_openTimer->deleteLater();
+    m_openTimer = nullptr;
+}
+
+// The transport refuses larger messages before assembling them (and closes the link), so one message
+// never costs more memory than the limit.
 void WebSocketClient::setMaxFrameBytes(qsizetype bytes) {
     m_maxFrameBytes = bytes;
-    if (m_channel) applyFrameLimit(m_channel);
-}
-
-// The socket itself refuses larger frames and messages before assembling them (and closes the link),
-// so one message never costs more memory than the limit.
-void WebSocketClient::applyFrameLimit(QWebSocket *channel) const {
-    channel->setMaxAllowedIncomingFrameSize(quint64(m_maxFrameBytes));
-    channel->setMaxAllowedIncomingMessageSize(quint64(m_maxFrameBytes));
+    if (m_channel) m_channel->setMaxMessageBytes(bytes);
 }
 
 void WebSocketClient::finishOpen() {
@@ -155,24 +160,24 @@ void WebSocketClient::onOpenFailed(const QString &error, bool autoConnect) {
 }
 
 void WebSocketClient::listen() {
-    QWebSocket *channel = m_channel;
+    WebSocketTransport *channel = m_channel;
     if (!channel) return;
     QObject::disconnect(channel, nullptr, this, nullptr);
-    QObject::connect(channel, &QWebSocket::textMessageReceived, this, &WebSocketClient::handleFrame);
-    QObject::connect(channel, &QWebSocket::binaryMessageReceived, this,
-                     [this](const QByteArray &bytes) { handleFrame(QString::fromUtf8(bytes)); });
-    QObject::connect(channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-                     [this, channel](QAbstractSocket::SocketError error) {
-                         // A peer that closes is the end of the stream, reported by `disconnected`.
-                         if (error == QAbstractSocket::RemoteHostClosedError) return;
-                         handleError(channel->errorString());
-                     });
-    QObject::connect(channel, &QWebSocket::disconnected, this, [this, channel] {
-        if (channel->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
-            log(QStringLiteral("Error decoding message: a message above the limit of %1 bytes was refused")
-                    .arg(m_maxFrameBytes));
-        handleError(QStringLiteral("socket连接已关闭"));
-    });
+    QObject::connect(channel, &WebSocketTransport::messageReceived, this,
+                     [this](const QByteArray &bytes, bool) { handleFrame(QString::fromUtf8(bytes)); });
+    QObject::connect(channel, &WebSocketTransport::ended, this, &WebSocketClient::onEnded);
+}
+
+void WebSocketClient::onEnded(int closeCode, const QString &error) {
+    if (closeCode == WebSocketTransport::closeCodeTooMuchData)
+        log(QStringLiteral("Error decoding message: a message above the limit of %1 bytes was refused")
+                .arg(m_maxFrameBytes));
+    else if (closeCode == WebSocketTransport::closeCodeInvalidText)
+        log(QStringLiteral("Error decoding message: a text message was not valid UTF-8"));
+    // A peer that closes is the end of the stream, not an error of its own.
+    handleError(error.isEmpty() || closeCode == WebSocketTransport::closeCodeInvalidText
+                    ? QStringLiteral("socket连接已关闭")
+                    : error);
 }
 
 void WebSocketClient::handleFrame(const QString &text) {
@@ -226,10 +231,8 @@ bool WebSocketClient::sendJson(MessageType type, const bj::value &content) {
         return true;
     }
     if (!m_channel) return true;
-    const qint64 expected = text.toUtf8().size();
-    const qint64 sent = m_channel->sendTextMessage(text);
-    if (sent != expected) {
-        log(QStringLiteral("Error sending message: ") + m_channel->errorString());
+    if (!m_channel->sendText(text.toUtf8())) {
+        log(QStringLiteral("Error sending message: the link is not open"));
         disconnect(true);
         return false;
     }
@@ -301,11 +304,13 @@ void WebSocketClient::onPong() {
 
 void WebSocketClient::closeChannel() {
     if (!m_channel) return;
-    QWebSocket *channel = m_channel;
+    WebSocketTransport *channel = m_channel;
     m_channel = nullptr;
+    stopOpenTimer();
     QObject::disconnect(channel, nullptr, this, nullptr);
+    // Gone once the closing handshake has ended (it has a time limit of its own).
+    QObject::connect(channel, &WebSocketTransport::finished, channel, &QObject::deleteLater);
     channel->close();
-    channel->deleteLater();
 }
 
 void WebSocketClient::disconnect(bool reconnect) {

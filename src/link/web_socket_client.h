@@ -8,7 +8,7 @@
 #include <optional>
 
 class QTimer;
-class QWebSocket;
+class WebSocketTransport;
 
 enum class SocketStatus { disconnected, connecting, connected, disconnecting };
 QString socketStatusName(SocketStatus status); // "SocketStatus.connected"
@@ -27,6 +27,7 @@ public:
         int heartbeatMs = 10000;
         int heartbeatAnswerMs = 45000;
         int reconnectUnitMs = 1000; // attempt n waits (2^(n-1), +1 when above 1) units
+        int openMs = 10000;         // an opening not finished by then is a failed attempt
     };
     static constexpr int maxReconnectAttempts = 3;
     static constexpr qsizetype defaultMaxFrameBytes = 64 * 1024 * 1024;
@@ -52,7 +53,7 @@ public:
 
     void setTiming(const Timing &timing) { m_timing = timing; }
     Timing timing() const { return m_timing; }
-    // Larger incoming frames and messages are refused by the socket, which closes the link (logged).
+    // Larger incoming messages (whole or fragmented) are refused unassembled and the link is closed (logged).
     void setMaxFrameBytes(qsizetype bytes);
 
     // Reconnect delay of attempt n (from 1); below 1 gives 0.
@@ -80,6 +81,7 @@ private:
     void onOpenFailed(const QString &error, bool autoConnect);
     void listen();
     void handleFrame(const QString &text);
+    void onEnded(int closeCode, const QString &error);
     void handleError(const QString &error);
     void startHeartbeat();
     void stopHeartbeat();
@@ -90,7 +92,7 @@ private:
     void cancelReconnectTimer();
     void closeChannel();
     void finishOpen();
-    void applyFrameLimit(QWebSocket *channel) const;
+    void stopOpenTimer();
     void log(const QString &text) const;
 
     Timing m_timing;
@@ -99,7 +101,8 @@ private:
     int m_reconnectAttempts = 0;
     std::optional<QString> m_clientId;
     SocketStatus m_status = SocketStatus::disconnected;
-    QWebSocket *m_channel = nullptr;
+    WebSocketTransport *m_channel = nullptr;
+    QTimer *m_openTimer = nullptr;
     QTimer *m_heartbeat = nullptr;
     QTimer *m_reconnectTimer = nullptr;
     QList<QTimer *> m_answerTimers;  // one per unanswered ping

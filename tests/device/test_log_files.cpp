@@ -49,6 +49,44 @@ private slots:
                  QStringLiteral("09:05:03\uFF1Ascan\n\n"));
     }
 
+    // Long entries are cut at a character boundary with a marker giving their full size, so that no
+    // written line (time stamp included) is longer than the limit; shorter ones stay whole.
+    void longEntriesAreCut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const qsizetype limit = LogWork::maxLineBytes;
+        QTest::newRow("short") << QStringLiteral("pull answered") << false;
+        QTest::newRow("just fits") << QString(limit - 32, QLatin1Char('a')) << false;
+        QTest::newRow("ascii, 16 MB") << QString(16 * 1024 * 1024, QLatin1Char('x')) << true;
+        QTest::newRow("chinese") << QString(3000, QChar(0x83DC)) << true; // 9000 bytes
+        QTest::newRow("emoji pairs") << QString::fromUtf8("\xF0\x9F\x8D\x9C").repeated(2000) << true; // 8000
+        QTest::newRow("lines inside") << QStringLiteral("line\n").repeated(2000) << true;
+    }
+    void longEntriesAreCut() {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        LogWork &work = LogWork::instance();
+        work.setClock([] { return QDateTime(QDate(2024, 6, 1), QTime(10, 0, 0)); });
+        const QString file = QStringLiteral("2024-06-01netTime.log");
+        work.closeFiles();
+        QFile::remove(FileUtils::instance().getLocalSupportFile(file));
+        work.writeLog(text, LogErrorType::netTime);
+        work.flush();
+        const QByteArray written = FileUtils::instance().readString(file).toUtf8();
+        QVERIFY2(written.size() <= LogWork::maxLineBytes, QByteArray::number(written.size()));
+        const QString entry = QString::fromUtf8(written).mid(9).chopped(2); // after "HH:mm:ss："
+        QVERIFY(!QString::fromUtf8(written).contains(QChar::ReplacementCharacter));
+        if (!cut) {
+            QCOMPARE(entry, text);
+            return;
+        }
+        const QString marker = QStringLiteral(" …[cut, %1 bytes in all]").arg(text.toUtf8().size());
+        QVERIFY2(entry.endsWith(marker), qPrintable(entry.right(60)));
+        const QString kept = entry.chopped(marker.size());
+        QVERIFY(text.startsWith(kept));
+        QVERIFY(kept.toUtf8().size() > LogWork::maxLineBytes - 64); // cut near the limit, not far below
+    }
+
     // The day's file stays open between entries: a new day goes to a new file, and files removed after an
     // upload are made again by the next entry.
     void daysFileFollowsTheDateAndSurvivesCleaning() {

@@ -209,6 +209,40 @@ private slots:
             R"({"type":"request","data":{"message":{"api":"shop/busiConfig/v1/pullKDSItemList"},"clientId":"cid-1"}})")));
     }
 
+    // A pull answer reaches the log as its size and, when it cannot be read, the ids of the lines that
+    // could not be read; never as its content.
+    void pullAnswerIsLoggedAsSummary_data() {
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("summary"); // %1: the answer's size
+        QTest::newRow("readable") << QStringLiteral("\"retCode\":\"00\",\"message\":") + cardList()
+                                  << R"(retCode "00", 2 line(s), %1 bytes)";
+        QTest::newRow("unreadable lines")
+            << R"("retCode":"00","message":{"itemList":[{"itemId":"100","version":5},)"
+               R"({"itemId":"300","version":"7","spuName":"宫保鸡丁"},{"itemId":4},"x"]})"
+            << R"(retCode "00", 4 line(s), %1 bytes; unreadable line(s): 300, #2, #3)";
+        QTest::newRow("failure") << R"("retCode":"01","retMsg":"主收银繁忙")"
+                                 << R"(retCode "01", 0 line(s), %1 bytes)";
+    }
+    void pullAnswerIsLoggedAsSummary() {
+        QFETCH(QString, rest);
+        QFETCH(QString, summary);
+        const QByteArray frame = response(pullApi, rest).toUtf8();
+        m_cashier->onRequest = [&](QWebSocket *peer, const bj::object &) {
+            peer->sendTextMessage(QString::fromUtf8(frame));
+        };
+        m_logs->clear();
+        std::optional<bool> result;
+        m_kds->handle.pullKdsCardData(false, [&](bool ok) { result = ok; });
+        QTRY_VERIFY(result.has_value());
+        const std::size_t bytes =
+            bj::serialize(bj::parse(std::string_view(frame.constData(), size_t(frame.size()))).at("data"))
+                .size();
+        const QStringList lines = m_logs->lines(QStringLiteral("kdsData"));
+        QVERIFY2(lines.contains(QStringLiteral("pullKDSItemList: ") + summary.arg(bytes)),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(lines.filter(QStringLiteral("宫保鸡丁")).isEmpty());
+    }
+
     // Answers that do not change the store still end the request.
     void answersThatChangeNothing_data() {
         QTest::addColumn<QString>("rest");
