@@ -10,6 +10,9 @@ with a timeout), presses them, types into them and reads them; a failing step sa
 Settings (environment):
   KDS_E2E_BUILD_DIR  build tree with src/ui/kds, tools/kds-sim and tools/kds-prefs
                      (default: build/release, else build/dev, of this checkout)
+  KDS_E2E_BIN_DIR    take kds, kds-sim and kds-prefs from this folder instead (/usr/bin: the installed
+                     packages)
+  KDS_E2E_HOME       use this folder as the private HOME and keep it afterwards (it must exist)
   KDS_E2E_ARTIFACTS  where logs and screenshots go (default: <build>/tests/e2e/artifacts)
   KDS_E2E_CA_FILE    the build's KDS_CLOUD_CA_FILE; the simulator writes its CA there so the KDS trusts it
   KDS_E2E_DISPLAY    run on this existing X display instead of a private Xvfb (to watch a test)
@@ -65,9 +68,13 @@ def _first_build_dir():
 class Paths:
     def __init__(self):
         self.build_dir = os.path.abspath(os.environ.get("KDS_E2E_BUILD_DIR") or _first_build_dir())
-        self.kds = os.path.join(self.build_dir, "src/ui/kds")
-        self.sim = os.path.join(self.build_dir, "tools/kds-sim/kds-sim")
-        self.prefs = os.path.join(self.build_dir, "tools/kds-prefs/kds-prefs")
+        bin_dir = os.environ.get("KDS_E2E_BIN_DIR")
+        if bin_dir:
+            self.kds, self.sim, self.prefs = (os.path.join(bin_dir, name) for name in ("kds", "kds-sim", "kds-prefs"))
+        else:
+            self.kds = os.path.join(self.build_dir, "src/ui/kds")
+            self.sim = os.path.join(self.build_dir, "tools/kds-sim/kds-sim")
+            self.prefs = os.path.join(self.build_dir, "tools/kds-prefs/kds-prefs")
         self.artifacts = os.path.abspath(
             os.environ.get("KDS_E2E_ARTIFACTS") or os.path.join(self.build_dir, "tests/e2e/artifacts"))
         self.ca_file = os.environ.get("KDS_E2E_CA_FILE")
@@ -207,6 +214,7 @@ class World:
         self.mark = "%d-%s" % (os.getpid(), uuid.uuid4().hex)
         self.artifacts = os.path.join(self.paths.artifacts, test_id)
         self.home = None
+        self.keep_home = False
         self.display = None
         self.cashier_host = None
         self.cloud_url = None
@@ -221,7 +229,13 @@ class World:
         _sweep_leftovers_of_dead_harnesses()
         shutil.rmtree(self.artifacts, ignore_errors=True)
         os.makedirs(self.artifacts)
-        self.home = tempfile.mkdtemp(prefix="%s%d-" % (HOME_PREFIX, os.getpid()))
+        self.keep_home = bool(os.environ.get("KDS_E2E_HOME"))
+        if self.keep_home:
+            self.home = os.path.abspath(os.environ["KDS_E2E_HOME"])
+            if not os.path.isdir(self.home):
+                raise StepFailed("KDS_E2E_HOME %s is not a folder" % self.home)
+        else:
+            self.home = tempfile.mkdtemp(prefix="%s%d-" % (HOME_PREFIX, os.getpid()))
         run_dir = os.path.join(self.home, "run")
         for sub in ("run", "tmp", ".config", ".local/share", ".cache"):
             os.makedirs(os.path.join(self.home, sub), mode=0o700, exist_ok=True)
@@ -444,7 +458,9 @@ class World:
         if self.home:
             if os.path.isdir(self.log_dir()):
                 shutil.copytree(self.log_dir(), os.path.join(self.artifacts, "kds-logs"), dirs_exist_ok=True)
-            if os.environ.get("KDS_E2E_KEEP_HOME") == "1":
+            if self.keep_home:
+                print("HOME kept (KDS_E2E_HOME): " + self.home, flush=True)
+            elif os.environ.get("KDS_E2E_KEEP_HOME") == "1":
                 print("private HOME kept: " + self.home, flush=True)
             else:
                 shutil.rmtree(self.home, ignore_errors=True)
