@@ -193,12 +193,9 @@ void CashierSession::finishRequest(quint64 id, bool result) {
 
 void CashierSession::onRequestTimeout(quint64 id) {
     if (!m_pending || m_pending->id != id) return;
-    const bool counted = m_pending->counted;
+    // Not counted as a failure: an answer that is only late still fills the store, and the fresh pull is
+    // how a lost one is recovered.
     finishRequest(id, false);
-    if (counted) {
-        pullFailed(QStringLiteral("no answer within %1 ms").arg(m_requestTimeoutMs));
-        if (m_pullGuard.tripped()) return; // retried on the slow schedule instead
-    }
     // Answers may have been lost: fetch the whole list again.
     pullKdsCardData(false);
 }

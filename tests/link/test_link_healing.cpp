@@ -182,20 +182,26 @@ private slots:
     }
 
     void repeatedPullFailure_data() {
-        QTest::addColumn<bool>("closeOnPull");
+        QTest::addColumn<QString>("answer"); // sent before the cashier closes the link; none when empty
         QTest::addColumn<QString>("cause");
-        QTest::newRow("the link closes on every pull") << true << "the link closed: socket连接已关闭";
-        QTest::newRow("the pull is never answered") << false << "no answer within 150 ms";
+        QTest::newRow("the link closes on every pull") << QString() << "the link closed: socket连接已关闭";
+        QTest::newRow("every pull refused") << R"("retCode":"01","retMsg":"系统繁忙")"
+                                            << "the cashier refused it: 系统繁忙";
+        QTest::newRow("every answer unreadable") << R"("retCode":"00","message":{"itemList":"x"})"
+                                                 << "unreadable answer: ";
     }
     // The same automatic pull failing the same way three times in a row: reconnecting stops, one line says
     // why, the link status shows it, and the pull is retried on the slow schedule until it works again.
     void repeatedPullFailure() {
-        QFETCH(bool, closeOnPull);
+        QFETCH(QString, answer);
         QFETCH(QString, cause);
         Kds kds(m_cashier->port());
-        kds.session.setRequestTimeoutMs(150);
-        m_cashier->onRequest = [closeOnPull](QWebSocket *peer, const bj::object &) {
-            if (closeOnPull) peer->close();
+        m_cashier->onRequest = [answer](QWebSocket *peer, const bj::object &) {
+            if (!answer.isEmpty())
+                peer->sendTextMessage(
+                    TestCashier::frame(QStringLiteral("response"), QStringLiteral("cid-1"),
+                                       QStringLiteral("\"api\":\"%1\",").arg(pullApi) + answer));
+            peer->close();
         };
         QElapsedTimer clock;
         qint64 blockedAt = -1;
@@ -214,10 +220,13 @@ private slots:
         QCOMPARE(kds.status.state(), LinkStatus::State::unreadable);
         QTRY_COMPARE(kds.client.status(), SocketStatus::disconnected);
         QVERIFY(!kds.client.hasPendingReconnect());
-        const QString line = QStringLiteral("The card list could not be read 3 times in a row (%1); "
-                                            "reconnecting stopped, retrying every 0.4 s")
-                                 .arg(cause);
-        QVERIFY2(m_logs->contains(line), qPrintable(m_logs->lines().join(QLatin1Char('\n'))));
+        const QStringList lines =
+            m_logs->lines().filter(QStringLiteral("The card list could not be read 3 times in a row ("));
+        QCOMPARE(lines.size(), 1);
+        const QString line = lines.first();
+        QVERIFY2(line.contains(QStringLiteral("(") + cause), qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral("; reconnecting stopped, retrying every 0.4 s")),
+                 qPrintable(line));
 
         // Still failing on the first slow retry: no second line, still shown, retried again.
         const int linksBefore = int(authsAt.size());
