@@ -82,8 +82,10 @@ private slots:
         status.update(S::connected, false, 0);
         status.setPullBlocked(true);
         QCOMPARE(stateText(status), QStringLiteral("unreadable"));
-        for (const Step &s : QList<Step>{{S::disconnected, false, 0}, {S::connecting, false, 0},
-                                         {S::connected, false, 0}, {S::disconnected, true, 1}}) {
+        for (const Step &s : QList<Step>{{S::disconnected, false, 0},
+                                         {S::connecting, false, 0},
+                                         {S::connected, false, 0},
+                                         {S::disconnected, true, 1}}) {
             status.update(s.status, s.pending, s.attempts);
             QCOMPARE(stateText(status), QStringLiteral("unreadable"));
         }
