@@ -1048,6 +1048,10 @@
         <source>kds_link_status_offline</source>
         <translation>Offline since %1</translation>
     </message>
+    <message id="kds_link_status_data_unreadable">
+        <source>kds_link_status_data_unreadable</source>
+        <translation>Main cashier data cannot be read</translation>
+    </message>
     <message id="kds_link_cards_may_be_stale">
         <source>kds_link_cards_may_be_stale</source>
         <translation>No link to the main cashier: the dishes may be out of date</translation>

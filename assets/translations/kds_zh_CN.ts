@@ -1048,6 +1048,10 @@
         <source>kds_link_status_offline</source>
         <translation>主收银已断开，自 %1</translation>
     </message>
+    <message id="kds_link_status_data_unreadable">
+        <source>kds_link_status_data_unreadable</source>
+        <translation>主收银数据无法读取</translation>
+    </message>
     <message id="kds_link_cards_may_be_stale">
         <source>kds_link_cards_may_be_stale</source>
         <translation>与主收银的连接已中断，菜品可能不是最新</translation>

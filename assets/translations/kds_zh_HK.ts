@@ -1048,6 +1048,10 @@
         <source>kds_link_status_offline</source>
         <translation>主收銀已斷開，自 %1</translation>
     </message>
+    <message id="kds_link_status_data_unreadable">
+        <source>kds_link_status_data_unreadable</source>
+        <translation>主收銀數據無法讀取</translation>
+    </message>
     <message id="kds_link_cards_may_be_stale">
         <source>kds_link_cards_may_be_stale</source>
         <translation>與主收銀的連接已中斷，菜品可能不是最新</translation>

@@ -25,6 +25,7 @@ AppCashierLink::AppCashierLink(CashierSession *session, CardSourceApplier *appli
     connect(session, &CashierSession::authRefused, this, &AppCashierLink::showLinkDialog);
     connect(session, &CashierSession::gaveUp, this,
             [this] { showLinkDialog(QStringLiteral("kds_main_cashier_login_tips")); });
+    connect(session, &CashierSession::authenticated, this, &AppCashierLink::closeLinkDialog);
     m_store->setPullLink(this);
 }
 
@@ -63,10 +64,26 @@ void AppCashierLink::onPushed(const CashierPush &push) {
 }
 
 void AppCashierLink::showLinkDialog(const QString &message) {
+    // Failed background attempts must not stack one dialog on the other.
+    if (m_linkDialogOpen) return;
+    m_linkDialogOpen = true;
     QPointer<AppCashierLink> self(this);
-    LoginDialogUtil::socketDiscountedDialog(message, [self](bool confirmed) {
-        if (!self || !confirmed) return;
+    const int id = LoginDialogUtil::socketDiscountedDialog(message, [self](bool confirmed) {
+        if (!self) return;
+        self->m_linkDialogOpen = false;
+        self->m_linkDialogId = 0;
+        if (!confirmed) return;
         self->m_session->disconnect();
         RouterHelper::replaceNamedWithoutContext();
     });
+    if (!m_linkDialogOpen) return; // already answered
+    m_linkDialogId = id;
+    if (id == 0) m_linkDialogOpen = false; // no screen shows it
+}
+
+void AppCashierLink::closeLinkDialog() {
+    if (!m_linkDialogOpen) return;
+    const int id = std::exchange(m_linkDialogId, 0);
+    m_linkDialogOpen = false;
+    DialogUtils::closeDialog(id);
 }

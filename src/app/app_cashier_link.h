@@ -15,8 +15,9 @@ struct CashierPush;
 // The program's side of the cashier link. It hands the session's answers and pushes to the card source
 // applier and the link's heartbeat to its minute refresh, serves the store's pulls and the gestures'
 // operations, and decides what the screens make of the link: a toast for a failed answer, an undone
-// finish and a lost link; the new-order announcement; and the dialog that leads back to the sign-in when
-// the link cannot be restored.
+// finish and a lost link; the new-order announcement; and the dialog that tells the link is down and leads
+// back to the sign-in. The link keeps healing behind that dialog; when the cashier answers again the dialog
+// closes by itself.
 class AppCashierLink : public QObject, public CardSourcePullLink, public DishStatusTransLink {
     Q_OBJECT
 public:
@@ -33,10 +34,13 @@ public:
 private:
     void onAnswered(const CashierAnswer &answer);
     void onPushed(const CashierPush &push);
-    // The link is gone for good until the user confirms; then back to the sign-in.
+    // The link is down; confirming leaves for the sign-in. One such dialog at a time.
     void showLinkDialog(const QString &message);
+    void closeLinkDialog();
 
     CashierSession *m_session;
     HomeCardSourceDataNotifier *m_store;
     std::function<bool()> m_newOrderReminders;
+    bool m_linkDialogOpen = false;
+    int m_linkDialogId = 0;
 };

@@ -136,7 +136,7 @@ void AppWiring::wireCashierLink() {
     m->cashierLink->setNewOrderRemindersSource(
         [providers] { return providers->newOrderRemindersProvider(); });
     m->linkStatus = new LinkStatus(&QDateTime::currentDateTime, this);
-    m->linkStatus->follow(m->cashier->client());
+    m->linkStatus->follow(m->cashier);
 }
 
 LinkStatus &AppWiring::linkStatus() const {

@@ -73,11 +73,12 @@ CashierSession &CashierSession::instance() {
 }
 
 CashierSession::CashierSession(WebSocketClient *client, QObject *parent)
-    : QObject(parent), m_client(client), m_requestTimer(new QTimer(this)) {
+    : QObject(parent), m_client(client), m_healer(new LinkHealer(this)), m_requestTimer(new QTimer(this)) {
     m_requestTimer->setSingleShot(true);
     QObject::connect(m_client, &WebSocketClient::messageReceived, this, &CashierSession::handleMessage);
     QObject::connect(m_client, &WebSocketClient::autoConnected, this, &CashierSession::onAutoConnected);
-    QObject::connect(m_client, &WebSocketClient::gaveUp, this, &CashierSession::gaveUp);
+    QObject::connect(m_client, &WebSocketClient::gaveUp, this, &CashierSession::onGaveUp);
+    QObject::connect(m_healer, &LinkHealer::attemptDue, this, &CashierSession::healAttempt);
 }
 
 // An automatic (re)connect authenticates by itself; what was pushed while the link was down is lost, so
@@ -85,9 +86,56 @@ CashierSession::CashierSession(WebSocketClient *client, QObject *parent)
 void CashierSession::onAutoConnected() {
     authenticate([this](const QString &reason) { emit authRefused(reason); },
                  [this] { pullKdsCardData(false); });
+    m_autoAuth = true;
+}
+
+// The background reconnects start before the program hears of it: a user who leaves for the sign-in at
+// once (disconnect) must find them stopped, not started after.
+void CashierSession::onGaveUp() {
+    heal(LinkHealer::Mode::backoff);
+    emit gaveUp();
+}
+
+void CashierSession::heal(LinkHealer::Mode mode) {
+    if (m_healer->mode() == mode)
+        m_healer->failed();
+    else
+        m_healer->start(mode);
+}
+
+// One background attempt: open the link ourselves (no quick reconnects of the client's own), then
+// authenticate as an automatic reconnect does. A good answer stops the healer; a failure arms the next.
+void CashierSession::healAttempt(int, bool logged) {
+    switch (m_client->status()) {
+    case SocketStatus::connected:
+        if (m_authenticated) m_healer->stop();
+        return; // an authentication is under way; its answer decides
+    case SocketStatus::connecting:
+    case SocketStatus::disconnecting:
+        m_healer->failed();
+        return;
+    case SocketStatus::disconnected:
+        break;
+    }
+    m_client->setQuietLog(!logged);
+    m_client->connect(false, [this](bool up) {
+        m_client->setQuietLog(false);
+        if (!m_healer->active()) return;
+        if (up)
+            onAutoConnected();
+        else
+            m_healer->failed();
+    });
+}
+
+bool CashierSession::closeLink() {
+    m_authenticated = false;
+    m_client->dispose();
+    return m_client->status() == SocketStatus::disconnected;
 }
 
 void CashierSession::connect(const QString &ip, int port, Done done) {
+    m_healer->stop();
     m_client->configure(ip, port);
     m_client->connect(false, [this, done = std::move(done)](bool) {
         if (done) done(m_client->status() == SocketStatus::connected);
@@ -95,8 +143,14 @@ void CashierSession::connect(const QString &ip, int port, Done done) {
 }
 
 bool CashierSession::disconnect() {
-    m_client->dispose();
-    return m_client->status() == SocketStatus::disconnected;
+    m_healer->stop();
+    if (m_pullGuard.tripped()) {
+        m_pullGuard.reset();
+        emit pullBlockedChanged();
+    } else {
+        m_pullGuard.reset();
+    }
+    return closeLink();
 }
 
 bool CashierSession::saveIpAndPort(const QString &ip) {
@@ -119,6 +173,7 @@ QString CashierSession::clientUuid() {
 void CashierSession::authenticate(AuthFailure failure, AuthSuccess success) {
     m_authFailure = std::move(failure);
     m_authSuccess = std::move(success);
+    m_autoAuth = false;
     if (!m_client) return;
     const LocalRepository &repository = LocalRepository::instance();
     m_client->sendJson(MessageType::auth,
@@ -126,7 +181,9 @@ void CashierSession::authenticate(AuthFailure failure, AuthSuccess success) {
 }
 
 void CashierSession::pullKdsCardData(bool isRefresh, Done done) {
-    sendRequest(pullRequest(), isRefresh, std::move(done));
+    // The refresh button's pulls are the cook's own and show their failures; the automatic ones are
+    // counted so that a failure that keeps coming back does not loop unseen.
+    sendRequest(pullRequest(), isRefresh, std::move(done), !isRefresh && m_authenticated);
 }
 
 void CashierSession::dishStatusTrans(const DishStatusTrans &operation, Done done) {
@@ -134,18 +191,19 @@ void CashierSession::dishStatusTrans(const DishStatusTrans &operation, Done done
                 std::move(done));
 }
 
-void CashierSession::sendRequest(const bj::object &content, bool refresh, Done done) {
+void CashierSession::sendRequest(const bj::object &content, bool refresh, Done done, bool counted) {
     if (m_pending) {
         if (done) done(false);
         return;
     }
     const quint64 id = m_nextRequest++;
-    m_pending = Pending{id, refresh, std::move(done)};
+    m_pending = Pending{id, refresh, counted, std::move(done)};
     m_refreshing = refresh;
     emit busyChanged();
     if (!m_client->sendJson(MessageType::request, content)) {
         // The client has logged the failure and dropped the link; this request ends here.
         finishRequest(id, false);
+        if (counted) pullFailed(QStringLiteral("the request could not be sent"));
         return;
     }
     if (!m_pending || m_pending->id != id) return; // already answered while sending
@@ -172,6 +230,8 @@ void CashierSession::finishRequest(quint64 id, bool result) {
 
 void CashierSession::onRequestTimeout(quint64 id) {
     if (!m_pending || m_pending->id != id) return;
+    // Not counted as a failure: an answer that is only late still fills the store, and the fresh pull is
+    // how a lost one is recovered.
     finishRequest(id, false);
     // Answers may have been lost: fetch the whole list again.
     pullKdsCardData(false);
@@ -205,15 +265,26 @@ void CashierSession::handleAuth(const bj::object &data) {
         auto success = std::move(m_authSuccess);
         m_authSuccess = nullptr;
         m_authFailure = nullptr;
+        m_autoAuth = false;
+        m_authenticated = true;
+        m_healer->stop();
         if (success) success();
         logLink(QStringLiteral("Auth successful. Client ID: ") + reply->clientId);
+        emit authenticated();
         return;
     }
-    if (!disconnect()) logLink(QStringLiteral("disconnected error:") + reply->reason, LogErrorType::normal);
+    // A refusal of a reconnect's authentication, or a late one on a link that had been good, must not take
+    // the kitchen offline for good: the link heals in the background. A sign-in's refusal is the caller's.
+    const bool late = m_authenticated && !m_authFailure && !m_authSuccess;
+    const bool heals = m_autoAuth || late;
+    if (!closeLink()) logLink(QStringLiteral("disconnected error:") + reply->reason, LogErrorType::normal);
+    if (heals) heal(m_pullGuard.tripped() ? LinkHealer::Mode::slow : LinkHealer::Mode::backoff);
     auto failure = std::move(m_authFailure);
     m_authFailure = nullptr;
     m_authSuccess = nullptr;
+    m_autoAuth = false;
     if (failure) failure(reply->reason);
+    if (late) emit authRefused(reply->reason);
     logLink(QStringLiteral("Auth failed. Client ID: ") + reply->clientId);
 }
 
@@ -224,10 +295,12 @@ void CashierSession::handleLinkError(const bj::object &data) {
         logLink(QStringLiteral("Error handling message: ") + error);
         return;
     }
+    m_authenticated = false;
     std::optional<Pending> pending = takePending(m_pending && m_pending->refresh);
     if (pending && pending->done) pending->done(false);
     emit linkLost(*text);
     logLink(QStringLiteral("socket error:") + *text, LogErrorType::kdsData);
+    if (pending && pending->counted) pullFailed(QStringLiteral("the link closed: ") + *text);
 }
 
 void CashierSession::handleResponse(const bj::object &data) {
@@ -242,6 +315,35 @@ void CashierSession::handleResponse(const bj::object &data) {
     if (answer) emit answered(*answer);
     logAnswer(api, data, answer.has_value(), error);
     if (pending && pending->done) pending->done(answer.has_value());
+    if (!pending || api != CashierApi::pullKdsCardData) return;
+    if (answer && answer->succeeded)
+        pullSucceeded();
+    else if (pending->counted)
+        pullFailed(answer ? QStringLiteral("the cashier refused it: ") + answer->retMsg
+                          : QStringLiteral("unreadable answer: ") + error);
+}
+
+void CashierSession::pullFailed(const QString &cause) {
+    const bool wasBlocked = m_pullGuard.tripped();
+    if (!m_pullGuard.failed(cause)) return;
+    if (!wasBlocked) {
+        logLink(
+            QStringLiteral("The card list could not be read %1 times in a row (%2); reconnecting stopped, "
+                           "retrying every %3 s")
+                .arg(PullFailureGuard::limit)
+                .arg(cause)
+                .arg(QString::number(m_healer->slowIntervalMs() / 1000.0)));
+        emit pullBlockedChanged();
+    }
+    // Reconnecting at once would only meet the same failure again.
+    closeLink();
+    m_healer->start(LinkHealer::Mode::slow);
+}
+
+void CashierSession::pullSucceeded() {
+    if (!m_pullGuard.succeeded()) return;
+    logLink(QStringLiteral("The card list can be read again"));
+    emit pullBlockedChanged();
 }
 
 // The one place where answers reach the log: every answer to the two requests, and every unreadable one.

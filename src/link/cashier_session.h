@@ -2,6 +2,8 @@
 
 #include "kitchen/cashier_answer.h"
 #include "kitchen/cashier_push.h"
+#include "link/link_healer.h"
+#include "link/pull_failure_guard.h"
 #include "link/web_socket_client.h"
 
 #include <QObject>
@@ -15,12 +17,18 @@ class QTimer;
 // with a time limit after which the card list is pulled afresh), and the main cashier's replies read once
 // into typed answers and pushes. It decides nothing about what they change or show: the card source
 // applier and the application listen to its signals.
+// It also keeps a link that was good from staying down: when the client's reconnects are spent or the
+// cashier refuses a link that had been authenticated, it reconnects in the background until the cashier
+// answers (authenticate, then pull). An automatic pull that fails the same way again and again stops the
+// reconnecting into that failure and is retried on a slow schedule.
 class CashierSession : public QObject {
     Q_OBJECT
     // True while a request waits for its answer; a second request is refused meanwhile.
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
     // Whether the request in flight (or the last one) is a refresh the user asked for.
     Q_PROPERTY(bool refreshing READ isRefreshing NOTIFY busyChanged)
+    // The card list cannot be read: the same automatic pull failed the same way several times in a row.
+    Q_PROPERTY(bool pullBlocked READ isPullBlocked NOTIFY pullBlockedChanged)
 public:
     using Done = std::function<void(bool)>;
     using AuthFailure = std::function<void(const QString &reason)>;
@@ -39,6 +47,7 @@ public:
     // Opens the link without authentication or automatic reconnects; `done` gets whether it is up.
     void connect(const QString &ip, int port = 9999, Done done = {});
     void authenticate(AuthFailure failure, AuthSuccess success);
+    // Ends the link on purpose: no reconnect in the background either.
     bool disconnect();
 
     bool saveIpAndPort(const QString &ip);
@@ -53,6 +62,10 @@ public:
     bool isRefreshing() const { return m_refreshing; }
     void setRequestTimeoutMs(int ms) { m_requestTimeoutMs = ms; }
 
+    // The background reconnects (tests shrink their timing).
+    LinkHealer *healer() const { return m_healer; }
+    bool isPullBlocked() const { return m_pullGuard.tripped(); }
+
     // The entry of the client's message stream; public so that tests can feed it.
     void handleMessage(const boost::json::object &message);
 
@@ -66,16 +79,20 @@ signals:
     void linkLost(const QString &error);
     // An automatic (re)connect was refused by the main cashier, with its reason.
     void authRefused(const QString &reason);
-    // The reconnect attempts are spent: the link stays down until it is connected again.
+    // The reconnect attempts are spent: the link is reconnected in the background from now on.
     void gaveUp();
+    // The main cashier accepted the authentication (a sign-in's, a reconnect's or a background one's).
+    void authenticated();
+    void pullBlockedChanged();
 
 private:
     struct Pending {
         quint64 id = 0;
         bool refresh = false;
+        bool counted = false; // an automatic pull on an authenticated link: its outcome is counted
         Done done;
     };
-    void sendRequest(const boost::json::object &content, bool refresh, Done done);
+    void sendRequest(const boost::json::object &content, bool refresh, Done done, bool counted = false);
     // Takes the pending request out (the session is no longer busy); `refreshing` tells what the overlay
     // showed for it.
     std::optional<Pending> takePending(bool refreshing);
@@ -83,6 +100,15 @@ private:
     void finishRequest(quint64 id, bool result);
     void onRequestTimeout(quint64 id);
     void onAutoConnected();
+    void onGaveUp();
+    // Starts the background reconnects, or arms their next attempt when they already run.
+    void heal(LinkHealer::Mode mode);
+    void healAttempt(int attempt, bool logged);
+    // Closes the link without reconnecting; false when the client is not disconnected afterwards.
+    bool closeLink();
+    // The outcome of an automatic pull on an authenticated link.
+    void pullFailed(const QString &cause);
+    void pullSucceeded();
     void handleAuth(const boost::json::object &data);
     void handleLinkError(const boost::json::object &data);
     void handleResponse(const boost::json::object &data);
@@ -94,6 +120,10 @@ private:
     std::function<QString()> m_userName;
     AuthFailure m_authFailure;
     AuthSuccess m_authSuccess;
+    bool m_autoAuth = false;      // the callbacks above are the session's own (a reconnect's)
+    bool m_authenticated = false; // the cashier accepted this link
+    LinkHealer *m_healer;
+    PullFailureGuard m_pullGuard;
     std::optional<Pending> m_pending;
     bool m_refreshing = false;
     quint64 m_nextRequest = 1;

@@ -1,5 +1,7 @@
 #include "link/link_status.h"
 
+#include "link/cashier_session.h"
+
 LinkStatus::LinkStatus(Clock clock, QObject *parent)
     : QObject(parent), m_clock(std::move(clock)), m_downSince(m_clock()) {}
 
@@ -12,9 +14,27 @@ void LinkStatus::follow(WebSocketClient *client) {
     refresh();
 }
 
+void LinkStatus::follow(CashierSession *session) {
+    follow(session->client());
+    connect(session, &CashierSession::pullBlockedChanged, this,
+            [this, session] { setPullBlocked(session->isPullBlocked()); });
+    setPullBlocked(session->isPullBlocked());
+}
+
+void LinkStatus::setPullBlocked(bool blocked) {
+    if (blocked == m_pullBlocked) return;
+    m_pullBlocked = blocked;
+    update(m_status, m_reconnectPending, m_reconnectAttempts);
+}
+
 void LinkStatus::update(SocketStatus status, bool reconnectPending, int reconnectAttempts) {
+    m_status = status;
+    m_reconnectPending = reconnectPending;
+    m_reconnectAttempts = reconnectAttempts;
     State next = State::offline;
-    if (status == SocketStatus::connected)
+    if (m_pullBlocked)
+        next = State::unreadable;
+    else if (status == SocketStatus::connected)
         next = State::linked;
     else if (status == SocketStatus::connecting || reconnectPending)
         next = State::connecting;

@@ -6,13 +6,16 @@
 #include <QObject>
 #include <functional>
 
+class CashierSession;
+
 // What the kitchen must always see of the link to the main cashier: linked, (re)connecting with the
-// attempt, or offline since when. It follows the client's own status and reconnect schedule, never a
-// probe of its own.
+// attempt, offline since when, or linked in name only because the cashier's card list cannot be read. It
+// follows the client's own status and reconnect schedule and the session's pull outcome, never a probe of
+// its own.
 class LinkStatus : public QObject {
     Q_OBJECT
 public:
-    enum class State { linked, connecting, offline };
+    enum class State { linked, connecting, offline, unreadable };
     using Clock = std::function<QDateTime()>;
 
     // Offline since construction until the first link.
@@ -20,8 +23,12 @@ public:
 
     // Follows `client` from now on.
     void follow(WebSocketClient *client);
+    // Follows the session's client and whether its card list can be read.
+    void follow(CashierSession *session);
     // The client's situation; follow() calls it on every change.
     void update(SocketStatus status, bool reconnectPending, int reconnectAttempts);
+    // The same automatic pull keeps failing: shown above whatever the socket does meanwhile.
+    void setPullBlocked(bool blocked);
 
     State state() const { return m_state; }
     // The scheduled attempt being waited for or opened (1..3); 0 for a first or manual connect.
@@ -36,5 +43,9 @@ private:
     Clock m_clock;
     State m_state = State::offline;
     int m_attempt = 0;
+    bool m_pullBlocked = false;
+    SocketStatus m_status = SocketStatus::disconnected;
+    bool m_reconnectPending = false;
+    int m_reconnectAttempts = 0;
     QDateTime m_downSince;
 };

@@ -50,6 +50,7 @@ WebSocketClient::~WebSocketClient() {
 }
 
 void WebSocketClient::log(const QString &text) const {
+    if (m_quietLog) return;
     LogWork::instance().writeLog(text, LogErrorType::socketConnect);
 }
 

@@ -55,6 +55,8 @@ public:
     Timing timing() const { return m_timing; }
     // Larger incoming messages (whole or fragmented) are refused unassembled and the link is closed (logged).
     void setMaxFrameBytes(qsizetype bytes);
+    // While set, the client writes no log lines: background reconnects log one attempt a minute.
+    void setQuietLog(bool quiet) { m_quietLog = quiet; }
 
     // Reconnect delay of attempt n (from 1); below 1 gives 0.
     static int reconnectDelayUnits(int attempt);
@@ -110,4 +112,5 @@ private:
     qsizetype m_maxFrameBytes = defaultMaxFrameBytes;
     std::function<void(bool)> m_openDone;
     quint64 m_attemptSerial = 0; // tells stale completions of an earlier open apart
+    bool m_quietLog = false;
 };

@@ -371,6 +371,29 @@ class World:
         with open(self.sim_log_path, encoding="utf-8", errors="replace") as f:
             return f.read()
 
+    def stop_simulator(self):
+        """Ends the simulator (a main cashier switched off); restart_simulator brings it back."""
+        if self.sim_proc.poll() is None:
+            self.sim_proc.terminate()
+            try:
+                self.sim_proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.sim_proc.kill()
+                self.sim_proc.wait(5)
+
+    def restart_simulator(self):
+        """Starts the simulator again on the same cashier address (a main cashier back after a restart)."""
+        self.stop_simulator()
+        tls_dir = os.path.dirname(self.paths.ca_file) if self.cloud_trusted else os.path.join(self.home, "sim-tls")
+        log_name = "kds-sim-restarted"
+        log_path = os.path.join(self.artifacts, log_name + ".log")
+        proc = self._spawn("kds-sim", [self.paths.sim, "--ws", "%s:%d" % (self.cashier_host, CASHIER_PORT),
+                                       "--https", "127.0.0.1:0", "--tls-dir", tls_dir, *self.sim_args],
+                           log_name=log_name)
+        if not wait_for(lambda: _listening(log_path, proc), 20, "the restarted kds-sim to listen", self):
+            raise StepFailed("the restarted kds-sim could not listen on %s:%d" % (self.cashier_host, CASHIER_PORT))
+        self.sim_proc, self.sim_log_path = proc, log_path
+
     def signal_simulator(self, signum):
         """SIGUSR1: the simulator pushes a new order now; SIGUSR2: a returned dish."""
         self.sim_proc.send_signal(signum)

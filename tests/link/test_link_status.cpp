@@ -21,6 +21,8 @@ QString stateText(const LinkStatus &s) {
         return QStringLiteral("connecting %1").arg(s.attempt());
     case LinkStatus::State::offline:
         return QStringLiteral("offline %1").arg(s.downSince().toString(QStringLiteral("HH:mm")));
+    case LinkStatus::State::unreadable:
+        return QStringLiteral("unreadable");
     }
     return {};
 }
@@ -69,6 +71,32 @@ private slots:
             status.update(s.status, s.pending, s.attempts);
         }
         QCOMPARE(stateText(status), expected);
+    }
+
+    // While the cashier's card list cannot be read the status says so, whatever the socket does; once it
+    // can be read again the socket's own state shows.
+    void pullBlockedWinsOverTheSocket() {
+        using S = SocketStatus;
+        QDateTime now = kStart;
+        LinkStatus status([&] { return now; });
+        status.update(S::connected, false, 0);
+        status.setPullBlocked(true);
+        QCOMPARE(stateText(status), QStringLiteral("unreadable"));
+        for (const Step &s : QList<Step>{{S::disconnected, false, 0},
+                                         {S::connecting, false, 0},
+                                         {S::connected, false, 0},
+                                         {S::disconnected, true, 1}}) {
+            status.update(s.status, s.pending, s.attempts);
+            QCOMPARE(stateText(status), QStringLiteral("unreadable"));
+        }
+        status.update(S::connected, false, 0);
+        status.setPullBlocked(false);
+        QCOMPARE(stateText(status), QStringLiteral("linked"));
+        status.setPullBlocked(true);
+        now = now.addSecs(120);
+        status.update(S::disconnected, false, 0);
+        status.setPullBlocked(false);
+        QCOMPARE(stateText(status), QStringLiteral("offline 11:00"));
     }
 
     // Against a real peer: a drop shows the retry within its delay and the reconnect shows linked again;

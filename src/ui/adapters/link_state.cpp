@@ -19,7 +19,8 @@ bool LinkState::linked() const {
 }
 
 bool LinkState::offline() const {
-    return m_status->state() == LinkStatus::State::offline;
+    return m_status->state() == LinkStatus::State::offline ||
+           m_status->state() == LinkStatus::State::unreadable;
 }
 
 QString LinkState::textKey() const {
@@ -31,6 +32,8 @@ QString LinkState::textKey() const {
                                        : QStringLiteral("kds_link_status_connecting");
     case LinkStatus::State::offline:
         return QStringLiteral("kds_link_status_offline");
+    case LinkStatus::State::unreadable:
+        return QStringLiteral("kds_link_status_data_unreadable");
     }
     return {};
 }

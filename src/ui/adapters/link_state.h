@@ -7,7 +7,8 @@
 class LinkStatus;
 
 // The cashier link's status for the home screen's top bar: linked (quiet), reconnecting with the
-// attempt, or offline since a time. The text is a key with its arguments, translated where it is shown.
+// attempt, offline since a time, or the cashier's data unreadable. The text is a key with its arguments,
+// translated where it is shown.
 class LinkState : public QObject {
     Q_OBJECT
     QML_ELEMENT

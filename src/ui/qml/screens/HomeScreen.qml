@@ -63,6 +63,8 @@ RoutePage {
             height: parent.height - topView.height - Theme.h(56) - staleStrip.height
             cards: HomeState.cards
             cardTemplate: HomeState.cardTemplate
+            // Dimmed, not hidden, while the link is down: the cook keeps working from the last known board.
+            opacity: LinkState.linked ? 1 : 0.6
 
             // One dish of the all-day panel is shown: a tap here shows every card again.
             Rectangle {
