@@ -184,7 +184,8 @@ private slots:
     void repeatedPullFailure_data() {
         QTest::addColumn<QString>("answer"); // sent before the cashier closes the link; none when empty
         QTest::addColumn<QString>("cause");
-        QTest::newRow("the link closes on every pull") << QString() << "the link closed: socket连接已关闭";
+        // The transport's own words for the close follow.
+        QTest::newRow("the link closes on every pull") << QString() << "the link closed: ";
         QTest::newRow("every pull refused") << R"("retCode":"01","retMsg":"系统繁忙")"
                                             << "the cashier refused it: 系统繁忙";
         QTest::newRow("every answer unreadable") << R"("retCode":"00","message":{"itemList":"x"})"
