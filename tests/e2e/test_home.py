@@ -132,6 +132,8 @@ class HomeTest(E2ETestCase):
         ui.press(ui.find("push button", starts_with_key("kds_card_timer_dialog_button_cancel_title"), root=panel))
         ui.wait_until(lambda: self.operations()[-1][0] == "5", "the recover to cooking")
         ui.wait_until(lambda: name in self.card_names(ui), "the card %r to come back" % name)
+        # The grid just moved: a tap takes once the cards have been in view for half a second.
+        time.sleep(0.6)
 
         # A card of three units or more: the bottom bar asks how many; 2 moves exactly 2.
         def units(c):
