@@ -201,7 +201,15 @@ void CardDialogBridge::showRefundDialog(const MqttKdsContent &content) {
     QStringList rows;
     for (const auto &line : content.pushDTOList().value_or(QList<PushDTOList>{}))
         rows << refundRowText(line);
-    emit refundRequested(refundTableText(content), rows);
+    m_refunds.append({refundTableText(content), rows});
+    emit refundNoticeChanged();
+}
+
+void CardDialogBridge::acknowledgeRefund() {
+    if (m_refunds.isEmpty()) return;
+    m_refunds.removeFirst();
+    m_refundsAcknowledged = m_refunds.isEmpty() ? 0 : m_refundsAcknowledged + 1;
+    emit refundNoticeChanged();
 }
 
 void CardDialogBridge::answerNumber(int requestId, int number) {

@@ -23,6 +23,14 @@ class CardDialogBridge : public QObject, public HomeDialogUtil {
     Q_PROPERTY(CardCountDownTimerModel *countDownNotice READ countDownNotice NOTIFY countDownNoticeChanged)
     // The open merge detail dialog, null while none is open.
     Q_PROPERTY(CardMergeDetail *mergeDetail READ mergeDetail NOTIFY mergeDetailChanged)
+    // The refund notices, one at a time in the order they came: every one stays until it is acknowledged,
+    // so that a burst of refunds cannot hide a returned dish. `refundShown` is false when none waits;
+    // `refundPosition` of `refundCount` counts the notices of the current run (1 of 3, 2 of 3...).
+    Q_PROPERTY(bool refundShown READ refundShown NOTIFY refundNoticeChanged)
+    Q_PROPERTY(QString refundTableText READ refundTableText NOTIFY refundNoticeChanged)
+    Q_PROPERTY(QStringList refundRows READ refundRows NOTIFY refundNoticeChanged)
+    Q_PROPERTY(int refundPosition READ refundPosition NOTIFY refundNoticeChanged)
+    Q_PROPERTY(int refundCount READ refundCount NOTIFY refundNoticeChanged)
 public:
     explicit CardDialogBridge(QObject *parent = nullptr);
 
@@ -55,6 +63,14 @@ public:
     CardMergeDetail *mergeDetail() const { return m_merge; }
     int pendingRequests() const { return int(m_pending.size()); }
 
+    bool refundShown() const { return !m_refunds.isEmpty(); }
+    QString refundTableText() const { return refundShown() ? m_refunds.first().tableText : QString(); }
+    QStringList refundRows() const { return refundShown() ? m_refunds.first().rows : QStringList(); }
+    int refundPosition() const { return refundShown() ? m_refundsAcknowledged + 1 : 0; }
+    int refundCount() const { return refundShown() ? m_refundsAcknowledged + int(m_refunds.size()) : 0; }
+    // The shown refund notice was seen: the next one (if any) takes its place.
+    Q_INVOKABLE void acknowledgeRefund();
+
     // Answers from the screen. A number below 0 means the dialog closed without a choice.
     Q_INVOKABLE void answerNumber(int requestId, int number);
     Q_INVOKABLE void answerConfirm(int requestId, bool confirmed);
@@ -74,7 +90,7 @@ signals:
     void mergeDetailChanged();
     // A dialog closed from this side (its press went through, or its card is gone).
     void dialogClosed(int requestId);
-    void refundRequested(const QString &tableText, const QStringList &rows);
+    void refundNoticeChanged();
     void countDownNoticeChanged();
 
 private:
@@ -96,4 +112,10 @@ private:
     int m_mergeId = 0;
     QPointer<CardMergeDetail> m_merge;
     KdsCard m_finishedMergeLines; // what the merge dialog showed when its finish-all went through
+    struct RefundNotice {
+        QString tableText;
+        QStringList rows;
+    };
+    QList<RefundNotice> m_refunds; // the shown one first
+    int m_refundsAcknowledged = 0; // since the queue was last empty
 };

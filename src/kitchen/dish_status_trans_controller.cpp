@@ -171,6 +171,14 @@ void DishStatusTransController::finishForward(const QList<ItemList> &entries) {
     if (const std::optional<Op> op = m_inputs.dishStatusType({})) dishStatusTrans(entries, *op);
 }
 
+QString DishStatusTransController::recoverDishName(const ItemList &entry) {
+    const QString dish = entry.spuName().value_or(QString());
+    const QString variant = entry.skuName().value_or(QString());
+    if (dish.isEmpty()) return variant;
+    if (variant.isEmpty() || variant == dish) return dish;
+    return dish + QLatin1Char('(') + variant + QLatin1Char(')');
+}
+
 void DishStatusTransController::finishedTap(const QList<ItemList> &card) {
     const ItemList &first = card.first();
     const QStringList stages = decodeStages(first.lifeCycle());
@@ -181,7 +189,7 @@ void DishStatusTransController::finishedTap(const QList<ItemList> &card) {
         return;
     }
     const DialogText message{QStringLiteral("kds_card_dish_recover_content"),
-                             {first.skuName().value_or(QString()), translated(recoverStageKey(*op))}};
+                             {recoverDishName(first), translated(recoverStageKey(*op))}};
     QPointer<DishStatusTransController> self(this);
     m_dialogs->showCardDishRecoverDialog(message, [self, card, op, stages](bool confirmed) {
         if (self && confirmed) self->dishStatusTrans(card, *op, stages);

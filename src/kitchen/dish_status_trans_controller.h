@@ -63,6 +63,9 @@ public:
     static QStringList decodeStages(const std::optional<QString> &lifeCycle);
     // One request item per line, in the order the lines first appear: itemId, optNum, lifeCycle, version.
     static QList<DishStatusTransItem> requestItems(const QList<ItemList> &entries);
+    // The dish the recover confirmation names: the dish as its card shows it, with the variant in
+    // brackets when there is one (a variant alone, "中辣", does not say which dish comes back).
+    static QString recoverDishName(const ItemList &entry);
 
 private:
     void unfinishedTap(const QList<ItemList> &card, KdsCardTapAreaType area, int totalGoodsNum);

@@ -186,6 +186,48 @@ private slots:
         QCOMPARE(m_link.sent.size(), 1);
         QVERIFY(m_dialogs->mergeDetail());
     }
+
+    // Three refunds in a burst: each notice stays until it is acknowledged, in the order they came,
+    // every returned dish named; a refund arriving meanwhile joins the end of the queue.
+    void refundNoticesQueueInArrivalOrder() {
+        const auto refund = [](const char *table, const char *dish) {
+            const std::optional<MqttKdsContent> content = MqttKdsContent::fromJsonText(
+                QStringLiteral(R"({"optType":"7","pushDTOList":[{"itemId":"1","spuName":"%1","optNum":1,)"
+                               R"("unitName":"份","orderSource":"1","tableDesc":"%2"}]})")
+                    .arg(QString::fromUtf8(dish), QString::fromUtf8(table))
+                    .toStdString());
+            return content.value_or(MqttKdsContent());
+        };
+        QSignalSpy changed(m_dialogs.get(), &CardDialogBridge::refundNoticeChanged);
+        QVERIFY(!m_dialogs->refundShown());
+        m_dialogs->showRefundDialog(refund("A1", "鱼香肉丝"));
+        m_dialogs->showRefundDialog(refund("A2", "宫保鸡丁"));
+        m_dialogs->showRefundDialog(refund("A3", "酸辣汤"));
+        QCOMPARE(changed.size(), 3);
+
+        const auto shown = [&] {
+            return QStringList{
+                m_dialogs->refundTableText(), m_dialogs->refundRows().join(QLatin1Char('|')),
+                QStringLiteral("%1/%2").arg(m_dialogs->refundPosition()).arg(m_dialogs->refundCount())};
+        };
+        QCOMPARE(shown(), (QStringList{"A1", "鱼香肉丝 x1份", "1/3"}));
+        m_dialogs->acknowledgeRefund();
+        QCOMPARE(shown(), (QStringList{"A2", "宫保鸡丁 x1份", "2/3"}));
+        m_dialogs->showRefundDialog(refund("B1", "米饭"));
+        QCOMPARE(shown(), (QStringList{"A2", "宫保鸡丁 x1份", "2/4"}));
+        m_dialogs->acknowledgeRefund();
+        QCOMPARE(shown(), (QStringList{"A3", "酸辣汤 x1份", "3/4"}));
+        m_dialogs->acknowledgeRefund();
+        QCOMPARE(shown(), (QStringList{"B1", "米饭 x1份", "4/4"}));
+        m_dialogs->acknowledgeRefund();
+        QVERIFY(!m_dialogs->refundShown());
+        m_dialogs->acknowledgeRefund(); // nothing left: a stray press changes nothing
+        QVERIFY(!m_dialogs->refundShown());
+
+        // The next burst counts from one again.
+        m_dialogs->showRefundDialog(refund("C1", "米饭"));
+        QCOMPARE(shown(), (QStringList{"C1", "米饭 x1份", "1/1"}));
+    }
 };
 
 QTEST_MAIN(TestCardDialogs)

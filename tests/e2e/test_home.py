@@ -8,6 +8,7 @@ import os
 import re
 import signal
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -131,6 +132,8 @@ class HomeTest(E2ETestCase):
         ui.press(ui.find("push button", starts_with_key("kds_card_timer_dialog_button_cancel_title"), root=panel))
         ui.wait_until(lambda: self.operations()[-1][0] == "5", "the recover to cooking")
         ui.wait_until(lambda: name in self.card_names(ui), "the card %r to come back" % name)
+        # The grid just moved: a tap takes once the cards have been in view for half a second.
+        time.sleep(0.6)
 
         # A card of three units or more: the bottom bar asks how many; 2 moves exactly 2.
         def units(c):
@@ -145,6 +148,32 @@ class HomeTest(E2ETestCase):
         ui.wait_until(lambda: len(self.operations()) > count, "the partial finish")
         op, _, _, moved = self.operations()[-1]
         self.assertEqual((op, float(moved)), ("2", 2.0))
+
+    def test_a_double_tap_finishes_one_card_and_its_undo_stays(self):
+        ui = self.home()
+        ui.wait_until(lambda: len(self.cards(ui)) > 1, "two cards in the grid")
+        # A workable card with a card after it, which slides into its place when it is finished.
+        cards, names = self.cards(ui), self.card_names(ui)
+        index = next(i for i, c in enumerate(cards[:-1]) if names.count(c.name) == 1
+                     and t("kds_wait_dish_waiting_tips") not in self.card_labels(ui, c))
+        name, next_name = names[index], names[index + 1]
+        middle, _ = self.buttons(ui, cards[index])
+        x, y, width, height = ui.extents(middle)
+        count = len(self.operations())
+        # Two taps 250 ms apart on one place, as a hurried cook's finger (or a bouncing key) gives them.
+        self.world.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                        "click", "1", "sleep", "0.25", "click", "1"])
+        ui.wait_until(lambda: len(self.operations()) > count, "the finish to reach the simulator")
+        ui.wait_until(lambda: name not in self.card_names(ui), "the finished card to leave")
+        # Long enough for a second finish to have reached the simulator and come back.
+        time.sleep(1.5)
+        self.assertEqual(len(self.operations()), count + 1, self.operations()[count:])
+        self.assertIn(next_name, self.card_names(ui), "the card that slid in was finished too")
+        # The undo panel is the first finish's, and it brings that card back.
+        panel = ui.find("alert", t("kds_card_timer_dialog_cooking_finish_title"))
+        ui.press(ui.find("push button", starts_with_key("kds_card_timer_dialog_button_cancel_title"), root=panel))
+        ui.wait_until(lambda: self.operations()[-1][0] == "5", "the recover to cooking")
+        ui.wait_until(lambda: name in self.card_names(ui), "the card %r to come back" % name)
 
     def test_pushed_orders_and_refunds_show_and_logout_signs_out(self):
         ui = self.home()

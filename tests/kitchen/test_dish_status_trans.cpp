@@ -237,6 +237,39 @@ private slots:
         QCOMPARE(link.sent.first().second, operation);
     }
 
+    void recoverDishName_data() {
+        QTest::addColumn<QString>("spu");
+        QTest::addColumn<QString>("sku");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a variant of the dish") << "宫保鸡丁"
+                                               << "中辣"
+                                               << "宫保鸡丁(中辣)";
+        QTest::newRow("the variant is the dish") << "宫保鸡丁"
+                                                 << "宫保鸡丁"
+                                                 << "宫保鸡丁";
+        QTest::newRow("no variant") << "宫保鸡丁"
+                                    << ""
+                                    << "宫保鸡丁";
+        QTest::newRow("only a variant") << ""
+                                        << "宫保鸡丁"
+                                        << "宫保鸡丁";
+    }
+    void recoverDishName() {
+        QFETCH(QString, spu);
+        QFETCH(QString, sku);
+        QFETCH(QString, named);
+        ItemList::Changes c;
+        if (!spu.isEmpty()) c.spuName = spu;
+        if (!sku.isEmpty()) c.skuName = sku;
+        QCOMPARE(DishStatusTransController::recoverDishName(ItemList().copyWith(c)), named);
+        // The recover confirmation names it so.
+        statusType = [](const QStringList &) -> std::optional<Op> { return Op::recoverToCooking; };
+        controller->cardDifferentAreaTap(
+            {ItemList().copyWith(c).copyWith({.itemId = "9", .lifeCycle = "[\"1\",\"2\"]"})},
+            KdsCardTapAreaType::middle, true, 1);
+        QCOMPARE(dialogs.text.args.value(0), named);
+    }
+
     void recoverChecks_data() {
         QTest::addColumn<Op>("operation");
         QTest::addColumn<QString>("lifeCycle");

@@ -19,6 +19,8 @@
 #include "ui/adapters/home_state.h"
 #include "ui/adapters/qml_instances.h"
 
+#include "ui/adapters/card_gestures.h"
+#include "ui/models/home_card_model.h"
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -27,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
+
 #include <QtTest>
 #include <boost/json/serialize.hpp>
 
@@ -164,6 +167,11 @@ class TestHomeKeys : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // These keys are a cook's deliberate presses: a clock a second further on at every read keeps the
+        // cards' double-tap guard out of the way (its rule has its own tests).
+        HomeCardModel::setTapClock([now = qint64(0)]() mutable { return now += 1000; });
+        // The operations go to a recording link, not the cashier session.
+        CardGestures::setRequestInFlightSource([] { return false; });
         FileUtils::instance().setSupportDirOverride(m_support.path());
         LocalizationService::instance().setStorePathOverride(m_support.path() +
                                                              QStringLiteral("/localization.ini"));

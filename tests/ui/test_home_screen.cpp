@@ -12,7 +12,9 @@
 #include "link/cashier_messages.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
+#include "ui/adapters/card_gestures.h"
 #include "ui/adapters/qml_instances.h"
+#include "ui/models/home_card_model.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -89,6 +91,10 @@ class TestHomeScreen : public QObject {
     CardDialogBridge m_dialogs;
     std::unique_ptr<DishStatusTransController> m_gestures;
     std::unique_ptr<CardCountDownNotices> m_notices;
+    // The clock of the cards' tap guard: a second further on at every read (deliberate taps), unless a
+    // test holds it to set the times itself.
+    qint64 m_tapNow = 0;
+    bool m_tapClockHeld = false;
 
     static QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)> &match) {
         return ScreenTest::find(root, match);
@@ -202,6 +208,9 @@ private slots:
         LocalizationService::instance().init();
         LocalizationService::instance().setScreenAvailable(true);
         g_previous = qInstallMessageHandler(collect);
+        HomeCardModel::setTapClock([this] { return m_tapClockHeld ? m_tapNow : (m_tapNow += 1000); });
+        // The operations go to a recording link, which answers at once, not to the cashier session.
+        CardGestures::setRequestInFlightSource([] { return false; });
 
         providers().homeCardData()->setClock([] { return kNow; });
         providers().sideGoodsSetUp()->changeAppliedModel(sideConfig(QStringLiteral("2")));
@@ -234,7 +243,10 @@ private slots:
         qInstallMessageHandler(g_previous);
     }
 
-    void init() { m_link.sent.clear(); }
+    void init() {
+        m_link.sent.clear();
+        m_tapNow += 10'000;
+    }
 
     void theGridShowsTheCardsWithTheirFaces() {
         QTRY_VERIFY(card(QStringLiteral("宫保鸡丁")));
@@ -288,6 +300,44 @@ private slots:
         QCOMPARE(
             m_link.sent.first().items,
             std::string("[{\"itemId\":\"2\",\"optNum\":1E0,\"lifeCycle\":\"[\\\"1\\\"]\",\"version\":1}]"));
+    }
+
+    // A second tap 250 ms after the first, when the first card has already gone and the next one slid into
+    // its place, finishes nothing; the card that slid in takes a tap once it has been in view a moment.
+    void aDoubleTapFinishesOneCard() {
+        QQuickItem *grid = named(QStringLiteral("cardGrid"));
+        QTRY_VERIFY(grid->property("count").toInt() > 2);
+        m_tapClockHeld = true;
+        const auto firstMiddle = [&] {
+            QQuickItem *first = find(grid, [](QQuickItem *i) {
+                return i->property("cardOpacity").isValid() && i->property("index").toInt() == 0;
+            });
+            return first ? part(first, QStringLiteral("cardMiddle")) : nullptr;
+        };
+        auto *model = qvariant_cast<HomeCardModel *>(grid->property("model"));
+        QVERIFY(model);
+        const QString firstId = model->card(0).first().itemId().value_or(QString());
+        const QString firstName = model->card(0).first().spuName().value_or(QString());
+        click(firstMiddle());
+        QTRY_COMPARE(m_link.sent.size(), 1);
+        // The answer comes 120 ms later and takes the card off the grid.
+        m_tapNow += 120;
+        feedCards({firstId});
+        QTRY_VERIFY(card(firstName) == nullptr);
+        m_tapNow += 130;
+        click(firstMiddle());
+        QTest::qWait(50);
+        QCOMPARE(m_link.sent.size(), 1);
+        // Half a second after it slid in, the new first card is the cook's to tap.
+        m_tapNow += 500;
+        click(firstMiddle());
+        // It acts: a finish, or the number dialog of a card of several units.
+        QTRY_VERIFY(m_link.sent.size() == 2 || named(QStringLiteral("numField")));
+        if (m_link.sent.size() == 2) QVERIFY(m_link.sent.at(1).items != m_link.sent.at(0).items);
+        if (named(QStringLiteral("numField"))) QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!named(QStringLiteral("numField")));
+        m_tapClockHeld = false;
+        feedCards();
     }
 
     void aPendingCallCardSendsNothing() {
@@ -356,6 +406,73 @@ private slots:
         screenshot(QStringLiteral("refund_dialog.png"));
         click(named(QStringLiteral("refundOk")));
         QTRY_VERIFY(!named(QStringLiteral("refundOk")));
+    }
+
+    // Three refunds in a burst: three notices, one after the other, each with its dish, "1/3" to "3/3".
+    void refundNoticesQueueUp() {
+        for (const char *dish : {"鱼香肉丝", "宫保鸡丁", "酸辣汤"}) {
+            const auto content = MqttKdsContent::fromJsonText(
+                QStringLiteral(R"({"optType":"7","pushDTOList":[{"itemId":"1","spuName":"%1","optNum":1,)"
+                               R"("unitName":"份","orderSource":"1","tableDesc":"A1"}]})")
+                    .arg(QString::fromUtf8(dish))
+                    .toStdString());
+            QVERIFY(content);
+            m_dialogs.showRefundDialog(*content);
+        }
+        int position = 0;
+        for (const char *dish : {"鱼香肉丝", "宫保鸡丁", "酸辣汤"}) {
+            ++position;
+            QQuickItem *rows = nullptr;
+            QTRY_VERIFY((rows = named(QStringLiteral("refundRows"))) && rows->property("count").toInt() == 1);
+            QTRY_VERIFY(find(rows, [&](QQuickItem *i) {
+                return i->property("modelData").toString().startsWith(QString::fromUtf8(dish));
+            }));
+            QCOMPARE(named(QStringLiteral("refundPosition"))->property("text").toString(),
+                     QStringLiteral("%1/3").arg(position));
+            if (position == 2) screenshot(QStringLiteral("refund_dialog_queue.png"));
+            // The second is dismissed with Escape, the others with "I know".
+            if (position == 2)
+                QTest::keyClick(m_window, Qt::Key_Escape);
+            else
+                click(named(QStringLiteral("refundOk")));
+        }
+        QTRY_VERIFY(!named(QStringLiteral("refundOk")));
+        QVERIFY(!m_dialogs.refundShown());
+    }
+
+    // A toast raised inside a dialog is drawn above the dialog's barrier: its white text stays white.
+    void aToastShowsAboveADialogsBarrier() {
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("toastBox")), 6000); // an earlier toast
+        QQuickItem *fish = card(QStringLiteral("鱼香肉丝"));
+        QVERIFY(fish);
+        click(part(fish, QStringLiteral("cardBottom")));
+        QTRY_VERIFY(named(QStringLiteral("numField")));
+        QTest::keyClick(m_window, Qt::Key_9); // over the maximum of 3: refused with a toast
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = named(QStringLiteral("toastText"))) &&
+                    named(QStringLiteral("toastBox"))->opacity() >= 1.0);
+        QVERIFY(text->property("text").toString().contains(QLatin1Char('3')));
+        QTest::qWait(50);
+        const QImage picture = m_window->grabWindow();
+        const QRect box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toRect();
+        int brightest = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (picture.rect().contains(x, y)) brightest = qMax(brightest, qGray(picture.pixel(x, y)));
+        screenshot(QStringLiteral("toast_over_number_dialog.png"));
+        QVERIFY2(brightest >= 0xE0, qPrintable(QStringLiteral("brightest toast pixel %1").arg(brightest)));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!named(QStringLiteral("numField")));
+        QVERIFY(m_link.sent.isEmpty());
+    }
+
+    // Escape closes the all-day panel, and the keys go back to the cards.
+    void escapeClosesTheAllDayPanel() {
+        click(named(QStringLiteral("allDayButton")));
+        QTRY_VERIFY(named(QStringLiteral("allDayList")));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!named(QStringLiteral("allDayList")));
+        QTRY_VERIFY(named(QStringLiteral("homeKeys"))->hasActiveFocus());
     }
 
     void theFinishedViewHidesTheStatusChips() {

@@ -332,6 +332,20 @@ private slots:
         QTRY_VERIFY(!named(QStringLiteral("WorkModeSetUpView")));
     }
 
+    // The delivery slip's explanation closes with Escape, as every settings dialog does.
+    void escapeClosesTheDeliverySlipExplanation() {
+        providers().setUpMain()->setState(2);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = named(QStringLiteral("printRow"))));
+        click(
+            ScreenTest::find(row, [](QQuickItem *i) { return i->objectName() == QLatin1String("rowLink"); }));
+        QTRY_VERIFY(named(QStringLiteral("PassGoodsTipsDialog")));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!named(QStringLiteral("PassGoodsTipsDialog")));
+        providers().setUpMain()->setState(0);
+        QTRY_VERIFY(!named(QStringLiteral("WorkModeSetUpView")));
+    }
+
     void backWithChangesAsksFirst() {
         QVERIFY(SettingsState::create(nullptr, nullptr)->tabs()->currentTab() == 0);
         click(named(QStringLiteral("settingsBack")));

@@ -1,12 +1,28 @@
 #include "ui/adapters/card_gestures.h"
 
 #include "kitchen/dish_status_trans_controller.h"
+#include "link/cashier_session.h"
 #include "state/provider_container.h"
 #include "ui/adapters/qml_instances.h"
 
 CardGestures *CardGestures::create(QQmlEngine *, QJSEngine *) {
     static CardGestures *gestures = new CardGestures; // lives for the whole run
     return QmlInstances::keep(*gestures);
+}
+
+namespace {
+std::function<bool()> &inFlightSource() {
+    static std::function<bool()> source;
+    return source;
+}
+} // namespace
+
+void CardGestures::setRequestInFlightSource(std::function<bool()> source) {
+    inFlightSource() = std::move(source);
+}
+
+bool CardGestures::requestInFlight() {
+    return inFlightSource() ? inFlightSource()() : QmlInstances::cashier().isBusy();
 }
 
 void CardGestures::tapMiddle(HomeCardModel *cards, int row) {
@@ -19,11 +35,13 @@ void CardGestures::tapBottom(HomeCardModel *cards, int row) {
 
 void CardGestures::tapArea(HomeCardModel *cards, int row, KdsCardTapAreaType area) {
     if (!cards || row < 0 || row >= cards->count()) return; // the card left the view under the finger
+    if (!cards->acceptTap(row, requestInFlight())) return;  // a repeat, or a card not yet seen
     QmlInstances::dishStatusTrans().cardDifferentAreaTap(cards->card(row), area, cards->finishedView(),
                                                          cards->total(row));
 }
 
 void CardGestures::tapDetails(HomeCardModel *cards, int row) {
     if (!cards || row < 0 || row >= cards->count()) return;
+    if (!cards->acceptTap(row, requestInFlight())) return;
     QmlInstances::dishStatusTrans().cardDetailTap(cards->card(row), cards->finishedView(), cards->total(row));
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class QQmlEngine;
 class QJSEngine;
@@ -22,6 +23,11 @@ public:
     Q_INVOKABLE void tapBottom(HomeCardModel *cards, int row);
     Q_INVOKABLE void tapDetails(HomeCardModel *cards, int row);
 
+    // Whether a dish request is in flight, for the tap guard; by default the cashier session's. A test
+    // that sends the gestures' operations elsewhere says so here (nothing: back to the session).
+    static void setRequestInFlightSource(std::function<bool()> source);
+
 private:
+    static bool requestInFlight();
     void tapArea(HomeCardModel *cards, int row, KdsCardTapAreaType area);
 };

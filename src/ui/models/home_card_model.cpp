@@ -5,6 +5,7 @@
 #include "state/provider_container.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QSet>
 
 namespace {
@@ -26,10 +27,45 @@ HomeCardModel::HomeCardModel(ProviderContainer *container, QObject *parent)
     connect(container, &ProviderContainer::isEveryWorkModeFinishStatusProviderChanged, this,
             &HomeCardModel::sync);
     connect(container, &ProviderContainer::kdsCardDisplayTemplateProviderChanged, this, &HomeCardModel::sync);
+    watchLayout();
     sync();
 }
 
-HomeCardModel::HomeCardModel(QObject *parent) : QAbstractListModel(parent), m_container(nullptr) {}
+HomeCardModel::HomeCardModel(QObject *parent) : QAbstractListModel(parent), m_container(nullptr) {
+    watchLayout();
+}
+
+namespace {
+std::function<qint64()> &tapClock() {
+    static std::function<qint64()> clock;
+    return clock;
+}
+qint64 tapNow() {
+    return tapClock() ? tapClock()() : QDeadlineTimer::current().deadline();
+}
+} // namespace
+
+void HomeCardModel::setTapClock(std::function<qint64()> clock) {
+    tapClock() = std::move(clock);
+}
+
+void HomeCardModel::watchLayout() {
+    const auto from = [this](int row) { m_tapGuard.layoutChanged(row, tapNow()); };
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [from](const QModelIndex &, int first, int) { from(first); });
+    connect(this, &QAbstractItemModel::rowsRemoved, this,
+            [from](const QModelIndex &, int first, int) { from(first); });
+    connect(this, &QAbstractItemModel::rowsMoved, this,
+            [from](const QModelIndex &, int start, int, const QModelIndex &, int row) {
+                from(qMin(start, row));
+            });
+    connect(this, &QAbstractItemModel::modelReset, this, [from] { from(0); });
+    connect(this, &QAbstractItemModel::layoutChanged, this, [from] { from(0); });
+}
+
+bool HomeCardModel::acceptTap(int row, bool requestInFlight) {
+    return m_tapGuard.accept(row, tapNow(), requestInFlight);
+}
 
 int HomeCardModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : count();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "kitchen/card_formatter.h"
+#include "kitchen/card_tap_guard.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <vector>
 
 class EventBusUtil;
@@ -78,6 +80,11 @@ public:
     // (units of one line are cards of their own).
     static QStringList keysOf(const KdsCardList &cards);
 
+    // Whether a tap on `row` may act (see CardTapGuard): the guard hears of every row this model moves.
+    bool acceptTap(int row, bool requestInFlight);
+    // The monotonic milliseconds every model's guard reads; tests drive their own (none: the steady clock).
+    static void setTapClock(std::function<qint64()> clock);
+
 signals:
     void countChanged();
     // A new card list is in place (after all of its row changes).
@@ -91,6 +98,7 @@ private:
         bool faceKept = false; // in a new list: the face is that of the current row of the same key
     };
     void sync();
+    void watchLayout();
     QHash<QString, qsizetype> rowsByKey() const;
     void removeGone(const std::vector<bool> &stays);
     void placeAndInsert(const QList<Row> &next, const QHash<QString, qsizetype> &present);
@@ -102,4 +110,5 @@ private:
     KdsCardDisplayTemplateType m_template = KdsCardDisplayTemplateType::middle;
     EventBusUtil *m_bus = nullptr;
     QString m_dishFilter;
+    CardTapGuard m_tapGuard;
 };

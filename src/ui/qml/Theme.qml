@@ -1,7 +1,8 @@
 pragma Singleton
 import QtQuick
 
-// Colours, the font and the design units of the 1080 × 608 design, scaled to the window.
+// Colours, the font and the design units of the 1080 × 608 design, scaled to the window. Text colours
+// hold 4.5:1 against their backgrounds and marks 3:1 (tests/ui/test_theme_contrast).
 QtObject {
     readonly property real designWidth: 1080
     readonly property real designHeight: 608
@@ -21,18 +22,21 @@ QtObject {
 
     readonly property string fontFamily: "AlibabaPuHuiTiRegular"
 
-    readonly property color primary: "#387BF6"
+    // Dark enough for blue text on white and white text on blue (4.5:1).
+    readonly property color primary: "#1E63D6"
+    // The lighter blue of marks without text: the spinner's dots, the address fields' underlines.
+    readonly property color markBlue: "#387BF6"
     readonly property color primaryPale: "#E7F1FF"
     readonly property color background: "#FFFFFF"
-    readonly property color splashBackground: "#1F6BFF"
+    readonly property color splashBackground: "#0A4FC4"
     readonly property color splashText: "#D0D0D0"
     readonly property color textPrimary: "#1A1A1A"
     readonly property color textSecondary: "#666666"
-    readonly property color textHint: "#999999"
+    readonly property color textHint: "#6B6B6B"
     readonly property color divider: "#E5E5E5"
     readonly property color toastBackground: "#CC000000"
     readonly property color barrier: "#8A000000"
-    readonly property color danger: "#F54A45"
+    readonly property color danger: "#D42F2F"
     // The sign-in screens: the two blue areas and the grey of an inactive button.
     readonly property color loginBlue: "#1677FF"
     readonly property color loginLightBlue: "#4794FF"
@@ -44,10 +48,10 @@ QtObject {
     readonly property color selectionRing: "#FFC400"
     readonly property color homeBar: "#232B38"
     readonly property color homeTabIdle: "#8A93A3"
-    readonly property color chipSelected: "#1677FF"
+    readonly property color chipSelected: "#1466E8"
     readonly property color chipIdle: "#2F3847"
-    readonly property color badgeRed: "#FF3B3B"
-    readonly property color badgeGrey: "#8C8C8C"
+    readonly property color badgeRed: "#D42F2F"
+    readonly property color badgeGrey: "#6E6E6E"
     readonly property color cardBottom: "#F5F5F5"
     readonly property color quantityPrefix: "#666666"
     readonly property color dialogBarrier: "#A8000000"

@@ -5,7 +5,7 @@ import Kds
 // A circle of fading dots, blue, one turn every 1200 ms; 120 wide on windows wider than 1024 px, else 50.
 Item {
     id: spinner
-    property color dotColor: Theme.primary
+    property color dotColor: Theme.markBlue
     property int dots: 12
     property real phase
     property bool running: visible

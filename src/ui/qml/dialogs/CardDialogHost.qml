@@ -21,9 +21,6 @@ Item {
         function onRecoverRequested(requestId: int, messageKey: string, messageArgs: var) {
             recoverDialog.ask(requestId, host.translated(messageKey, messageArgs))
         }
-        function onRefundRequested(tableText: string, rows: var) {
-            refundDialog.show(tableText, rows)
-        }
         function onDetailRequested(requestId: int, face: var) {
             detailDialog.ask(requestId, face)
         }

@@ -4,16 +4,23 @@ import QtQuick.Controls
 import Kds
 
 // The refund notice: the title with the table text, one 50-unit row per refunded line, and "I know".
-// 160 units plus 55 per row high, counting at most 8 rows; more rows scroll.
+// 160 units plus 55 per row high, counting at most 8 rows; more rows scroll. It shows the notices the
+// bridge queues, oldest first: "I know" (or closing it) acknowledges one and the next takes its place,
+// with "n/m" in the corner while several wait.
 Popup {
     id: dialog
-    property string tableText
-    property var rows: []
-    function show(table: string, lines: var) {
-        tableText = table
-        rows = lines
-        open()
+    readonly property string tableText: CardDialogs.refundTableText
+    readonly property var rows: CardDialogs.refundRows
+
+    Connections {
+        target: CardDialogs
+        function onRefundNoticeChanged() {
+            if (CardDialogs.refundShown) dialog.open()
+            else dialog.close()
+        }
     }
+    // Escape or a press outside acknowledges the notice as "I know" does.
+    onClosed: if (CardDialogs.refundShown) CardDialogs.acknowledgeRefund()
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -40,6 +47,17 @@ Popup {
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("kds_card_refund_dialog_title").arg(dialog.tableText)
             fontSize: 18
+            font.bold: true
+        }
+        KdsText {
+            objectName: "refundPosition"
+            visible: CardDialogs.refundCount > 1
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.w(12)
+            text: CardDialogs.refundPosition + "/" + CardDialogs.refundCount
+            color: Theme.danger
+            fontSize: 15
             font.bold: true
         }
         ListView {
@@ -91,7 +109,7 @@ Popup {
             height: Theme.h(51)
             filled: true
             label: qsTrId("kds_i_know_title")
-            onTapped: dialog.close()
+            onTapped: CardDialogs.acknowledgeRefund()
         }
     }
 }

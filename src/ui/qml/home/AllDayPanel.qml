@@ -11,6 +11,8 @@ Popup {
     padding: Theme.w(12)
     modal: false
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // A popup hears Escape only while it has the focus; the keys go back to the cards when it closes.
+    focus: true
     width: Theme.w(360)
     height: Math.min(column.implicitHeight + 2 * padding, (parent ? parent.height : 800) - y - Theme.h(16))
     x: parent ? parent.width - width - Theme.w(8) : 0

@@ -105,19 +105,19 @@ Rectangle {
         }
         TopBarButton {
             objectName: "refreshButton"
-            icon: "refresh_icon.png"
+            icon: "refresh_top_icon.png"
             label: qsTrId("kds_data_refresh_title")
             onTapped: HomeActions.refresh()
         }
         TopBarButton {
             objectName: "searchButton"
-            icon: "search_icon.png"
+            icon: "search_top_icon.png"
             label: qsTrId("kds_search_title")
             onTapped: top.searchRequested()
         }
         TopBarButton {
             objectName: "settingsButton"
-            icon: "setup_icon.png"
+            icon: "setup_top_icon.png"
             label: qsTrId("kds_setting_title")
             onTapped: Navigator.pushRoute("/setUpMainView")
         }

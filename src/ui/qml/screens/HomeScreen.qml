@@ -44,7 +44,7 @@ RoutePage {
             visible: !LinkState.linked
             width: parent.width
             height: visible ? Theme.h(30) : 0
-            color: "#E5484D"
+            color: Theme.danger
             Accessible.role: Accessible.StaticText
             Accessible.name: staleText.text
             KdsText {
@@ -76,7 +76,7 @@ RoutePage {
                 width: filterText.implicitWidth + Theme.w(32)
                 height: Theme.h(36)
                 radius: height / 2
-                color: "#E6387BF6"
+                color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.9)
                 z: 10
                 Accessible.role: Accessible.Button
                 Accessible.name: filterText.text

@@ -14,6 +14,8 @@ Popup {
     modal: true
     padding: Theme.w(20)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // A popup hears Escape only while it has the focus.
+    focus: true
     Overlay.modal: Rectangle { color: Theme.barrier }
     background: Rectangle { color: "white"; radius: Theme.r(10) }
 

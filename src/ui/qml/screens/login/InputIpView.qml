@@ -47,7 +47,7 @@ Item {
                         Rectangle {
                             anchors.bottom: parent.bottom
                             width: parent.width; height: Theme.h(2)
-                            color: segment.focused || segment.text.length > 0 ? Theme.primary : Theme.primaryPale
+                            color: segment.focused || segment.text.length > 0 ? Theme.markBlue : Theme.primaryPale
                         }
                         TapHandler {
                             onTapped: {
@@ -67,7 +67,7 @@ Item {
                         visible: segment.index < 3
                         anchors.bottom: parent.bottom
                         width: Theme.r(5); height: Theme.r(5); radius: width / 2
-                        color: segment.text.length > 0 ? Theme.primary : Theme.primaryPale
+                        color: segment.text.length > 0 ? Theme.markBlue : Theme.primaryPale
                     }
                 }
             }
