@@ -4,6 +4,7 @@ its cards, and finishing one unit takes one off the count."""
 
 import os
 import re
+import time
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -51,6 +52,8 @@ class AllDayTest(E2ETestCase):
 
         # A tap on the grid closes the panel, as any tap outside it; opened again, it has the new count
         # (a dish with no card left is gone from it, and the grid shows every card again).
+        # The grid just changed under the pointer: a tap lands only once it has settled (the tap guard).
+        time.sleep(0.6)
         ui.press(ui.find_all("push button", None, root=single)[0])
         ui.wait_until(lambda: not ui.find_all("list", t("kds_all_day_title")), "the panel to close")
         ui.wait_until(lambda: any(op == "2" for op in re.findall(r"optKdsItem (\d)", self.world.sim_log())),

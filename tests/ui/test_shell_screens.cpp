@@ -76,8 +76,9 @@ private slots:
         const QImage shot = m_window->grabWindow();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(screenshotDir() + QStringLiteral("/splash.png")));
-        // The middle of the screen is the title, the corners the blue background.
-        QCOMPARE(shot.pixelColor(5, 5), QColor(0x1F, 0x6B, 0xFF));
+        // The middle of the screen is the title, the corners the blue background (dark enough for the
+        // grey title to read).
+        QCOMPARE(shot.pixelColor(5, 5), QColor(0x0A, 0x4F, 0xC4));
 
         QTRY_COMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
         QTRY_VERIFY(item(QStringLiteral("LoginScreen")));
