@@ -75,6 +75,12 @@ class TestLinkHealing : public QObject {
         return QTest::qWaitFor([&] { return kds.wired.store.state().has_value(); }, 5000) &&
                kds.status.state() == LinkStatus::State::linked;
     }
+    // The cashier goes away until the disconnection dialog shows.
+    bool cashierGoneUntilTheDialog() {
+        m_cashier->close();
+        m_cashier->dropAll();
+        return QTest::qWaitFor([&] { return m_screens->dialogs.size() == 1; }, 5000);
+    }
 
 private slots:
     void initTestCase() {
@@ -103,9 +109,7 @@ private slots:
         QVERIFY(linkedAndLoaded(kds));
         const quint16 port = m_cashier->port();
 
-        m_cashier->close();
-        m_cashier->dropAll();
-        QTRY_COMPARE_WITH_TIMEOUT(m_screens->dialogs.size(), 1, 5000);
+        QVERIFY(cashierGoneUntilTheDialog());
         QCOMPARE(m_screens->dialogs.first().content, QStringLiteral("kds_main_cashier_login_tips"));
         QVERIFY(kds.session.healer()->active());
         QTRY_VERIFY(kds.session.healer()->attempts() >= 3);
@@ -133,9 +137,7 @@ private slots:
         Kds kds(m_cashier->port());
         QVERIFY(linkedAndLoaded(kds));
         const quint16 port = m_cashier->port();
-        m_cashier->close();
-        m_cashier->dropAll();
-        QTRY_COMPARE_WITH_TIMEOUT(m_screens->dialogs.size(), 1, 5000);
+        QVERIFY(cashierGoneUntilTheDialog());
         QTRY_VERIFY(kds.session.healer()->attempts() >= 1);
 
         m_screens->dialogs.first().onConfirm();
