@@ -1,5 +1,7 @@
 #include "kitchen/card_source_applier.h"
 
+#include "device/log_work.h"
+#include "device/loop_watchdog.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
 
@@ -11,9 +13,19 @@ CardSourceApplier::CardSourceApplier(HomeCardSourceDataNotifier *store, EventBus
 void CardSourceApplier::applyAnswer(const CashierAnswer &answer) {
     if (!answer.succeeded) return;
     if (answer.api == CashierApi::pullKdsCardData && answer.cardList)
-        m_store->setState(*answer.cardList);
+        applyCardList(*answer.cardList);
     else if (answer.api == CashierApi::dishStatusTrans && answer.operation)
         applyAnsweredOperation(*answer.operation);
+}
+
+void CardSourceApplier::applyCardList(const KdsCardItemList &list) {
+    LoopWatchdog::markStarted("pull apply");
+    const CardSourceState before = m_store->state();
+    m_store->setState(list);
+    if (!before) return; // the first list fills an empty board: nothing to verify against
+    const BoardDifference difference = BoardDifference::between(before->lines(), list.lines());
+    if (!difference.isEmpty()) LogWork::instance().writeLog(difference.describe(), LogErrorType::kdsData);
+    emit boardVerified(difference);
 }
 
 void CardSourceApplier::applyAnsweredOperation(const DishStatusTrans &answered) {
@@ -54,6 +66,7 @@ std::optional<CashierPush> CardSourceApplier::finishEvent(const DishStatusTrans 
 }
 
 void CardSourceApplier::applyPush(const CashierPush &push) {
+    LoopWatchdog::markStarted("push apply");
     m_store->optKdsItem(push.content);
     const bool own = push.content.optKdsDeviceId().value_or(QString()) == (m_kdsId ? m_kdsId() : QString());
     if ((push.isFinish() && own) || push.kind == CashierPushKind::dishReturned) m_bus->refreshCardEvent(push);

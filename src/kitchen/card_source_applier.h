@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kitchen/board_difference.h"
 #include "kitchen/cashier_answer.h"
 #include "kitchen/cashier_push.h"
 
@@ -13,7 +14,8 @@ class HomeCardSourceDataNotifier;
 // list replaces the store's state; an answered operation of this KDS moves the stage counts (a finish
 // also raises the undo notice's event); a push updates its lines (this KDS's own finishes and every
 // returned dish raise the card event). Every sixth heartbeat of the link raises the minute refresh of
-// the timeout levels.
+// the timeout levels. A card list that replaces a board already shown is compared with it first: what it
+// corrects is logged and told (boardVerified).
 class CardSourceApplier : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +31,12 @@ public:
 
     static constexpr int heartbeatsPerRefresh = 6;
 
+signals:
+    // A card list replaced the board; `difference` is what it corrected (empty: the board was right).
+    void boardVerified(const BoardDifference &difference);
+
 private:
+    void applyCardList(const KdsCardItemList &list);
     void applyAnsweredOperation(const DishStatusTrans &answered);
     // The card event of an answered finish: the store's lines of the answered items as push lines.
     std::optional<CashierPush> finishEvent(const DishStatusTrans &answered) const;

@@ -85,7 +85,7 @@ CashierSession::CashierSession(WebSocketClient *client, QObject *parent)
 // the card list is fetched again.
 void CashierSession::onAutoConnected() {
     authenticate([this](const QString &reason) { emit authRefused(reason); },
-                 [this] { pullKdsCardData(false); });
+                 [this] { pullQuietly(); });
     m_autoAuth = true;
 }
 
@@ -186,18 +186,45 @@ void CashierSession::pullKdsCardData(bool isRefresh, Done done) {
     sendRequest(pullRequest(), isRefresh, std::move(done), !isRefresh && m_authenticated);
 }
 
-void CashierSession::dishStatusTrans(const DishStatusTrans &operation, Done done) {
-    sendRequest(dishStatusTransRequest(operation, m_userName ? m_userName() : QString()), false,
-                std::move(done));
+void CashierSession::pullQuietly(Done done) {
+    sendRequest(pullRequest(), false, std::move(done), m_authenticated, true);
 }
 
-void CashierSession::sendRequest(const bj::object &content, bool refresh, Done done, bool counted) {
+void CashierSession::dishStatusTrans(const DishStatusTrans &operation, Done done) {
+    if (m_waitingOperation) { // one operation at a time, waiting ones included
+        if (done) done(false);
+        return;
+    }
+    bj::object content = dishStatusTransRequest(operation, m_userName ? m_userName() : QString());
+    if (isQuiet()) {
+        // The cook's tap keeps its place: it goes out as soon as the board check has its answer.
+        m_waitingOperation = WaitingOperation{std::move(content), std::move(done)};
+        emit busyChanged();
+        return;
+    }
+    sendRequest(content, false, std::move(done));
+}
+
+void CashierSession::sendWaitingOperation() {
+    if (!m_waitingOperation) return;
+    WaitingOperation waiting = std::move(*m_waitingOperation);
+    m_waitingOperation.reset();
+    if (m_pending || m_client->status() != SocketStatus::connected) {
+        emit busyChanged();
+        if (waiting.done) waiting.done(false);
+        return;
+    }
+    sendRequest(waiting.content, false, std::move(waiting.done));
+}
+
+void CashierSession::sendRequest(const bj::object &content, bool refresh, Done done, bool counted,
+                                 bool quiet) {
     if (m_pending) {
         if (done) done(false);
         return;
     }
     const quint64 id = m_nextRequest++;
-    m_pending = Pending{id, refresh, counted, std::move(done)};
+    m_pending = Pending{id, refresh, counted, quiet, std::move(done)};
     m_refreshing = refresh;
     emit busyChanged();
     if (!m_client->sendJson(MessageType::request, content)) {
@@ -219,6 +246,8 @@ std::optional<CashierSession::Pending> CashierSession::takePending(bool refreshi
     const bool changed = pending || m_refreshing != refreshing;
     m_refreshing = refreshing;
     if (changed) emit busyChanged();
+    // After the caller has dealt with the answer (the store holds the checked board), not inside it.
+    if (m_waitingOperation) QTimer::singleShot(0, this, &CashierSession::sendWaitingOperation);
     return pending;
 }
 

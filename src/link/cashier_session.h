@@ -57,8 +57,16 @@ public:
     // is sent.
     void pullKdsCardData(bool isRefresh = false, Done done = {});
     void dishStatusTrans(const DishStatusTrans &operation, Done done = {});
+    // A pull that checks the board behind the cook's back: no loading overlay, and a dish operation sent
+    // while it runs waits for its answer and goes out right after, instead of being refused.
+    void pullQuietly(Done done = {});
 
     bool isBusy() const { return m_pending.has_value(); }
+    // The request in flight is a quiet pull with no operation waiting behind it: the screens neither
+    // show a spinner nor hold taps for it.
+    bool isQuiet() const { return m_pending && m_pending->quiet && !m_waitingOperation; }
+    // A request the screens must wait for is in flight.
+    bool holdsTaps() const { return (isBusy() && !isQuiet()) || m_waitingOperation.has_value(); }
     bool isRefreshing() const { return m_refreshing; }
     void setRequestTimeoutMs(int ms) { m_requestTimeoutMs = ms; }
 
@@ -90,9 +98,17 @@ private:
         quint64 id = 0;
         bool refresh = false;
         bool counted = false; // an automatic pull on an authenticated link: its outcome is counted
+        bool quiet = false;
         Done done;
     };
-    void sendRequest(const boost::json::object &content, bool refresh, Done done, bool counted = false);
+    struct WaitingOperation {
+        boost::json::object content;
+        Done done;
+    };
+    // Sends the operation that waited for a quiet pull, once that pull has ended.
+    void sendWaitingOperation();
+    void sendRequest(const boost::json::object &content, bool refresh, Done done, bool counted = false,
+                     bool quiet = false);
     // Takes the pending request out (the session is no longer busy); `refreshing` tells what the overlay
     // showed for it.
     std::optional<Pending> takePending(bool refreshing);
@@ -125,6 +141,7 @@ private:
     LinkHealer *m_healer;
     PullFailureGuard m_pullGuard;
     std::optional<Pending> m_pending;
+    std::optional<WaitingOperation> m_waitingOperation;
     bool m_refreshing = false;
     quint64 m_nextRequest = 1;
     QTimer *m_requestTimer;

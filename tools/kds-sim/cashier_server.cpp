@@ -95,6 +95,7 @@ bool CashierServer::start(QString *error) {
         if (error) *error = m_server->errorString();
         return false;
     }
+    m_options.port = m_server->serverPort(); // a restart comes back on the same port
     connect(m_server, &QWebSocketServer::newConnection, this, &CashierServer::onNewConnection);
     if (m_options.ordersPerMinute > 0) {
         auto *orders = new QTimer(this);
@@ -106,6 +107,12 @@ bool CashierServer::start(QString *error) {
         connect(refunds, &QTimer::timeout, this, &CashierServer::pushRefund);
         refunds->start(60000 / m_options.refundsPerMinute);
     }
+    if (m_options.finishesPerMinute > 0) {
+        auto *finishes = new QTimer(this);
+        connect(finishes, &QTimer::timeout, this, &CashierServer::pushOtherStationFinish);
+        finishes->start(60000 / m_options.finishesPerMinute);
+    }
+    scheduleRestart();
     if (m_options.malformedEverySeconds > 0) {
         auto *broken = new QTimer(this);
         connect(broken, &QTimer::timeout, this, &CashierServer::sendMalformed);
@@ -391,6 +398,7 @@ bj::object CashierServer::operate(const Link &link, const bj::object &message) {
 }
 
 void CashierServer::pushToAll(bj::object content) {
+    if (dropsThisPush()) return;
     for (const Link &link : m_links) {
         if (link.clientId.isEmpty()) continue;
         bj::object data;
@@ -465,6 +473,40 @@ void CashierServer::pushHurryOrCall() {
     content["optKdsDeviceId"] = "";
     log(call ? QStringLiteral("-> called dish pushed") : QStringLiteral("-> hurried dish pushed"));
     pushToAll(std::move(content));
+}
+
+void CashierServer::pushOtherStationFinish() {
+    // Walks the lines from where the last finish stopped, so that the finishes spread over the board.
+    static const std::pair<const char *, const char *> stages[] = {
+        {"preparingNum", "1"}, {"cookingNum", "2"}, {"deliveringNum", "3"}};
+    for (std::size_t step = 0; step < m_lines.size(); ++step) {
+        bj::object &line = m_lines[(m_finishTurn + step) % m_lines.size()];
+        if (line.at("itemGoodsType").as_string() == "2") continue;
+        for (const auto &[stage, optType] : stages) {
+            if (numberOf(line.if_contains(stage)) < 1) continue;
+            const Move move = moveFor(line, QLatin1String(optType));
+            line[move.source] = numberOf(line.if_contains(move.source)) - 1;
+            line[move.target] = numberOf(line.if_contains(move.target)) + 1;
+            line[move.timeField] = nowMs();
+            line["version"] = std::int64_t(numberOf(line.if_contains("version"))) + 1;
+            bj::object content;
+            content["msgType"] = "kdsOperate";
+            content["msgId"] = QString::number(m_nextMsg++).toStdString();
+            content["kdsDeviceId"] = "sim-other-station";
+            content["optType"] = optType;
+            content["spuId"] = line.at("spuId");
+            content["spuName"] = line.at("spuName");
+            content["totalNum"] = 1.0;
+            content["tableDesc"] = line.at("tableDesc");
+            content["pushDTOList"] = bj::array{pushLine(line, 1.0)};
+            content["optKdsDeviceId"] = "sim-other-station";
+            log(QStringLiteral("-> another station finished a unit of line %1 (optType %2)")
+                    .arg(textOf(line, "itemId"), QLatin1String(optType)));
+            m_finishTurn = (m_finishTurn + step + 1) % m_lines.size();
+            pushToAll(std::move(content));
+            return;
+        }
+    }
 }
 
 void CashierServer::pushRefund() {

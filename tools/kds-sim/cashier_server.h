@@ -31,6 +31,10 @@ public:
         int delayAnswersSeconds = 0;   // > 0: answers to requests wait this long
         int malformedEverySeconds = 0; // > 0: a broken frame goes to every link this often
         bool pushFirst = false;        // the push of an operation goes out before its answer
+        int dropPushEvery = 0;         // > 0: every N-th push is never sent (to any link)
+        int restartAfterSeconds = 0;   // > 0: the server goes away this long after it came up ...
+        int downForSeconds = 0;        // ... and listens again this long after; the cycle repeats
+        int finishesPerMinute = 0;     // other stations move a unit of some line to its next stage
         quint32 seed = 20261215;
     };
 
@@ -45,6 +49,8 @@ public slots:
     void pushNewOrder();
     void pushRefund();
     void pushHurryOrCall();
+    // Another station finishes one waiting unit of some line (the next stage of its life cycle).
+    void pushOtherStationFinish();
 
 private:
     struct Link {
@@ -66,6 +72,12 @@ private:
                                    const boost::json::object &envelope);
     void send(QWebSocket *socket, const QString &type, boost::json::object data, const QString &clientId);
     void sendMalformed();
+    // The restart fault: the listening socket and every link go away, and come back later.
+    void scheduleRestart();
+    void goDown();
+    void comeBack();
+    // The push fault: true when this push is the one to swallow.
+    bool dropsThisPush();
     Link *findLink(QWebSocket *socket);
     boost::json::object *findLine(std::string_view itemId);
     static void log(const QString &text);
@@ -77,4 +89,6 @@ private:
     OrderGenerator m_generator;
     int m_nextClient = 1;
     int m_nextMsg = 1;
+    int m_pushes = 0;
+    std::size_t m_finishTurn = 0;
 };

@@ -69,6 +69,15 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("malformed-every"), QStringLiteral("Send a broken frame to every link this often."),
          QStringLiteral("SECONDS")},
         {QStringLiteral("push-first"), QStringLiteral("Push an operation's result before answering it.")},
+        {QStringLiteral("drop-push-every"), QStringLiteral("Never send every N-th push."), QStringLiteral("N")},
+        {QStringLiteral("restart-after"),
+         QStringLiteral("Go away (close the server and every link) this long after coming up; repeats."),
+         QStringLiteral("SECONDS")},
+        {QStringLiteral("down-for"), QStringLiteral("With --restart-after: stay away this long (default 4)."),
+         QStringLiteral("SECONDS")},
+        {QStringLiteral("finishes-per-minute"),
+         QStringLiteral("Other stations finish a waiting unit this often per minute (default 0)."),
+         QStringLiteral("N")},
     });
     CloudCli::addOptions(parser);
     parser.process(app);
@@ -98,6 +107,10 @@ int main(int argc, char *argv[]) {
     options.dropAfterSeconds = nonNegative(parser, QStringLiteral("drop-after"), 0, &ok);
     options.delayAnswersSeconds = nonNegative(parser, QStringLiteral("delay-answers"), 0, &ok);
     options.malformedEverySeconds = nonNegative(parser, QStringLiteral("malformed-every"), 0, &ok);
+    options.dropPushEvery = nonNegative(parser, QStringLiteral("drop-push-every"), 0, &ok);
+    options.restartAfterSeconds = nonNegative(parser, QStringLiteral("restart-after"), 0, &ok);
+    options.downForSeconds = nonNegative(parser, QStringLiteral("down-for"), 4, &ok);
+    options.finishesPerMinute = nonNegative(parser, QStringLiteral("finishes-per-minute"), 0, &ok);
     if (!ok) {
         err << "kds-sim: numeric options take whole numbers >= 0" << Qt::endl;
         return 2;

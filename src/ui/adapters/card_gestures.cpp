@@ -22,7 +22,7 @@ void CardGestures::setRequestInFlightSource(std::function<bool()> source) {
 }
 
 bool CardGestures::requestInFlight() {
-    return inFlightSource() ? inFlightSource()() : QmlInstances::cashier().isBusy();
+    return inFlightSource() ? inFlightSource()() : QmlInstances::cashier().holdsTaps();
 }
 
 void CardGestures::tapMiddle(HomeCardModel *cards, int row) {

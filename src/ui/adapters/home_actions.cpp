@@ -31,7 +31,7 @@ QString HomeActions::softwareVersion() const {
 }
 
 bool HomeActions::busy() const {
-    return QmlInstances::cashier().isBusy();
+    return QmlInstances::cashier().holdsTaps(); // a quiet board check shows nothing
 }
 
 bool HomeActions::refreshing() const {
