@@ -1052,6 +1052,14 @@
         <source>kds_link_status_data_unreadable</source>
         <translation>Main cashier data cannot be read</translation>
     </message>
+    <message id="kds_link_status_corrected">
+        <source>kds_link_status_corrected</source>
+        <translation>Corrected %1 line(s)</translation>
+    </message>
+    <message id="kds_board_verified_title">
+        <source>kds_board_verified_title</source>
+        <translation>Board last verified</translation>
+    </message>
     <message id="kds_link_cards_may_be_stale">
         <source>kds_link_cards_may_be_stale</source>
         <translation>No link to the main cashier: the dishes may be out of date</translation>

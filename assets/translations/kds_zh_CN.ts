@@ -1052,6 +1052,14 @@
         <source>kds_link_status_data_unreadable</source>
         <translation>主收银数据无法读取</translation>
     </message>
+    <message id="kds_link_status_corrected">
+        <source>kds_link_status_corrected</source>
+        <translation>已校正 %1 条</translation>
+    </message>
+    <message id="kds_board_verified_title">
+        <source>kds_board_verified_title</source>
+        <translation>上次校验</translation>
+    </message>
     <message id="kds_link_cards_may_be_stale">
         <source>kds_link_cards_may_be_stale</source>
         <translation>与主收银的连接已中断，菜品可能不是最新</translation>

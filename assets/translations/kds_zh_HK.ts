@@ -1052,6 +1052,14 @@
         <source>kds_link_status_data_unreadable</source>
         <translation>主收銀數據無法讀取</translation>
     </message>
+    <message id="kds_link_status_corrected">
+        <source>kds_link_status_corrected</source>
+        <translation>已校正 %1 條</translation>
+    </message>
+    <message id="kds_board_verified_title">
+        <source>kds_board_verified_title</source>
+        <translation>上次校驗</translation>
+    </message>
     <message id="kds_link_cards_may_be_stale">
         <source>kds_link_cards_may_be_stale</source>
         <translation>與主收銀的連接已中斷，菜品可能不是最新</translation>

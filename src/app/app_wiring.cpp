@@ -24,6 +24,8 @@
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/kds_work_mode_notifier.h"
+#include "device/loop_watchdog.h"
+#include "link/board_check_timer.h"
 #include "link/cashier_session.h"
 #include "link/device_ip_util.h"
 #include "link/input_ip_model.h"
@@ -41,6 +43,8 @@ struct AppWiring::Parts {
     CardSourceApplier *cardSourceApplier = nullptr;
     AppCashierLink *cashierLink = nullptr;
     LinkStatus *linkStatus = nullptr;
+    BoardCheckTimer *boardCheck = nullptr;
+    LoopWatchdog *watchdog = nullptr;
     SetupTargets targets;
     BaseSetupSync *baseSync = nullptr;
     SpecialSetupSync *sideSync = nullptr;
@@ -83,6 +87,9 @@ void AppWiring::wire() {
     if (m) return;
     m = std::make_unique<Parts>();
     m->providers = &ProviderContainer::instance();
+    // Stalls of the event loop go to the log with what was running.
+    m->watchdog = new LoopWatchdog(this);
+    m->watchdog->start();
     wireCloud();
     wireCashierLink();
     wireLogUpload();
@@ -137,6 +144,12 @@ void AppWiring::wireCashierLink() {
         [providers] { return providers->newOrderRemindersProvider(); });
     m->linkStatus = new LinkStatus(&QDateTime::currentDateTime, this);
     m->linkStatus->follow(m->cashier);
+    // The board is checked quietly every few minutes; what a check corrects shows in the link status.
+    m->boardCheck = new BoardCheckTimer(m->cashier, this);
+    m->boardCheck->setIntervalMs(BoardCheckTimer::intervalFromPreferences());
+    LinkStatus *status = m->linkStatus;
+    connect(m->cardSourceApplier, &CardSourceApplier::boardVerified, status,
+            [status](const BoardDifference &difference) { status->noteVerified(int(difference.count())); });
 }
 
 LinkStatus &AppWiring::linkStatus() const {

@@ -25,4 +25,6 @@ inline constexpr QLatin1String win7VoicePlaySwitch{"win7VoicePlaySwitch"};
 inline constexpr QLatin1String badCertification{"sp_bad_certification"};
 inline constexpr QLatin1String baseUrl{"cache_key_base_url"};
 inline constexpr QLatin1String lastBuild{"cache_key_last_build"};
+// Seconds between two quiet checks of the board against the main cashier.
+inline constexpr QLatin1String boardCheckSeconds{"board_check_seconds"};
 } // namespace SpKeys

@@ -2,8 +2,25 @@
 
 #include "link/cashier_session.h"
 
+#include <QTimer>
+
 LinkStatus::LinkStatus(Clock clock, QObject *parent)
-    : QObject(parent), m_clock(std::move(clock)), m_downSince(m_clock()) {}
+    : QObject(parent), m_clock(std::move(clock)), m_downSince(m_clock()), m_correctionTimer(new QTimer(this)) {
+    m_correctionTimer->setSingleShot(true);
+    connect(m_correctionTimer, &QTimer::timeout, this, [this] {
+        m_correctionShown = 0;
+        emit changed();
+    });
+}
+
+void LinkStatus::noteVerified(int corrected) {
+    m_verifiedAt = m_clock();
+    if (corrected > 0) {
+        m_correctionShown = corrected;
+        m_correctionTimer->start(m_correctionShownMs);
+    }
+    emit changed();
+}
 
 void LinkStatus::follow(WebSocketClient *client) {
     auto refresh = [this, client] {

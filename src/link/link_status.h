@@ -7,6 +7,7 @@
 #include <functional>
 
 class CashierSession;
+class QTimer;
 
 // What the kitchen must always see of the link to the main cashier: linked, (re)connecting with the
 // attempt, offline since when, or linked in name only because the cashier's card list cannot be read. It
@@ -36,6 +37,16 @@ public:
     // When the link was last lost (or the status was created, before any link).
     QDateTime downSince() const { return m_downSince; }
 
+    // The board was checked against the main cashier's full list and `corrected` lines differed; a
+    // correction is shown for a few seconds.
+    void noteVerified(int corrected);
+    void setCorrectionShownMs(int ms) { m_correctionShownMs = ms; }
+    // When the board was last checked (invalid before the first check).
+    QDateTime verifiedAt() const { return m_verifiedAt; }
+    // The lines the last check corrected while that is being shown, else 0.
+    int correctionShown() const { return m_correctionShown; }
+    static constexpr int defaultCorrectionShownMs = 5000;
+
 signals:
     void changed();
 
@@ -48,4 +59,8 @@ private:
     bool m_reconnectPending = false;
     int m_reconnectAttempts = 0;
     QDateTime m_downSince;
+    QDateTime m_verifiedAt;
+    int m_correctionShown = 0;
+    int m_correctionShownMs = defaultCorrectionShownMs;
+    QTimer *m_correctionTimer;
 };

@@ -26,7 +26,7 @@ bool LinkState::offline() const {
 QString LinkState::textKey() const {
     switch (m_status->state()) {
     case LinkStatus::State::linked:
-        return QStringLiteral("kds_link_status_linked");
+        return notice() ? QStringLiteral("kds_link_status_corrected") : QStringLiteral("kds_link_status_linked");
     case LinkStatus::State::connecting:
         return m_status->attempt() > 0 ? QStringLiteral("kds_link_status_reconnecting")
                                        : QStringLiteral("kds_link_status_connecting");
@@ -40,6 +40,8 @@ QString LinkState::textKey() const {
 
 QStringList LinkState::textArgs() const {
     switch (m_status->state()) {
+    case LinkStatus::State::linked:
+        return notice() ? QStringList{QString::number(m_status->correctionShown())} : QStringList{};
     case LinkStatus::State::connecting:
         return {QString::number(m_status->attempt()), QString::number(WebSocketClient::maxReconnectAttempts)};
     case LinkStatus::State::offline:
@@ -47,4 +49,13 @@ QStringList LinkState::textArgs() const {
     default:
         return {};
     }
+}
+
+bool LinkState::notice() const {
+    return m_status->state() == LinkStatus::State::linked && m_status->correctionShown() > 0;
+}
+
+QString LinkState::verifiedAt() const {
+    const QDateTime at = m_status->verifiedAt();
+    return at.isValid() ? at.toString(QStringLiteral("HH:mm")) : QString();
 }

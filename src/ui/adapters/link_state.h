@@ -17,6 +17,10 @@ class LinkState : public QObject {
     Q_PROPERTY(bool offline READ offline NOTIFY changed)
     Q_PROPERTY(QString textKey READ textKey NOTIFY changed)
     Q_PROPERTY(QStringList textArgs READ textArgs NOTIFY changed)
+    // Linked, and a board check has just corrected lines: the text is shown for a few seconds.
+    Q_PROPERTY(bool notice READ notice NOTIFY changed)
+    // When the board was last checked against the cashier, "HH:mm" ("" before the first check).
+    Q_PROPERTY(QString verifiedAt READ verifiedAt NOTIFY changed)
 
 public:
     explicit LinkState(LinkStatus *status, QObject *parent = nullptr);
@@ -26,6 +30,8 @@ public:
     bool offline() const;
     QString textKey() const;
     QStringList textArgs() const;
+    bool notice() const;
+    QString verifiedAt() const;
 
 signals:
     void changed();

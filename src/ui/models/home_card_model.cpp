@@ -1,4 +1,5 @@
 #include "ui/models/home_card_model.h"
+#include "device/loop_watchdog.h"
 
 #include "kitchen/all_day_counts.h"
 #include "kitchen/event_bus_util.h"
@@ -192,6 +193,7 @@ void HomeCardModel::setDishFilter(const QString &key) {
 }
 
 void HomeCardModel::sync() {
+    LoopWatchdog::markStarted("card model update");
     const SharedCardList cards = m_container->homeCardData()->cardDataProvider();
     setCards(cards ? AllDayCounts::onlyDish(*cards, m_dishFilter) : KdsCardList(),
              m_container->isEveryWorkModeFinishStatusProvider(),

@@ -3,7 +3,7 @@ import Kds
 
 // The cashier link at a glance in the top bar: a quiet green dot while linked, an amber pill while
 // (re)connecting, a red pill with the time of the drop while offline. A cook must never mistake a silent
-// outage for a quiet kitchen.
+// outage for a quiet kitchen. A board check that corrected lines shows its count for a few seconds.
 Item {
     id: pill
     readonly property string text: {
@@ -12,8 +12,9 @@ Item {
         return t
     }
     readonly property color tone: LinkState.linked ? "#3CC36B" : LinkState.offline ? "#E5484D" : "#F5A524"
+    readonly property bool quiet: LinkState.linked && !LinkState.notice
 
-    implicitWidth: LinkState.linked ? Theme.w(24) : label.implicitWidth + Theme.w(34)
+    implicitWidth: pill.quiet ? Theme.w(24) : label.implicitWidth + Theme.w(34)
     implicitHeight: Theme.h(56)
     Accessible.role: Accessible.StaticText
     Accessible.name: pill.text
@@ -23,7 +24,7 @@ Item {
         width: parent.implicitWidth - Theme.w(6)
         height: Theme.h(28)
         radius: height / 2
-        color: LinkState.linked ? "transparent" : pill.tone
+        color: pill.quiet ? "transparent" : pill.tone
         Row {
             anchors.centerIn: parent
             spacing: Theme.w(6)
@@ -32,13 +33,13 @@ Item {
                 width: Theme.w(10)
                 height: width
                 radius: width / 2
-                color: LinkState.linked ? pill.tone : "white"
+                color: pill.quiet ? pill.tone : "white"
             }
             KdsText {
                 id: label
                 Accessible.ignored: true
                 anchors.verticalCenter: parent.verticalCenter
-                visible: !LinkState.linked
+                visible: !pill.quiet
                 text: pill.text
                 fontSize: 14
                 font.bold: true

@@ -107,6 +107,13 @@ Drawer {
                     label: qsTrId("kds_set_device_name_title")
                     value: HomeState.deviceName + "(" + HomeState.deviceId + ")"
                 }
+                ItemView {
+                    objectName: "boardVerifiedRow"
+                    width: parent.width
+                    icon: "kds_info_icon.png"
+                    label: qsTrId("kds_board_verified_title")
+                    value: LinkState.verifiedAt !== "" ? LinkState.verifiedAt : qsTrId("kds_set_no_data_title")
+                }
                 ItemView { objectName: "ipRow"; width: parent.width; icon: "kds_info_icon.png"; label: qsTrId("kds_set_kds_info_title"); value: "本机IP：" + HomeActions.deviceIp }
                 ItemView {
                     width: parent.width
