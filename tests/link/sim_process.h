@@ -42,6 +42,9 @@ public:
     quint16 port() const {
         return m_port;
     }
+    qint64 pid() const {
+        return m_process.processId();
+    }
     QByteArray output() {
         m_output += m_process.readAllStandardOutput();
         return m_output;

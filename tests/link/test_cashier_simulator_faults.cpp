@@ -1,6 +1,7 @@
 #include "app/app_cashier_link.h"
 #include "device/local_repository.h"
 #include "device/sp_util.h"
+#include "kitchen/board_difference.h"
 #include "kitchen/card_source_applier.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
@@ -9,6 +10,9 @@
 #include "sim_process.h"
 
 #include <QSet>
+#include <csignal>
+#include <sys/types.h>
+#include <QWebSocket>
 #include <QtTest>
 
 namespace bj = boost::json;
@@ -280,6 +284,100 @@ private slots:
         const QByteArray output = sim.output();
         QVERIFY2(output.contains("envelope refused: " + reason.toUtf8()), output.right(600).constData());
         socket.close();
+    }
+
+    // Every N-th push never leaves the simulator (whatever its kind); a pull then brings what was lost, and
+    // the board check counts it.
+    void everyNthPushIsDropped() {
+        SimProcess sim;
+        QVERIFY(startSim(sim, {QStringLiteral("--drop-push-every"), QStringLiteral("2"),
+                               QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
+        Kds kds;
+        QSignalSpy pushed(&kds.handle, &WebSocketHandle::pushed);
+        QVERIFY(link(kds, sim.port()));
+        QVERIFY(pull(kds));
+        for (int order = 1; order <= 4; ++order) { // USR1: one new order now (and a hurry every third push)
+            ::kill(pid_t(sim.pid()), SIGUSR1);
+            QTRY_COMPARE(sim.output().count("-> new order pushed"), order);
+        }
+        QTest::qWait(300); // the last frames on their way
+        const QByteArray out = sim.output();
+        const qsizetype made = out.count(" pushed"), dropped = out.count("dropped as asked");
+        QVERIFY(out.contains("-> push #2 dropped as asked"));
+        QCOMPARE(dropped, made / 2);
+        QTRY_COMPARE(pushed.count(), made - dropped);
+    }
+
+    void droppedPushIsHealedByTheNextPull() {
+        SimProcess sim;
+        QVERIFY(startSim(sim, {QStringLiteral("--drop-push-every"), QStringLiteral("1"),
+                               QStringLiteral("--orders-per-minute"), QStringLiteral("60")}));
+        Kds kds;
+        QSignalSpy verified(&kds.applier, &CardSourceApplier::boardVerified);
+        QVERIFY(link(kds, sim.port()));
+        QVERIFY(pull(kds));
+        const QSet<QString> before = kds.ids();
+        QTRY_VERIFY_WITH_TIMEOUT(sim.output().contains("dropped as asked"), 10000);
+        QCOMPARE(kds.ids(), before); // nothing arrived
+        QVERIFY(pull(kds));
+        QCOMPARE(verified.count(), 1);
+        const BoardDifference difference = verified.first().at(0).value<BoardDifference>();
+        QVERIFY(!difference.added.isEmpty());
+        QCOMPARE(kds.ids() - before, QSet<QString>(difference.added.begin(), difference.added.end()));
+    }
+
+    // Another station finishes a unit and the push is lost: this KDS's operation on the old version is
+    // refused, and nothing moves.
+    void operationOnAMovedVersionIsRefused() {
+        FakeScreens screens;
+        SimProcess sim;
+        QVERIFY(startSim(sim, {QStringLiteral("--drop-push-every"), QStringLiteral("1"),
+                               QStringLiteral("--finishes-per-minute"), QStringLiteral("60"),
+                               QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
+        Kds kds;
+        QVERIFY(link(kds, sim.port()));
+        QVERIFY(pull(kds));
+        const qsizetype pulledAt = sim.output().size(); // finishes before the pull are on the board
+        QTRY_VERIFY_WITH_TIMEOUT(sim.output().mid(pulledAt).contains("another station finished a unit of line"),
+                                 10000);
+        const QByteArray out = sim.output().mid(pulledAt);
+        const qsizetype at = out.indexOf("finished a unit of line ") + qsizetype(strlen("finished a unit of line "));
+        const QString id = QString::fromUtf8(out.mid(at, out.indexOf(' ', at) - at));
+        const std::optional<ItemList> stale = kds.line(id);
+        QVERIFY2(stale, qPrintable(id));
+        const bool preparing = stale->preparingNum().value_or(0) >= 1;
+        const double optNum = 1;
+        const DishStatusTrans operation{preparing ? KdsDishStatusTransType::sideIngredientsFinish
+                                                  : KdsDishStatusTransType::cookingFinish,
+                                        {{stale->itemId(), optNum, stale->lifeCycle(), stale->version()}}};
+        std::optional<bool> result;
+        kds.handle.dishStatusTrans(operation, [&](bool ok) { result = ok; });
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(screens.centerToasts, QStringList{QStringLiteral("菜品状态已变更，请刷新后重试")});
+        QCOMPARE(kds.line(id)->version(), stale->version());
+    }
+
+    // The cashier goes away (listener and links) after S seconds, comes back on the same port after D more,
+    // and does it again.
+    void restartRepeats() {
+        SimProcess sim;
+        QVERIFY(startSim(sim, {QStringLiteral("--restart-after"), QStringLiteral("1"),
+                               QStringLiteral("--down-for"), QStringLiteral("2"),
+                               QStringLiteral("--orders-per-minute"), QStringLiteral("0")}));
+        Kds kds;
+        QVERIFY(link(kds, sim.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(kds.client.status(), SocketStatus::disconnected, 5000);
+        QVERIFY(sim.output().contains("going away as asked for 2 s"));
+        QWebSocket probe;
+        QSignalSpy refused(&probe, &QWebSocket::errorOccurred);
+        probe.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(sim.port())));
+        QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty() || sim.output().contains("back, listening"), 3000);
+        if (!sim.output().contains("back, listening")) QVERIFY(!refused.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(sim.output().contains("back, listening"), 5000);
+        kds.client.dispose();
+        QVERIFY(link(kds, sim.port()));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.output().count("going away as asked") >= 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(kds.client.status(), SocketStatus::disconnected, 5000);
     }
 };
 
