@@ -398,7 +398,9 @@ bj::object CashierServer::operate(const Link &link, const bj::object &message) {
 }
 
 void CashierServer::pushToAll(bj::object content) {
-    if (dropsThisPush()) return;
+    // The cashier's own count after every change, so that a long run can compare the KDS's badges with it.
+    log(QStringLiteral("   cashier now: %1").arg(waitingUnits(m_lines).section(QStringLiteral(": "), 1)));
+    if (dropsThisPush(content)) return;
     for (const Link &link : m_links) {
         if (link.clientId.isEmpty()) continue;
         bj::object data;

@@ -77,7 +77,7 @@ private:
     void goDown();
     void comeBack();
     // The push fault: true when this push is the one to swallow.
-    bool dropsThisPush();
+    bool dropsThisPush(const boost::json::object &content);
     Link *findLink(QWebSocket *socket);
     boost::json::object *findLine(std::string_view itemId);
     static void log(const QString &text);

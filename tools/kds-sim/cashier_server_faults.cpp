@@ -6,10 +6,20 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
-bool CashierServer::dropsThisPush() {
+bool CashierServer::dropsThisPush(const boost::json::object &content) {
     ++m_pushes;
     if (m_options.dropPushEvery <= 0 || m_pushes % m_options.dropPushEvery != 0) return false;
-    log(QStringLiteral("-> push #%1 dropped as asked (never sent)").arg(m_pushes));
+    // The lines it carried, so that a test can look for them in what the KDS heals.
+    QStringList ids;
+    const boost::json::value *lines = content.if_contains("pushDTOList");
+    if (lines && lines->is_array())
+        for (const boost::json::value &line : lines->get_array())
+            if (const boost::json::value *id = line.is_object() ? line.get_object().if_contains("itemId") : nullptr;
+                id && id->is_string())
+                ids << QString::fromUtf8(id->get_string().data(), qsizetype(id->get_string().size()));
+    log(QStringLiteral("-> push #%1 dropped as asked (never sent; line(s) %2)")
+            .arg(m_pushes)
+            .arg(ids.join(QStringLiteral(", "))));
     return true;
 }
 
