@@ -26,7 +26,8 @@ qint64 monotonicMs() {
 }
 } // namespace
 
-LoopWatchdog::LoopWatchdog(QObject *parent) : QObject(parent), m_clock(&monotonicMs), m_timer(new QTimer(this)) {
+LoopWatchdog::LoopWatchdog(QObject *parent)
+    : QObject(parent), m_clock(&monotonicMs), m_timer(new QTimer(this)) {
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &LoopWatchdog::check);
 }

@@ -84,8 +84,7 @@ CashierSession::CashierSession(WebSocketClient *client, QObject *parent)
 // An automatic (re)connect authenticates by itself; what was pushed while the link was down is lost, so
 // the card list is fetched again.
 void CashierSession::onAutoConnected() {
-    authenticate([this](const QString &reason) { emit authRefused(reason); },
-                 [this] { pullQuietly(); });
+    authenticate([this](const QString &reason) { emit authRefused(reason); }, [this] { pullQuietly(); });
     m_autoAuth = true;
 }
 

@@ -5,7 +5,8 @@
 #include <QTimer>
 
 LinkStatus::LinkStatus(Clock clock, QObject *parent)
-    : QObject(parent), m_clock(std::move(clock)), m_downSince(m_clock()), m_correctionTimer(new QTimer(this)) {
+    : QObject(parent), m_clock(std::move(clock)), m_downSince(m_clock()),
+      m_correctionTimer(new QTimer(this)) {
     m_correctionTimer->setSingleShot(true);
     connect(m_correctionTimer, &QTimer::timeout, this, [this] {
         m_correctionShown = 0;

@@ -54,7 +54,8 @@ private slots:
         QTRY_VERIFY(spy.count() >= 1);
         QVERIFY(spy.first().at(0).toLongLong() >= 250);
         QVERIFY(spy.first().at(1).toString().startsWith(QStringLiteral("pull apply")));
-        const QStringList logged = logs.take(QStringLiteral("normal")).filter(QStringLiteral("event loop stalled"));
+        const QStringList logged =
+            logs.take(QStringLiteral("normal")).filter(QStringLiteral("event loop stalled"));
         QCOMPARE(logged.size(), spy.count());
         QVERIFY(logged.first().contains(QStringLiteral("last started: pull apply")));
     }

@@ -92,8 +92,19 @@ class Soak(E2ETestCase):
             time.sleep(0.6)
             ui.press(buttons[0])
             self.taps_sent += 1
+            time.sleep(1.0)
+            self.close_card_dialogs(ui)
         except Exception as error:  # noqa: BLE001 - the card went away under the finger: no tap
             print("tap skipped: %s" % error, flush=True)
+
+    def close_card_dialogs(self, ui):
+        """A tap on a card of several lines opens its detail dialog: close it as a cook would (Escape).
+        The link's dialog is left alone: confirming it would leave for the sign-in."""
+        link_tips = t("kds_main_cashier_login_tips")
+        for dialog in ui.find_all("dialog"):
+            if dialog.name != link_tips:
+                ui.key("Escape")
+                return
 
     def board_equals_cashier(self, ui):
         """After the last check that followed the last dropped push, in a quiet moment: the cooking and

@@ -35,17 +35,17 @@ private slots:
         QTest::addColumn<Changed>("changed");
         QTest::addColumn<QStringList>("removed");
         const ItemList a = line(QStringLiteral("1")), b = line(QStringLiteral("2"));
-        QTest::newRow("same board") << Lines{a, b} << Lines{line("1"), line("2")} << QStringList{} << Changed{}
-                                    << QStringList{};
-        QTest::newRow("order alone is no change") << Lines{a, b} << Lines{b, a} << QStringList{} << Changed{}
-                                                  << QStringList{};
-        QTest::newRow("a lost new order") << Lines{a} << Lines{a, b, line("3")} << QStringList{"2", "3"}
-                                          << Changed{} << QStringList{};
+        QTest::newRow("same board") << Lines{a, b} << Lines{line("1"), line("2")} << QStringList{}
+                                    << Changed{} << QStringList{};
+        QTest::newRow("order alone is no change")
+            << Lines{a, b} << Lines{b, a} << QStringList{} << Changed{} << QStringList{};
+        QTest::newRow("a lost new order")
+            << Lines{a} << Lines{a, b, line("3")} << QStringList{"2", "3"} << Changed{} << QStringList{};
         QTest::newRow("a lost finish elsewhere")
             << Lines{a, b} << Lines{a, line("2", 0, 2)} << QStringList{}
             << Changed{{"2", {"cookingNum", "version"}}} << QStringList{};
-        QTest::newRow("a line gone at the cashier") << Lines{a, b} << Lines{b} << QStringList{} << Changed{}
-                                                    << QStringList{"1"};
+        QTest::newRow("a line gone at the cashier")
+            << Lines{a, b} << Lines{b} << QStringList{} << Changed{} << QStringList{"1"};
         QTest::newRow("annotations are the KDS's own")
             << Lines{a.withTimeout(QStringLiteral("2"), 900), b} << Lines{a, b} << QStringList{} << Changed{}
             << QStringList{};

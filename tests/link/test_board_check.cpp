@@ -28,7 +28,8 @@ QString answer(const bj::object &request) {
 }
 
 DishStatusTrans oneUnit() {
-    return {KdsDishStatusTransType::cookingFinish, {{QStringLiteral("101"), 1.0, QStringLiteral("[\"2\"]"), 5}}};
+    return {KdsDishStatusTransType::cookingFinish,
+            {{QStringLiteral("101"), 1.0, QStringLiteral("[\"2\"]"), 5}}};
 }
 } // namespace
 
@@ -99,8 +100,9 @@ private slots:
         Kds kds(m_cashier->port());
         QList<std::pair<bool, bool>> seen; // (busy, holds taps)
         QObject watching;
-        connect(&kds.session, &CashierSession::busyChanged, &watching,
-                [&] { seen.append({kds.session.isBusy(), kds.session.holdsTaps()}); });
+        connect(&kds.session, &CashierSession::busyChanged, &watching, [&] {
+            seen.append({kds.session.isBusy(), kds.session.holdsTaps()});
+        });
         kds.client.connect(true);
         QTRY_VERIFY(kds.wired.store.state().has_value());
         QVERIFY(seen.contains(std::pair{true, false}));

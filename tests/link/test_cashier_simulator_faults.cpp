@@ -10,10 +10,10 @@
 #include "sim_process.h"
 
 #include <QSet>
-#include <csignal>
-#include <sys/types.h>
 #include <QWebSocket>
 #include <QtTest>
+#include <csignal>
+#include <sys/types.h>
 
 namespace bj = boost::json;
 
@@ -338,10 +338,11 @@ private slots:
         QVERIFY(link(kds, sim.port()));
         QVERIFY(pull(kds));
         const qsizetype pulledAt = sim.output().size(); // finishes before the pull are on the board
-        QTRY_VERIFY_WITH_TIMEOUT(sim.output().mid(pulledAt).contains("another station finished a unit of line"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sim.output().mid(pulledAt).contains("another station finished a unit of line"), 10000);
         const QByteArray out = sim.output().mid(pulledAt);
-        const qsizetype at = out.indexOf("finished a unit of line ") + qsizetype(strlen("finished a unit of line "));
+        const qsizetype at =
+            out.indexOf("finished a unit of line ") + qsizetype(strlen("finished a unit of line "));
         const QString id = QString::fromUtf8(out.mid(at, out.indexOf(' ', at) - at));
         const std::optional<ItemList> stale = kds.line(id);
         QVERIFY2(stale, qPrintable(id));

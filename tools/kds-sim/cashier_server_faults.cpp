@@ -14,7 +14,8 @@ bool CashierServer::dropsThisPush(const boost::json::object &content) {
     const boost::json::value *lines = content.if_contains("pushDTOList");
     if (lines && lines->is_array())
         for (const boost::json::value &line : lines->get_array())
-            if (const boost::json::value *id = line.is_object() ? line.get_object().if_contains("itemId") : nullptr;
+            if (const boost::json::value *id =
+                    line.is_object() ? line.get_object().if_contains("itemId") : nullptr;
                 id && id->is_string())
                 ids << QString::fromUtf8(id->get_string().data(), qsizetype(id->get_string().size()));
     log(QStringLiteral("-> push #%1 dropped as asked (never sent; line(s) %2)")

@@ -26,7 +26,8 @@ bool LinkState::offline() const {
 QString LinkState::textKey() const {
     switch (m_status->state()) {
     case LinkStatus::State::linked:
-        return notice() ? QStringLiteral("kds_link_status_corrected") : QStringLiteral("kds_link_status_linked");
+        return notice() ? QStringLiteral("kds_link_status_corrected")
+                        : QStringLiteral("kds_link_status_linked");
     case LinkStatus::State::connecting:
         return m_status->attempt() > 0 ? QStringLiteral("kds_link_status_reconnecting")
                                        : QStringLiteral("kds_link_status_connecting");
