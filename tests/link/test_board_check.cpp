@@ -19,7 +19,7 @@ QString cardList() {
 QString answer(const bj::object &request) {
     const bj::value *api = request.at("data").as_object().at("message").as_object().if_contains("api");
     const QString name = api && api->is_string() ? QString::fromUtf8(api->as_string().c_str()) : QString();
-    if (name == QLatin1String(pullApi))
+    if (name == pullApi)
         return TestCashier::frame(
             QStringLiteral("response"), QStringLiteral("cid-1"),
             QStringLiteral("\"api\":\"%1\",\"retCode\":\"00\",\"message\":%2").arg(name, cardList()));

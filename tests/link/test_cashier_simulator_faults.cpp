@@ -10,7 +10,7 @@
 #include "sim_process.h"
 
 #include <QSet>
-#include <QWebSocket>
+#include <QTcpSocket>
 #include <QtTest>
 #include <csignal>
 #include <sys/types.h>
@@ -369,11 +369,9 @@ private slots:
         QVERIFY(link(kds, sim.port()));
         QTRY_COMPARE_WITH_TIMEOUT(kds.client.status(), SocketStatus::disconnected, 5000);
         QVERIFY(sim.output().contains("going away as asked for 2 s"));
-        QWebSocket probe;
-        QSignalSpy refused(&probe, &QWebSocket::errorOccurred);
-        probe.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(sim.port())));
-        QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty() || sim.output().contains("back, listening"), 3000);
-        if (!sim.output().contains("back, listening")) QVERIFY(!refused.isEmpty());
+        QTcpSocket probe; // nobody listens while it is away
+        probe.connectToHost(QHostAddress::LocalHost, sim.port());
+        QVERIFY(!probe.waitForConnected(1000));
         QTRY_VERIFY_WITH_TIMEOUT(sim.output().contains("back, listening"), 5000);
         kds.client.dispose();
         QVERIFY(link(kds, sim.port()));
