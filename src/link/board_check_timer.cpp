@@ -41,7 +41,7 @@ void BoardCheckTimer::onBusyChanged() {
 }
 
 void BoardCheckTimer::tryCheck() {
-    if (!m_due || m_session->isBusy() || m_session->holdsTaps()) return; // busyChanged brings it back
+    if (!m_due || m_session->isBusy()) return; // busyChanged brings it back
     m_due = false;
     // Without a link there is nothing to check against; the reconnect's pull does it.
     if (m_session->client()->status() != SocketStatus::connected) return;
