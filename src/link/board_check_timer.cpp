@@ -31,6 +31,7 @@ void BoardCheckTimer::setIntervalMs(int ms) {
 }
 
 void BoardCheckTimer::onDue() {
+    if (m_due) return; // still waiting for an idle link: the wait must not start over
     m_due = true;
     m_grace->start(m_idleGraceMs);
 }
