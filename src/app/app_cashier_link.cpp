@@ -45,7 +45,8 @@ void AppCashierLink::setOfflineBumps(OfflineBumpQueue *queue, BoardSnapshotKeepe
     m_queue = queue;
     m_board = board;
     m_replayer = new OfflineBumpReplayer(
-        queue, m_store, [this](const DishStatusTrans &op, auto done) { sendKept(op, std::move(done)); }, this);
+        queue, m_store, [this](const DishStatusTrans &op, auto done) { sendKept(op, std::move(done)); },
+        this);
     connect(m_replayer, &OfflineBumpReplayer::refused, this, &AppCashierLink::tellRefused);
 }
 
@@ -55,7 +56,8 @@ bool AppCashierLink::mustKeep() const {
 }
 
 void AppCashierLink::keep(const DishStatusTrans &operation) {
-    const QString firstId = operation.items.isEmpty() ? QString() : operation.items.first().itemId.value_or(QString());
+    const QString firstId =
+        operation.items.isEmpty() ? QString() : operation.items.first().itemId.value_or(QString());
     QString dish, table;
     if (const CardSourceState state = m_store->state()) {
         for (const ItemList &line : state->lines()) {
@@ -79,9 +81,10 @@ void AppCashierLink::keep(const DishStatusTrans &operation) {
                                      LogErrorType::socketConnect);
         return;
     }
-    LogWork::instance().writeLog(QStringLiteral("dish operation %1 on %2 %3 kept until the main cashier takes it")
-                                     .arg(value(operation.type), table, dish),
-                                 LogErrorType::socketConnect);
+    LogWork::instance().writeLog(
+        QStringLiteral("dish operation %1 on %2 %3 kept until the main cashier takes it")
+            .arg(value(operation.type), table, dish),
+        LogErrorType::socketConnect);
     // Linked with a current board: only earlier kept operations were waiting, so send on.
     if (m_session->client()->status() == SocketStatus::connected && !(m_board && m_board->isStale()))
         m_replayer->replay();
@@ -97,14 +100,15 @@ void AppCashierLink::sendKept(const DishStatusTrans &operation,
     m_sendingKept = true;
     m_session->dishStatusTrans(operation, [this, done = std::move(done)](bool answered) {
         m_sendingKept = false;
-        const std::optional<CashierAnswer> answer = answered ? std::exchange(m_keptAnswer, std::nullopt)
-                                                             : std::nullopt;
+        const std::optional<CashierAnswer> answer =
+            answered ? std::exchange(m_keptAnswer, std::nullopt) : std::nullopt;
         done(answer);
     });
 }
 
 void AppCashierLink::tellRefused(const QueuedBump &bump) {
-    ToastUtils::showToastCenter(AppText::tr(QStringLiteral("kds_offline_bump_refused"), {bump.tableDesc, bump.dishName}));
+    ToastUtils::showToastCenter(
+        AppText::tr(QStringLiteral("kds_offline_bump_refused"), {bump.tableDesc, bump.dishName}));
 }
 
 void AppCashierLink::dishStatusTrans(const DishStatusTrans &operation) {

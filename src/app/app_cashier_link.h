@@ -54,7 +54,8 @@ private:
     void closeLinkDialog();
     bool mustKeep() const;
     void keep(const DishStatusTrans &operation);
-    void sendKept(const DishStatusTrans &operation, std::function<void(const std::optional<CashierAnswer> &)> done);
+    void sendKept(const DishStatusTrans &operation,
+                  std::function<void(const std::optional<CashierAnswer> &)> done);
     void tellRefused(const QueuedBump &bump);
 
     CashierSession *m_session;

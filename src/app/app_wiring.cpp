@@ -23,12 +23,12 @@
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
 #include "kitchen/board_snapshot_keeper.h"
-#include "kitchen/offline_bump_queue.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/card_source_applier.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/kds_work_mode_notifier.h"
+#include "kitchen/offline_bump_queue.h"
 #include "link/cashier_session.h"
 #include "link/device_ip_util.h"
 #include "link/input_ip_model.h"
@@ -159,7 +159,8 @@ void AppWiring::wireOfflineBumps() {
     OfflineBumpQueue::Limits limits;
     // A setting that is not a positive number keeps the default.
     if (const qint64 n = sp.getInt(SpKeys::offlineBumpLimit, 0); n > 0) limits.maxOperations = int(n);
-    if (const qint64 min = sp.getInt(SpKeys::offlineBumpMaxMinutes, 0); min > 0) limits.maxAgeMs = min * 60000;
+    if (const qint64 min = sp.getInt(SpKeys::offlineBumpMaxMinutes, 0); min > 0)
+        limits.maxAgeMs = min * 60000;
     m->offlineBumps->setLimits(limits);
     m->offlineBumps->load();
     m->boardSnapshot = new BoardSnapshotKeeper(m->providers->homeCardSourceData(), now, this);

@@ -39,9 +39,8 @@ bool BoardSnapshotKeeper::restore() {
     const QString shop = m_shopId ? m_shopId() : QString();
     if (!shop.isEmpty() && !snapshot->shopId.isEmpty() && shop != snapshot->shopId) return false;
     QString error;
-    const std::optional<KdsCardItemList> list =
-        KdsCardItemList::fromJsonText(std::string_view(snapshot->cardList.constData(), snapshot->cardList.size()),
-                                      &error);
+    const std::optional<KdsCardItemList> list = KdsCardItemList::fromJsonText(
+        std::string_view(snapshot->cardList.constData(), snapshot->cardList.size()), &error);
     if (!list) {
         keeperLog(QStringLiteral("看板快照无法读取: ") + error);
         return false;

@@ -65,13 +65,16 @@ std::optional<QueuedBump> QueuedBump::fromStored(const StoredBump &row) {
         const auto type = enumFromValue<KdsDishStatusTransType>(jf::text(*o, "optType").value_or(QString()));
         const bj::array *items = jf::array(*o, "items");
         if (!type || !items || items->empty()) return std::nullopt;
-        QueuedBump bump{row.id, row.queuedAtMs, {*type, {}}, jf::text(*o, "dish").value_or(QString()),
+        QueuedBump bump{row.id,
+                        row.queuedAtMs,
+                        {*type, {}},
+                        jf::text(*o, "dish").value_or(QString()),
                         jf::text(*o, "table").value_or(QString())};
         for (const bj::value &v : *items) {
             if (!v.is_object()) return std::nullopt;
             const bj::object &i = v.get_object();
-            bump.operation.items.append({jf::text(i, "itemId"), jf::real(i, "optNum"), jf::text(i, "lifeCycle"),
-                                         jf::whole(i, "version")});
+            bump.operation.items.append({jf::text(i, "itemId"), jf::real(i, "optNum"),
+                                         jf::text(i, "lifeCycle"), jf::whole(i, "version")});
         }
         return bump;
     } catch (const jf::JsonKindError &) {
@@ -97,13 +100,12 @@ void OfflineBumpQueue::load() {
         queueLog(QStringLiteral("离线操作无法读取，已删除: ") + row.operation);
         m_store->remove(row.id);
     }
-    if (!m_bumps.isEmpty())
-        queueLog(QStringLiteral("离线操作待发送: %1 条").arg(m_bumps.size()));
+    if (!m_bumps.isEmpty()) queueLog(QStringLiteral("离线操作待发送: %1 条").arg(m_bumps.size()));
     emit changed();
 }
 
 OfflineBumpQueue::Refusal OfflineBumpQueue::enqueue(const DishStatusTrans &operation, const QString &dishName,
-                                                     const QString &tableDesc) {
+                                                    const QString &tableDesc) {
     const qint64 now = m_clock();
     if (m_bumps.size() >= m_limits.maxOperations) return Refusal::full;
     if (!m_bumps.isEmpty() && now - m_bumps.first().queuedAtMs > m_limits.maxAgeMs) return Refusal::tooOld;
@@ -154,10 +156,12 @@ void OfflineBumpQueue::track(const QueuedBump &bump, int delta) {
     }
 }
 
-std::optional<DishStatusTrans> OfflineBumpQueue::replayable(const QueuedBump &bump, const QList<ItemList> &lines) {
+std::optional<DishStatusTrans> OfflineBumpQueue::replayable(const QueuedBump &bump,
+                                                            const QList<ItemList> &lines) {
     QHash<QString, const ItemList *> byId;
     for (const ItemList &line : lines)
-        if (!byId.contains(line.itemId().value_or(QString()))) byId.insert(line.itemId().value_or(QString()), &line);
+        if (!byId.contains(line.itemId().value_or(QString())))
+            byId.insert(line.itemId().value_or(QString()), &line);
     DishStatusTrans now = bump.operation;
     for (DishStatusTransItem &item : now.items) {
         const ItemList *line = byId.value(item.itemId.value_or(QString()));

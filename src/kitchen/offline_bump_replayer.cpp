@@ -5,8 +5,8 @@
 
 #include <QPointer>
 
-OfflineBumpReplayer::OfflineBumpReplayer(OfflineBumpQueue *queue, HomeCardSourceDataNotifier *store, Send send,
-                                         QObject *parent)
+OfflineBumpReplayer::OfflineBumpReplayer(OfflineBumpQueue *queue, HomeCardSourceDataNotifier *store,
+                                         Send send, QObject *parent)
     : QObject(parent), m_queue(queue), m_store(store), m_send(std::move(send)) {}
 
 void OfflineBumpReplayer::replay() {
@@ -39,7 +39,8 @@ void OfflineBumpReplayer::onAnswer(qint64 id, const std::optional<CashierAnswer>
     m_replaying = false;
     if (!answer) return; // kept for the next replay
     const auto &bumps = m_queue->operations();
-    const auto it = std::find_if(bumps.cbegin(), bumps.cend(), [id](const QueuedBump &b) { return b.id == id; });
+    const auto it =
+        std::find_if(bumps.cbegin(), bumps.cend(), [id](const QueuedBump &b) { return b.id == id; });
     if (it != bumps.cend()) {
         if (answer->succeeded) {
             LogWork::instance().writeLog(QStringLiteral("离线操作已发送: ") + it->toJsonText(),

@@ -26,9 +26,15 @@ DishStatusTrans op(Op type, const QString &itemId, double n = 1, qint64 version 
 }
 
 ItemList dishLine(const QString &id, qint64 version, double p, double c = 0, double d = 0, double f = 0) {
-    return line({.itemId = id, .spuName = QStringLiteral("宫保鸡丁"), .preparingNum = p, .cookingNum = c,
-                 .deliveringNum = d, .completedNum = f, .tableDesc = QStringLiteral("A01"),
-                 .version = version, .lifeCycle = kStages});
+    return line({.itemId = id,
+                 .spuName = QStringLiteral("宫保鸡丁"),
+                 .preparingNum = p,
+                 .cookingNum = c,
+                 .deliveringNum = d,
+                 .completedNum = f,
+                 .tableDesc = QStringLiteral("A01"),
+                 .version = version,
+                 .lifeCycle = kStages});
 }
 
 QStringList idsOf(const OfflineBumpQueue &queue) {
@@ -95,7 +101,8 @@ private slots:
     // Kept in the order made, and the same after a restart: ids, times, operations, dish and table.
     void orderSurvivesARestart() {
         auto queue = newQueue();
-        QCOMPARE(queue->enqueue(op(Op::sideIngredientsFinish, "100", 2, 5), "宫保鸡丁", "A01"), Refusal::none);
+        QCOMPARE(queue->enqueue(op(Op::sideIngredientsFinish, "100", 2, 5), "宫保鸡丁", "A01"),
+                 Refusal::none);
         m_now += 1000;
         QCOMPARE(queue->enqueue(op(Op::cookingFinish, "200", 1, 2), "米饭", "A02"), Refusal::none);
         m_now += 1000;
@@ -145,7 +152,8 @@ private slots:
         auto queue = newQueue();
         queue->setLimits({maxOperations, qint64(maxAgeMinutes) * 60000});
         for (int i = 0; i < kept; ++i)
-            QCOMPARE(queue->enqueue(op(Op::sideIngredientsFinish, QString::number(i)), "d", "t"), Refusal::none);
+            QCOMPARE(queue->enqueue(op(Op::sideIngredientsFinish, QString::number(i)), "d", "t"),
+                     Refusal::none);
         m_now += qint64(minutesLater) * 60000;
         QCOMPARE(queue->enqueue(op(Op::sideIngredientsFinish, "new"), "d", "t"), refusal);
         QCOMPARE(queue->size(), kept + (refusal == Refusal::none ? 1 : 0));
@@ -157,7 +165,8 @@ private slots:
         auto queue = newQueue();
         QSignalSpy changed(queue.get(), &OfflineBumpQueue::changed);
         QCOMPARE(queue->enqueue(op(Op::sideIngredientsFinish, "100"), "d", "t"), Refusal::none);
-        QCOMPARE(queue->enqueue({Op::cookingFinish, {{"200", 1.0, kStages, 2}, {"300", 1.0, kStages, 2}}}, "d", "t"),
+        QCOMPARE(queue->enqueue({Op::cookingFinish, {{"200", 1.0, kStages, 2}, {"300", 1.0, kStages, 2}}},
+                                "d", "t"),
                  Refusal::none);
         QVERIFY(queue->isPending("100") && queue->isPending("300") && !queue->isPending("400"));
         QCOMPARE(queue->enqueue(op(Op::sideIngredientsFinish, "300"), "d", "t"), Refusal::alreadyPending);
@@ -176,26 +185,27 @@ private slots:
         // The cashier moved other fields (a hurry) meanwhile: sent with the line's version of now.
         QTest::newRow("newer version, units still there")
             << op(Op::sideIngredientsFinish, "100", 2, 5) << QList{dishLine("100", 7, 3)} << qint64(7);
-        QTest::newRow("same version") << op(Op::sideIngredientsFinish, "100", 3, 5) << QList{dishLine("100", 5, 3)}
-                                      << qint64(5);
+        QTest::newRow("same version")
+            << op(Op::sideIngredientsFinish, "100", 3, 5) << QList{dishLine("100", 5, 3)} << qint64(5);
         // Another display finished the units meanwhile: sending would finish them twice.
-        QTest::newRow("units moved on") << op(Op::sideIngredientsFinish, "100", 2, 5)
-                                        << QList{dishLine("100", 6, 1, 2)} << qint64(-1);
-        QTest::newRow("line gone from the board") << op(Op::sideIngredientsFinish, "100", 1, 5)
-                                                  << QList{dishLine("200", 5, 3)} << qint64(-1);
+        QTest::newRow("units moved on")
+            << op(Op::sideIngredientsFinish, "100", 2, 5) << QList{dishLine("100", 6, 1, 2)} << qint64(-1);
+        QTest::newRow("line gone from the board")
+            << op(Op::sideIngredientsFinish, "100", 1, 5) << QList{dishLine("200", 5, 3)} << qint64(-1);
         // A recover to side ingredients takes its units from cooking when the dish is cooked.
-        QTest::newRow("recover with units cooking") << op(Op::recoverToSideIngredients, "100", 2, 5)
-                                                    << QList{dishLine("100", 8, 0, 2)} << qint64(8);
+        QTest::newRow("recover with units cooking")
+            << op(Op::recoverToSideIngredients, "100", 2, 5) << QList{dishLine("100", 8, 0, 2)} << qint64(8);
         QTest::newRow("recover, units already delivered") << op(Op::recoverToSideIngredients, "100", 2, 5)
                                                           << QList{dishLine("100", 8, 0, 0, 2)} << qint64(-1);
-        QTest::newRow("delivery finish") << op(Op::deliveryFinish, "100", 1, 5)
-                                         << QList{dishLine("100", 5, 0, 0, 1)} << qint64(5);
+        QTest::newRow("delivery finish")
+            << op(Op::deliveryFinish, "100", 1, 5) << QList{dishLine("100", 5, 0, 0, 1)} << qint64(5);
     }
     void replayable() {
         QFETCH(DishStatusTrans, kept);
         QFETCH(QList<ItemList>, lines);
         QFETCH(qint64, sentVersion);
-        const std::optional<DishStatusTrans> now = OfflineBumpQueue::replayable({1, 0, kept, "d", "t"}, lines);
+        const std::optional<DishStatusTrans> now =
+            OfflineBumpQueue::replayable({1, 0, kept, "d", "t"}, lines);
         QCOMPARE(now.has_value(), sentVersion >= 0);
         if (!now) return;
         QCOMPARE(now->type, kept.type);
@@ -207,8 +217,9 @@ private slots:
     // here) is told and forgotten; an operation without an answer stays for the next replay.
     void replayInOrder() {
         HomeCardSourceDataNotifier store;
-        store.setState(KdsCardItemList(QStringLiteral("dev"), QList{dishLine("100", 6, 3), dishLine("200", 3, 0, 1),
-                                                                   dishLine("300", 4, 1)}));
+        store.setState(
+            KdsCardItemList(QStringLiteral("dev"),
+                            QList{dishLine("100", 6, 3), dishLine("200", 3, 0, 1), dishLine("300", 4, 1)}));
         auto queue = newQueue();
         queue->enqueue(op(Op::sideIngredientsFinish, "100", 1, 5), "宫保鸡丁", "A01");
         queue->enqueue(op(Op::cookingFinish, "200", 1, 2), "米饭", "A02");
@@ -216,8 +227,9 @@ private slots:
         queue->enqueue(op(Op::sideIngredientsFinish, "300", 1, 4), "面", "A03");
 
         QList<DishStatusTrans> sent;
-        QList<CashierAnswer> answers{{CashierApi::dishStatusTrans, true, {}, {}, {}},
-                                     {CashierApi::dishStatusTrans, false, QStringLiteral("菜品状态已变更"), {}, {}}};
+        QList<CashierAnswer> answers{
+            {CashierApi::dishStatusTrans, true, {}, {}, {}},
+            {CashierApi::dishStatusTrans, false, QStringLiteral("菜品状态已变更"), {}, {}}};
         OfflineBumpReplayer::Answered pending;
         OfflineBumpReplayer replayer(queue.get(), &store, [&](const DishStatusTrans &o, auto done) {
             sent << o;
@@ -257,7 +269,8 @@ private slots:
     // The board as the cashier last gave it comes back after a restart, marked stale with its time, until
     // the cashier's board is current again; another shop's board is never shown.
     void boardRoundTrip() {
-        const KdsCardItemList board(QStringLiteral("dev"), QList{dishLine("100", 6, 3), dishLine("200", 3, 0, 1)});
+        const KdsCardItemList board(QStringLiteral("dev"),
+                                    QList{dishLine("100", 6, 3), dishLine("200", 3, 0, 1)});
         {
             HomeCardSourceDataNotifier store;
             BoardSnapshotKeeper keeper(&store, [this] { return m_now; });

@@ -1,7 +1,7 @@
+#include "device/offline_bump_store.h"
 #include "device/sp_util.h"
 #include "device/sqlite_util.h"
 #include "kitchen/board_snapshot_keeper.h"
-#include "device/offline_bump_store.h"
 #include "kitchen/offline_bump_queue.h"
 #include "link/cashier_messages.h"
 #include "link_test_support.h"
@@ -70,15 +70,16 @@ class TestOfflineBumpReplay : public QObject {
         m_cashier->onRequest = [this](QWebSocket *peer, const bj::object &request) {
             const bj::object &message = request.at("data").at("message").as_object();
             if (message.at("api").as_string() == pullApi.toStdString()) {
-                peer->sendTextMessage(
-                    answer(pullApi, QStringLiteral("\"retCode\":\"00\",\"message\":%1").arg(cardList(m_version))));
+                peer->sendTextMessage(answer(
+                    pullApi, QStringLiteral("\"retCode\":\"00\",\"message\":%1").arg(cardList(m_version))));
                 return;
             }
             m_operations << request;
             const bj::object &op = message.at("message").as_object();
             peer->sendTextMessage(answer(
-                optApi, QStringLiteral("\"retCode\":\"%1\",\"retMsg\":\"菜品状态已变更，请刷新后重试\",\"optType\":%2,"
-                                       "\"optKdsItemDTOList\":%3")
+                optApi, QStringLiteral(
+                            "\"retCode\":\"%1\",\"retMsg\":\"菜品状态已变更，请刷新后重试\",\"optType\":%2,"
+                            "\"optKdsItemDTOList\":%3")
                             .arg(m_optRetCode, QString::fromStdString(bj::serialize(op.at("optType"))),
                                  QString::fromStdString(bj::serialize(op.at("optKdsItemDTOList"))))));
         };
@@ -97,7 +98,8 @@ class TestOfflineBumpReplay : public QObject {
     bool cashierBack(Kds &kds, quint16 port) {
         if (!m_cashier->listen(port)) return false;
         kds.client.connect(true);
-        return QTest::qWaitFor([&] { return m_cashier->countReceived(QStringLiteral("request")) >= 2; }, 5000);
+        return QTest::qWaitFor([&] { return m_cashier->countReceived(QStringLiteral("request")) >= 2; },
+                               5000);
     }
     static std::optional<double> preparing(const Kds &kds, const QString &itemId) {
         for (const ItemList &line : kds.wired.store.state()->lines())
@@ -144,8 +146,9 @@ private slots:
         QVERIFY(cashierGone(kds));
         m_screens->centerToasts.clear(); // the lost link's own toast
 
-        const DishStatusTrans finish{KdsDishStatusTransType::sideIngredientsFinish,
-                                     {{QStringLiteral("100"), 1.0, QStringLiteral("[\"1\",\"2\",\"3\"]"), 5}}};
+        const DishStatusTrans finish{
+            KdsDishStatusTransType::sideIngredientsFinish,
+            {{QStringLiteral("100"), 1.0, QStringLiteral("[\"1\",\"2\",\"3\"]"), 5}}};
         kds.wired.link.dishStatusTrans(finish);
         QVERIFY(kds.queue.isPending(QStringLiteral("100")));
         QVERIFY(m_screens->centerToasts.isEmpty()); // kept, not refused
@@ -173,8 +176,9 @@ private slots:
                  qPrintable(m_screens->centerToasts.first()));
         QCOMPARE(preparing(kds, QStringLiteral("100")), std::optional<double>(3));
         const QStringList logged = m_logs->lines(QStringLiteral("kdsData"));
-        QVERIFY(std::any_of(logged.cbegin(), logged.cend(),
-                            [](const QString &l) { return l.startsWith(QStringLiteral("离线操作被拒绝（A01 宫保鸡丁")); }));
+        QVERIFY(std::any_of(logged.cbegin(), logged.cend(), [](const QString &l) {
+            return l.startsWith(QStringLiteral("离线操作被拒绝（A01 宫保鸡丁"));
+        }));
     }
 };
 
