@@ -34,6 +34,7 @@ void BoardSnapshotKeeper::setDebounceMs(int ms) {
 }
 
 bool BoardSnapshotKeeper::restore() {
+    if (!SqliteUtil::instance().isInitialized()) return false; // a run without its database shows none
     const std::optional<BoardSnapshot> snapshot = BoardSnapshotStore::read();
     if (!snapshot) return false;
     const QString shop = m_shopId ? m_shopId() : QString();

@@ -3,6 +3,7 @@
 #include "device/json_fields.h"
 #include "device/log_work.h"
 #include "device/offline_bump_store.h"
+#include "device/sqlite_util.h"
 #include "kitchen/life_cycle_stages.h"
 
 namespace bj = boost::json;
@@ -86,6 +87,7 @@ OfflineBumpQueue::OfflineBumpQueue(OfflineBumpStore *store, Clock clock, QObject
     : QObject(parent), m_store(store), m_clock(std::move(clock)) {}
 
 void OfflineBumpQueue::load() {
+    if (!SqliteUtil::instance().isInitialized()) return; // a run without its database has kept nothing
     const std::optional<QList<StoredBump>> rows = m_store->loadAll();
     if (!rows) return;
     for (const QueuedBump &bump : std::as_const(m_bumps))
