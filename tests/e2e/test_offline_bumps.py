@@ -68,9 +68,12 @@ class OfflineBumpsTest(E2ETestCase):
         self.assertIsNone(kds.poll())
 
     def test_a_restart_while_the_cashier_is_away_shows_the_board_of_before_marked_stale(self):
+        self.world.require_cloud()
         kds = self.world.start_kds()
         ui = self.ui_for(kds)
-        grid = self.sign_in_to_home(ui)
+        self.sign_in(ui, remember=True)
+        ui.find("page tab", t("kds_food_done_title"), timeout_s=30)
+        grid = ui.find("list", None, timeout_s=20)
         ui.wait_until(lambda: self.cards(ui, grid), "cards in the grid")
         before = {card.name for card in self.cards(ui, grid)}
         time.sleep(1)  # the board is written right after the pull answer, off the screen's thread
@@ -83,7 +86,11 @@ class OfflineBumpsTest(E2ETestCase):
         self.world.restart_simulator(extra_args=("--delay-answers", "10"))
         kds = self.world.start_kds("kds-restarted")
         ui = self.ui_for(kds)
-        grid = self.sign_in_to_home(ui)
+        # The device is bound and the password remembered: the cook only signs in again.
+        self.wait_for_window(ui)
+        ui.press(ui.find("push button", t("kds_login_title")), action=True)
+        ui.find("page tab", t("kds_food_done_title"), timeout_s=30)
+        grid = ui.find("list", None, timeout_s=20)
         prefix = t("kds_board_stale_since").split("%1")[0]
         note = ui.find("label", lambda n: bool(n) and n.startswith(prefix), timeout_s=20)
         self.assertRegex(note.name, r"\d\d:\d\d$")
