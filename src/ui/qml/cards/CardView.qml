@@ -46,9 +46,10 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: tableText + " " + dishName
     // The timeout level that the colours show, for those who cannot see them, and the pending mark.
-    Accessible.description: [level === "1" ? qsTrId("kds_set_time_out_one_tip_title")
-                             : level === "2" ? qsTrId("kds_set_time_out_two_tip_title") : "",
-                             pendingBump ? qsTrId("kds_offline_bump_pending") : ""].filter(t => t !== "").join("; ")
+    readonly property string levelText: level === "1" ? qsTrId("kds_set_time_out_one_tip_title")
+                                        : level === "2" ? qsTrId("kds_set_time_out_two_tip_title") : ""
+    readonly property string pendingText: pendingBump ? qsTrId("kds_offline_bump_pending") : ""
+    Accessible.description: levelText + (levelText !== "" && pendingText !== "" ? "; " : "") + pendingText
 
     function tagText(key: string): string { return qsTrId(key) }
 
