@@ -70,7 +70,8 @@ static void BM_BoardSnapshotWrite(benchmark::State &state) {
 }
 BENCHMARK(BM_BoardSnapshotWrite)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// What the screen's thread pays for a write: taking the store's value and handing it to the worker.
+// What the screen's thread pays for a write: taking the store's value and handing it to the worker (a
+// few iterations: each waits, untimed, for a whole write).
 static void BM_BoardSnapshotStartWrite(benchmark::State &state) {
     Database db;
     HomeCardSourceDataNotifier store;
@@ -83,7 +84,7 @@ static void BM_BoardSnapshotStartWrite(benchmark::State &state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BoardSnapshotStartWrite)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardSnapshotStartWrite)->Arg(20000)->Iterations(5)->Unit(benchmark::kMicrosecond);
 
 // A restart: the stored board read and put into the store (once, before the first screen).
 static void BM_BoardSnapshotRestore(benchmark::State &state) {
@@ -101,4 +102,4 @@ static void BM_BoardSnapshotRestore(benchmark::State &state) {
         benchmark::DoNotOptimize(keeper.restore());
     }
 }
-BENCHMARK(BM_BoardSnapshotRestore)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardSnapshotRestore)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
