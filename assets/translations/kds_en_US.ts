@@ -1084,5 +1084,33 @@
         <source>kds_all_day_filter_tips</source>
         <translation>One dish shown: tap to show all</translation>
     </message>
+    <message id="kds_offline_bump_pending">
+        <source>kds_offline_bump_pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message id="kds_offline_bump_undo">
+        <source>kds_offline_bump_undo</source>
+        <translation>Tap to undo</translation>
+    </message>
+    <message id="kds_offline_bump_queue_full">
+        <source>kds_offline_bump_queue_full</source>
+        <translation>Too many dish actions are waiting for the main cashier: this one was not kept, wait for the link</translation>
+    </message>
+    <message id="kds_offline_bump_queue_too_old">
+        <source>kds_offline_bump_queue_too_old</source>
+        <translation>The main cashier has been away too long: this dish action was not kept, wait for the link</translation>
+    </message>
+    <message id="kds_offline_bump_already_pending">
+        <source>kds_offline_bump_already_pending</source>
+        <translation>This dish already has an action waiting to be sent: wait, or undo it first</translation>
+    </message>
+    <message id="kds_offline_bump_refused">
+        <source>kds_offline_bump_refused</source>
+        <translation>%1 %2: the main cashier did not take the action made while offline; shown as the cashier has it</translation>
+    </message>
+    <message id="kds_board_stale_since">
+        <source>kds_board_stale_since</source>
+        <translation>Data as of %1</translation>
+    </message>
 </context>
 </TS>

@@ -1084,5 +1084,33 @@
         <source>kds_all_day_filter_tips</source>
         <translation>只显示所选菜品，点此显示全部</translation>
     </message>
+    <message id="kds_offline_bump_pending">
+        <source>kds_offline_bump_pending</source>
+        <translation>待发送</translation>
+    </message>
+    <message id="kds_offline_bump_undo">
+        <source>kds_offline_bump_undo</source>
+        <translation>点按撤销此操作</translation>
+    </message>
+    <message id="kds_offline_bump_queue_full">
+        <source>kds_offline_bump_queue_full</source>
+        <translation>待发送的操作已满，本次操作未保存，请等待与主收银恢复连接</translation>
+    </message>
+    <message id="kds_offline_bump_queue_too_old">
+        <source>kds_offline_bump_queue_too_old</source>
+        <translation>与主收银断开过久，本次操作未保存，请等待恢复连接</translation>
+    </message>
+    <message id="kds_offline_bump_already_pending">
+        <source>kds_offline_bump_already_pending</source>
+        <translation>该菜品已有待发送的操作，请等待发送或先撤销</translation>
+    </message>
+    <message id="kds_offline_bump_refused">
+        <source>kds_offline_bump_refused</source>
+        <translation>%1 %2：主收银未接受断线时的操作，已按主收银显示</translation>
+    </message>
+    <message id="kds_board_stale_since">
+        <source>kds_board_stale_since</source>
+        <translation>数据更新于 %1</translation>
+    </message>
 </context>
 </TS>

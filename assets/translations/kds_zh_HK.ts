@@ -1084,5 +1084,33 @@
         <source>kds_all_day_filter_tips</source>
         <translation>只顯示所選菜品，點此顯示全部</translation>
     </message>
+    <message id="kds_offline_bump_pending">
+        <source>kds_offline_bump_pending</source>
+        <translation>待發送</translation>
+    </message>
+    <message id="kds_offline_bump_undo">
+        <source>kds_offline_bump_undo</source>
+        <translation>點按撤銷此操作</translation>
+    </message>
+    <message id="kds_offline_bump_queue_full">
+        <source>kds_offline_bump_queue_full</source>
+        <translation>待發送的操作已滿，本次操作未保存，請等待與主收銀恢復連接</translation>
+    </message>
+    <message id="kds_offline_bump_queue_too_old">
+        <source>kds_offline_bump_queue_too_old</source>
+        <translation>與主收銀斷開過久，本次操作未保存，請等待恢復連接</translation>
+    </message>
+    <message id="kds_offline_bump_already_pending">
+        <source>kds_offline_bump_already_pending</source>
+        <translation>該菜品已有待發送的操作，請等待發送或先撤銷</translation>
+    </message>
+    <message id="kds_offline_bump_refused">
+        <source>kds_offline_bump_refused</source>
+        <translation>%1 %2：主收銀未接受斷線時的操作，已按主收銀顯示</translation>
+    </message>
+    <message id="kds_board_stale_since">
+        <source>kds_board_stale_since</source>
+        <translation>數據更新於 %1</translation>
+    </message>
 </context>
 </TS>

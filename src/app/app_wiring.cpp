@@ -20,11 +20,16 @@
 #include "device/local_repository.h"
 #include "device/log_uploader.h"
 #include "device/loop_watchdog.h"
+#include "device/offline_bump_store.h"
+#include "device/sp_keys.h"
+#include "device/sp_util.h"
+#include "kitchen/board_snapshot_keeper.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/card_source_applier.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/kds_work_mode_notifier.h"
+#include "kitchen/offline_bump_queue.h"
 #include "link/board_check_timer.h"
 #include "link/cashier_session.h"
 #include "link/device_ip_util.h"
@@ -45,6 +50,9 @@ struct AppWiring::Parts {
     LinkStatus *linkStatus = nullptr;
     BoardCheckTimer *boardCheck = nullptr;
     LoopWatchdog *watchdog = nullptr;
+    OfflineBumpStore offlineBumpStore;
+    OfflineBumpQueue *offlineBumps = nullptr;
+    BoardSnapshotKeeper *boardSnapshot = nullptr;
     SetupTargets targets;
     BaseSetupSync *baseSync = nullptr;
     SpecialSetupSync *sideSync = nullptr;
@@ -92,6 +100,7 @@ void AppWiring::wire() {
     m->watchdog->start();
     wireCloud();
     wireCashierLink();
+    wireOfflineBumps();
     wireLogUpload();
     wireConfiguration();
     wireCardScreens();
@@ -154,6 +163,30 @@ void AppWiring::wireCashierLink() {
 
 LinkStatus &AppWiring::linkStatus() const {
     return *m->linkStatus;
+}
+
+void AppWiring::wireOfflineBumps() {
+    const auto now = &QDateTime::currentMSecsSinceEpoch;
+    m->offlineBumps = new OfflineBumpQueue(&m->offlineBumpStore, now, this);
+    const SpUtil &sp = SpUtil::instance();
+    OfflineBumpQueue::Limits limits;
+    // A setting that is not a positive number keeps the default.
+    if (const qint64 n = sp.getInt(SpKeys::offlineBumpLimit, 0); n > 0) limits.maxOperations = int(n);
+    if (const qint64 min = sp.getInt(SpKeys::offlineBumpMaxMinutes, 0); min > 0)
+        limits.maxAgeMs = min * 60000;
+    m->offlineBumps->setLimits(limits);
+    m->offlineBumps->load();
+    m->boardSnapshot = new BoardSnapshotKeeper(m->providers->homeCardSourceData(), now, this);
+    m->boardSnapshot->setShopIdSource([] { return LocalRepository::instance().getShopId(); });
+    m->boardSnapshot->restore();
+    m->cashierLink->setOfflineBumps(m->offlineBumps, m->boardSnapshot);
+}
+
+OfflineBumpQueue &AppWiring::offlineBumps() const {
+    return *m->offlineBumps;
+}
+BoardSnapshotKeeper &AppWiring::boardSnapshot() const {
+    return *m->boardSnapshot;
 }
 
 void AppWiring::wireLogUpload() {

@@ -8,6 +8,8 @@
 
 class AppCashierLink;
 class AppLoginLinkPorts;
+class BoardSnapshotKeeper;
+class OfflineBumpQueue;
 class BaseSetupSync;
 class CardSourceApplier;
 class CashierSession;
@@ -49,6 +51,10 @@ public:
     AppCashierLink &cashierLink() const;
     // Linked, reconnecting or offline: what the home screen's top bar shows of the cashier link.
     LinkStatus &linkStatus() const;
+    // The dish operations kept while the cashier cannot take them (the cards' pending marks).
+    OfflineBumpQueue &offlineBumps() const;
+    // The stored board shown, marked stale, until the cashier's first answered pull.
+    BoardSnapshotKeeper &boardSnapshot() const;
     SetupTargets setupTargets() const;
     BaseSetupSync &baseSetupSync() const;
     SpecialSetupSync &specialSetupSync(KdsWorkModeType mode) const;
@@ -76,6 +82,7 @@ private:
     AppWiring();
     void wireCloud();
     void wireCashierLink();
+    void wireOfflineBumps();
     void wireLogUpload();
     void wireConfiguration();
     void wireCardScreens();

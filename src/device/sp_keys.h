@@ -27,4 +27,8 @@ inline constexpr QLatin1String baseUrl{"cache_key_base_url"};
 inline constexpr QLatin1String lastBuild{"cache_key_last_build"};
 // Seconds between two quiet checks of the board against the main cashier.
 inline constexpr QLatin1String boardCheckSeconds{"board_check_seconds"};
+// Local settings of the dish operations kept while the main cashier is away: how many at most, and for how
+// many minutes after the oldest one new ones are still taken.
+inline constexpr QLatin1String offlineBumpLimit{"kds_offline_bump_limit"};
+inline constexpr QLatin1String offlineBumpMaxMinutes{"kds_offline_bump_max_minutes"};
 } // namespace SpKeys

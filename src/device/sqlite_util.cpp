@@ -132,7 +132,7 @@ QString SqliteUtil::openAndPrepare(bool existed) {
         if (version < currentVersion) {
             sqlLog(QStringLiteral("升级数据库从版本 ") + QString::number(version) + QStringLiteral(" 到 ") +
                    QString::number(currentVersion));
-            // Version 1 is the first schema: there are no upgrade steps yet.
+            if (const QString upgradeError = upgrade(version); !upgradeError.isEmpty()) return upgradeError;
             setVersion();
         }
         return {};
@@ -159,6 +159,33 @@ void SqliteUtil::setVersion() {
         sqlLog(QStringLiteral("设置数据库版本失败: ") + queryError(q));
 }
 
+namespace {
+// Version 2: one row per dish operation kept while the main cashier was away, oldest first (the id keeps
+// the order), and the last card list with the time it was current.
+const char *const kVersion2Tables[] = {
+    "CREATE TABLE IF NOT EXISTS offline_bump (id INTEGER PRIMARY KEY AUTOINCREMENT, queued_at INTEGER NOT "
+    "NULL, operation TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS board_snapshot (id INTEGER PRIMARY KEY CHECK (id = 1), shop_id TEXT, "
+    "saved_at INTEGER NOT NULL, card_list TEXT NOT NULL)",
+};
+} // namespace
+
+std::optional<QSqlDatabase> SqliteUtil::handle() const {
+    if (!guard()) return std::nullopt;
+    return m_db;
+}
+
+QString SqliteUtil::upgrade(int from) {
+    if (from < 2) {
+        for (const char *statement : kVersion2Tables) {
+            QSqlQuery q(m_db);
+            if (!q.exec(QString::fromLatin1(statement)))
+                return queryError(q) + QStringLiteral("\nat: ") + QString::fromLatin1(statement);
+        }
+    }
+    return {};
+}
+
 QString SqliteUtil::createSchema() {
     static const char *const statements[] = {
         "CREATE TABLE IF NOT EXISTS user_login ("
@@ -178,7 +205,8 @@ QString SqliteUtil::createSchema() {
         if (!q.exec(QString::fromLatin1(statement)))
             return queryError(q) + QStringLiteral("\nat: ") + QString::fromLatin1(statement);
     }
-    return {};
+    // A new file gets every later version's tables through the same steps an old file takes.
+    return upgrade(1);
 }
 
 std::optional<SqlValues> SqliteUtil::queryOne(const QString &sql, const QVariantList &parameters) {

@@ -19,7 +19,8 @@ class SqliteUtil {
 public:
     static SqliteUtil &instance();
 
-    static constexpr int currentVersion = 1;
+    // 1: the signed-in user. 2: the dish operations kept while the cashier is away, and the last board.
+    static constexpr int currentVersion = 2;
     static inline const QString fileName = QStringLiteral("kitchen_kds_database.db");
 
     bool initDatabase();
@@ -29,6 +30,9 @@ public:
                   const QVariantList &whereArgs = {});
 
     bool isInitialized() const { return m_initialized; }
+    // The open handle for statements of several rows or a transaction (the stores of this folder); none,
+    // with the guard's log line, while the database is not initialised.
+    std::optional<QSqlDatabase> handle() const;
     QString path() const { return m_path; }
     // Tests: close the database so the next initDatabase opens the file again.
     void close();
@@ -38,6 +42,8 @@ private:
     bool guard() const;
     QString openAndPrepare(bool existed);
     QString createSchema();
+    // Brings a file of an older version up to the current one, step by step.
+    QString upgrade(int from);
     int readVersion();
     void setVersion();
 

@@ -90,7 +90,7 @@ private slots:
         SqliteUtil &db = SqliteUtil::instance();
         QVERIFY(db.initDatabase());
         QCOMPARE(db.path(), m_support + QStringLiteral("/kitchen_kds_database.db"));
-        QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
         QCOMPARE(scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         QCOMPARE(scalar(QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master "
                                        "WHERE tbl_name = 'user_login' ORDER BY name)"))
@@ -100,11 +100,11 @@ private slots:
         QVERIFY(db.initDatabase()); // already open
         db.close();
         QVERIFY(db.initDatabase()); // the next run
-        QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
 
         const QString log = todaysLog();
         QVERIFY(log.contains(QStringLiteral("数据库路径: ") + db.path()));
-        QCOMPARE(log.count(QStringLiteral("创建新数据库，版本: 1")), 1);
+        QCOMPARE(log.count(QStringLiteral("创建新数据库，版本: 2")), 1);
         QCOMPARE(log.count(QStringLiteral("数据库初始化成功")), 2);
         QCOMPARE(log.count(QStringLiteral("数据库已经初始化")), 1);
         QVERIFY(!log.contains(QStringLiteral("升级数据库")));
@@ -130,11 +130,11 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("raw"));
 
         QVERIFY(SqliteUtil::instance().initDatabase());
-        QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM user_login")).toInt(), rows);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'")).toInt(),
                  3);
-        QVERIFY(todaysLog().contains(QStringLiteral("创建新数据库，版本: 1")));
+        QVERIFY(todaysLog().contains(QStringLiteral("创建新数据库，版本: 2")));
     }
 
     void unopenableDatabaseFailsAndGuards_data() {

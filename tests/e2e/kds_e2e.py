@@ -381,14 +381,17 @@ class World:
                 self.sim_proc.kill()
                 self.sim_proc.wait(5)
 
-    def restart_simulator(self):
-        """Starts the simulator again on the same cashier address (a main cashier back after a restart)."""
+    def restart_simulator(self, extra_args=()):
+        """Starts the simulator again on the same cashier and cloud addresses (a main cashier back after a
+        restart, and a KDS started meanwhile still finds its cloud); `extra_args` are added for this run."""
         self.stop_simulator()
         tls_dir = os.path.dirname(self.paths.ca_file) if self.cloud_trusted else os.path.join(self.home, "sim-tls")
         log_name = "kds-sim-restarted"
         log_path = os.path.join(self.artifacts, log_name + ".log")
+        cloud_address = self.cloud_url.split("://", 1)[-1].rstrip("/") if self.cloud_url else "127.0.0.1:0"
         proc = self._spawn("kds-sim", [self.paths.sim, "--ws", "%s:%d" % (self.cashier_host, CASHIER_PORT),
-                                       "--https", "127.0.0.1:0", "--tls-dir", tls_dir, *self.sim_args],
+                                       "--https", cloud_address, "--tls-dir", tls_dir, *self.sim_args,
+                                       *extra_args],
                            log_name=log_name)
         if not wait_for(lambda: _listening(log_path, proc), 20, "the restarted kds-sim to listen", self):
             raise StepFailed("the restarted kds-sim could not listen on %s:%d" % (self.cashier_host, CASHIER_PORT))

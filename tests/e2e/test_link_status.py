@@ -36,12 +36,12 @@ class LinkStatusTest(E2ETestCase):
         ui.find("label", t("kds_link_status_linked"), timeout_s=10)
 
         # The main cashier goes away. While the link retries, the cards stay, marked as possibly out of
-        # date, and a tap on one is refused aloud instead of being lost.
+        # date, and a tap on one is kept for the cashier's return, its card marked pending, not lost.
         self.world.sim_proc.terminate()
         ui.find("label", t("kds_link_cards_may_be_stale"), timeout_s=10)
         card = ui.find("list item", None, root=grid)
         ui.press(ui.find_all("push button", None, root=card)[0])
-        ui.find("label", t("kds_link_down_operation_refused"), timeout_s=10)
+        ui.find("push button", t("kds_offline_bump_pending"), root=grid, timeout_s=10)
         # After the retries the bar says since when it is offline.
         offline = ui.find("label", lambda n: bool(n) and n.startswith(prefix("kds_link_status_offline")),
                           timeout_s=30)

@@ -1,5 +1,7 @@
 #include "ui/adapters/card_gestures.h"
 
+#include "app/app_cashier_link.h"
+#include "app/app_wiring.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "link/cashier_session.h"
 #include "state/provider_container.h"
@@ -44,4 +46,10 @@ void CardGestures::tapDetails(HomeCardModel *cards, int row) {
     if (!cards || row < 0 || row >= cards->count()) return;
     if (!cards->acceptTap(row, requestInFlight())) return;
     QmlInstances::dishStatusTrans().cardDetailTap(cards->card(row), cards->finishedView(), cards->total(row));
+}
+
+void CardGestures::undoPending(HomeCardModel *cards, int row) {
+    if (!cards || row < 0 || row >= cards->count() || !cards->isPending(row)) return;
+    if (!cards->acceptTap(row, false)) return;
+    QmlInstances::wiring().cashierLink().undoKept(cards->itemIds(row));
 }

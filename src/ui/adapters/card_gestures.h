@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void tapMiddle(HomeCardModel *cards, int row);
     Q_INVOKABLE void tapBottom(HomeCardModel *cards, int row);
     Q_INVOKABLE void tapDetails(HomeCardModel *cards, int row);
+    // The pending mark's undo: the latest kept operation on the card's lines is forgotten.
+    Q_INVOKABLE void undoPending(HomeCardModel *cards, int row);
 
     // Whether a dish request is in flight, for the tap guard; by default the cashier session's. A test
     // that sends the gestures' operations elsewhere says so here (nothing: back to the session).

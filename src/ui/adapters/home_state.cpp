@@ -1,6 +1,8 @@
 #include "ui/adapters/home_state.h"
 
+#include "app/app_wiring.h"
 #include "kitchen/event_bus_util.h"
+#include "kitchen/offline_bump_queue.h"
 #include "state/provider_container.h"
 #include "ui/adapters/home_texts.h"
 #include "ui/adapters/qml_instances.h"
@@ -14,6 +16,9 @@ HomeState *HomeState::create(QQmlEngine *, QJSEngine *) {
     static HomeState *state = [] {
         auto *s = new HomeState(&QmlInstances::container()); // lives for the whole run
         s->m_cards->setEventBus(&EventBusUtil::instance());
+        OfflineBumpQueue *kept = &QmlInstances::wiring().offlineBumps();
+        s->m_cards->setPendingSource([kept](const QString &id) { return kept->isPending(id); });
+        connect(kept, &OfflineBumpQueue::changed, s->m_cards, &HomeCardModel::pendingChanged);
         return s;
     }();
     return QmlInstances::keep(*state);

@@ -129,6 +129,8 @@ QVariant HomeCardModel::data(const QModelIndex &index, int role) const {
         return f.pendingCall;
     case LineCountRole:
         return int(r.card.size());
+    case PendingBumpRole:
+        return isPending(index.row());
     }
     return {};
 }
@@ -159,7 +161,35 @@ QHash<int, QByteArray> HomeCardModel::roleNames() const {
             {TimeColorRole, "timeColor"},
             {QuantityColorRole, "quantityColor"},
             {PendingCallRole, "pendingCall"},
-            {LineCountRole, "lineCount"}};
+            {LineCountRole, "lineCount"},
+            {PendingBumpRole, "pendingBump"}};
+}
+
+void HomeCardModel::setPendingSource(std::function<bool(const QString &)> isPending) {
+    m_isPending = std::move(isPending);
+    pendingChanged();
+}
+
+void HomeCardModel::pendingChanged() {
+    if (m_rows.isEmpty()) return;
+    emit dataChanged(index(0), index(int(m_rows.size()) - 1), {PendingBumpRole});
+}
+
+bool HomeCardModel::isPending(int row) const {
+    if (!m_isPending || row < 0 || row >= count()) return false;
+    for (const ItemList &entry : m_rows.at(row).card)
+        if (m_isPending(entry.itemId().value_or(QString()))) return true;
+    return false;
+}
+
+QStringList HomeCardModel::itemIds(int row) const {
+    QStringList ids;
+    if (row < 0 || row >= count()) return ids;
+    for (const ItemList &entry : m_rows.at(row).card) {
+        const QString id = entry.itemId().value_or(QString());
+        if (!ids.contains(id)) ids << id;
+    }
+    return ids;
 }
 
 KdsCard HomeCardModel::card(int row) const {

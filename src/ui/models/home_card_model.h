@@ -48,6 +48,7 @@ public:
         QuantityColorRole,
         PendingCallRole,
         LineCountRole,
+        PendingBumpRole,
     };
     Q_ENUM(Role)
 
@@ -80,6 +81,14 @@ public:
     // (units of one line are cards of their own).
     static QStringList keysOf(const KdsCardList &cards);
 
+    // Which lines wait with a dish operation that the main cashier has not taken yet (the cards' pending
+    // mark); `changed` says when that may have changed.
+    void setPendingSource(std::function<bool(const QString &itemId)> isPending);
+    void pendingChanged();
+    bool isPending(int row) const;
+    // The itemIds of the card's lines, each once.
+    QStringList itemIds(int row) const;
+
     // Whether a tap on `row` may act (see CardTapGuard): the guard hears of every row this model moves.
     bool acceptTap(int row, bool requestInFlight);
     // The monotonic milliseconds every model's guard reads; tests drive their own (none: the steady clock).
@@ -111,4 +120,5 @@ private:
     EventBusUtil *m_bus = nullptr;
     QString m_dishFilter;
     CardTapGuard m_tapGuard;
+    std::function<bool(const QString &)> m_isPending;
 };

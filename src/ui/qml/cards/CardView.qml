@@ -28,6 +28,7 @@ Item {
     required property color detailsColor
     required property color timeColor
     required property color quantityColor
+    required property bool pendingBump
 
     // The model the card is a row of (the gestures read its lines at the moment of the tap).
     property HomeCardModel cards
@@ -44,9 +45,11 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: tableText + " " + dishName
-    // The timeout level that the colours show, for those who cannot see them.
-    Accessible.description: level === "1" ? qsTrId("kds_set_time_out_one_tip_title")
-                            : level === "2" ? qsTrId("kds_set_time_out_two_tip_title") : ""
+    // The timeout level that the colours show, for those who cannot see them, and the pending mark.
+    readonly property string levelText: level === "1" ? qsTrId("kds_set_time_out_one_tip_title")
+                                        : level === "2" ? qsTrId("kds_set_time_out_two_tip_title") : ""
+    readonly property string pendingText: pendingBump ? qsTrId("kds_offline_bump_pending") : ""
+    Accessible.description: levelText + (levelText !== "" && pendingText !== "" ? "; " : "") + pendingText
 
     function tagText(key: string): string { return qsTrId(key) }
 
@@ -281,6 +284,19 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: card.tapBottom()
+        }
+    }
+
+    PendingBadge {
+        objectName: "cardPendingBadge"
+        visible: card.pendingBump
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.margins: Theme.w(3)
+        z: 2
+        onUndoRequested: {
+            card.tapping()
+            CardGestures.undoPending(card.cards, card.index)
         }
     }
 

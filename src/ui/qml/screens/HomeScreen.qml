@@ -56,11 +56,16 @@ RoutePage {
                 color: "white"
             }
         }
+        StaleBoardNote {
+            id: staleBoardNote
+            objectName: "staleBoardNote"
+            width: parent.width
+        }
         CardGrid {
             id: grid
             objectName: "homeGrid"
             width: parent.width
-            height: parent.height - topView.height - Theme.h(56) - staleStrip.height
+            height: parent.height - topView.height - Theme.h(56) - staleStrip.height - staleBoardNote.height
             cards: HomeState.cards
             cardTemplate: HomeState.cardTemplate
             // Dimmed, not hidden, while the link is down: the cook keeps working from the last known board.

@@ -1,0 +1,100 @@
+#include "kitchen/board_snapshot_keeper.h"
+
+#include "device/board_snapshot_store.h"
+#include "device/log_work.h"
+#include "device/sqlite_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
+
+#include <boost/json.hpp>
+
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+void keeperLog(const QString &text) {
+    LogWork::instance().writeLog(text, LogErrorType::kdsData);
+}
+} // namespace
+
+BoardSnapshotKeeper::BoardSnapshotKeeper(HomeCardSourceDataNotifier *store, Clock clock, QObject *parent)
+    : QObject(parent), m_store(store), m_clock(std::move(clock)), m_debounce(new QTimer(this)) {
+    m_debounce->setSingleShot(true);
+    m_debounce->setInterval(defaultDebounceMs);
+    connect(m_debounce, &QTimer::timeout, this, &BoardSnapshotKeeper::write);
+    connect(m_store, &HomeCardSourceDataNotifier::stateChanged, this, &BoardSnapshotKeeper::onStoreChanged);
+    connect(&m_watcher, &QFutureWatcher<QString>::finished, this, &BoardSnapshotKeeper::onWritten);
+}
+
+BoardSnapshotKeeper::~BoardSnapshotKeeper() {
+    waitForWrite();
+}
+
+void BoardSnapshotKeeper::setDebounceMs(int ms) {
+    m_debounce->setInterval(ms);
+}
+
+bool BoardSnapshotKeeper::restore() {
+    if (!SqliteUtil::instance().isInitialized()) return false; // a run without its database shows none
+    const std::optional<BoardSnapshot> snapshot = BoardSnapshotStore::read();
+    if (!snapshot) return false;
+    const QString shop = m_shopId ? m_shopId() : QString();
+    if (!shop.isEmpty() && !snapshot->shopId.isEmpty() && shop != snapshot->shopId) return false;
+    QString error;
+    const std::optional<KdsCardItemList> list = KdsCardItemList::fromJsonText(
+        std::string_view(snapshot->cardList.constData(), snapshot->cardList.size()), &error);
+    if (!list) {
+        keeperLog(QStringLiteral("看板快照无法读取: ") + error);
+        return false;
+    }
+    m_stale = true;
+    m_staleSinceMs = snapshot->savedAtMs;
+    m_store->setState(*list);
+    keeperLog(QStringLiteral("显示上次的看板（%1 行），等待主收银更新").arg(list->lines().size()));
+    emit staleChanged();
+    return true;
+}
+
+void BoardSnapshotKeeper::boardCurrent() {
+    if (std::exchange(m_stale, false)) emit staleChanged();
+    m_debounce->stop();
+    write();
+}
+
+void BoardSnapshotKeeper::onStoreChanged() {
+    // A stale board is what is stored already; the pushes after the pull start the debounced writes.
+    if (m_stale || m_debounce->isActive()) return;
+    m_debounce->start();
+}
+
+void BoardSnapshotKeeper::write() {
+    if (m_watcher.isRunning()) {
+        m_again = true;
+        return;
+    }
+    const CardSourceState state = m_store->state();
+    SqliteUtil &db = SqliteUtil::instance();
+    if (!state || !db.isInitialized()) return;
+    // The list is an immutable value: the worker reads its own copy while the screen goes on.
+    const KdsCardItemList list = *state;
+    const BoardSnapshot meta{m_shopId ? m_shopId() : QString(), m_clock(), {}};
+    const QString path = db.path();
+    m_watcher.setFuture(QtConcurrent::run([list, meta, path] {
+        BoardSnapshot snapshot = meta;
+        snapshot.cardList = QByteArray::fromStdString(boost::json::serialize(list.toJson()));
+        QString error;
+        BoardSnapshotStore::write(path, snapshot, &error);
+        return error;
+    }));
+}
+
+void BoardSnapshotKeeper::onWritten() {
+    const QString error = m_watcher.result();
+    if (!error.isEmpty()) keeperLog(QStringLiteral("看板快照写入失败: ") + error);
+    emit written(error);
+    if (std::exchange(m_again, false)) write();
+}
+
+void BoardSnapshotKeeper::waitForWrite() {
+    if (!m_watcher.isRunning()) return;
+    m_watcher.waitForFinished();
+}

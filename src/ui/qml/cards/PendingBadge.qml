@@ -1,0 +1,34 @@
+import QtQuick
+import Kds
+
+// The mark of a card whose dish operation waits for the main cashier: made while the link was down, it
+// is sent when the cashier's board is current again. A tap undoes the kept operation.
+Rectangle {
+    id: badge
+    signal undoRequested()
+
+    width: label.implicitWidth + Theme.w(12)
+    height: Theme.h(20)
+    radius: height / 2
+    color: "#F5A524"
+    border.width: 1
+    border.color: "white"
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTrId("kds_offline_bump_pending")
+    Accessible.description: qsTrId("kds_offline_bump_undo")
+    Accessible.onPressAction: badge.undoRequested()
+
+    KdsText {
+        id: label
+        anchors.centerIn: parent
+        text: "⏳ " + qsTrId("kds_offline_bump_pending")
+        color: "white"
+        font.bold: true
+        fontSize: 11
+        Accessible.ignored: true
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: badge.undoRequested()
+    }
+}
