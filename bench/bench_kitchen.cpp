@@ -11,6 +11,7 @@
 #include "link/web_socket_handle.h"
 #include "spin_until.h"
 #include "state/provider_container.h"
+#include "ui/adapters/all_day_state.h"
 #include "ui/models/home_card_model.h"
 
 #include <QCoreApplication>
@@ -201,8 +202,71 @@ void BM_PushToCardModel(benchmark::State &state) {
     handle.disconnect();
 }
 
+// Reads what the home screen binds to besides the card model (which follows its own signal): the tab
+// badges and the status chips.
+void readScreen(HomeCardDataProviders *h) {
+    benchmark::DoNotOptimize(h->sideIngredientsRedDotCountProvider());
+    benchmark::DoNotOptimize(h->cookingRedDotCountProvider());
+    benchmark::DoNotOptimize(h->foodDeliveringRedDotCountProvider());
+    benchmark::DoNotOptimize(h->allTimeoutAddRedDotCountListProvider());
+}
+
+// One push applied to the store until everything the home screen binds to is up to date: the card model,
+// the tab badges, the status chips and the all-day panel (without QML and without the link).
+void BM_PushToScreen(benchmark::State &state) {
+    LoadedContainer loaded(int(state.range(0)));
+    HomeCardModel model(&loaded.providers);
+    AllDayState allDay(&loaded.providers, &model);
+    readScreen(loaded.providers.homeCardData());
+    for (auto _ : state) {
+        state.PauseTiming();
+        loaded.now += 1000;
+        const MqttKdsContent push = loaded.source.board.nextPush(loaded.now);
+        state.ResumeTiming();
+        loaded.providers.homeCardSourceData()->optKdsItem(push);
+        readScreen(loaded.providers.homeCardData());
+        state.PauseTiming();
+        LogWork::instance().flush();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = model.count();
+    state.counters["dishes"] = double(allDay.dishes().size());
+}
+
+// A pull answer's bytes until the home screen's card model holds its cards: reading the lines, the store,
+// the card lists and every row of the model, from an empty board (as at start).
+void BM_LoadCardList(benchmark::State &state) {
+    LoadedContainer loaded(int(state.range(0)));
+    const std::string bytes = loaded.source.board.pullAnswer();
+    HomeCardModel model(&loaded.providers);
+    HomeCardSourceDataNotifier *store = loaded.providers.homeCardSourceData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store->setStateFromJson(R"({"deviceId":"kds-bench","itemList":[]})");
+        LogWork::instance().flush();
+        state.ResumeTiming();
+        if (!store->setStateFromJson(bytes)) return state.SkipWithError("unreadable card list");
+        readScreen(loaded.providers.homeCardData());
+    }
+    state.counters["rows"] = model.count();
+    state.counters["bytes"] = double(bytes.size());
+}
+
+// The parser alone over the same bytes, into a document tree: the floor for reading a card list.
+void BM_RawParse(benchmark::State &state) {
+    const std::string bytes = KitchenBoard(int(state.range(0)), kNow).pullAnswer();
+    for (auto _ : state) {
+        boost::json::value v = boost::json::parse(bytes);
+        benchmark::DoNotOptimize(v);
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_PushToScreen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCardList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawParse)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PushToCardModel)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCardList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyPush)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
