@@ -1,4 +1,5 @@
-// Card list parsing, push application and the home screen's recomputation on generated card lists.
+// Card list parsing, push application and the home screen's recomputation on boards the simulator's
+// order generator makes, with pushes to random lines in every stage.
 #include "app/app_cashier_link.h"
 #include "device/file_utils.h"
 #include "device/log_work.h"
@@ -6,9 +7,11 @@
 #include "kitchen/display_pipeline.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
+#include "kitchen_board.h"
 #include "link/web_socket_handle.h"
 #include "spin_until.h"
 #include "state/provider_container.h"
+#include "ui/adapters/all_day_state.h"
 #include "ui/models/home_card_model.h"
 
 #include <QCoreApplication>
@@ -18,101 +21,10 @@
 #include <QWebSocketServer>
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
-#include <random>
 
 namespace {
 
 constexpr qint64 kNow = 1'750'000'000'000;
-constexpr qint64 kMin = 60'000;
-
-const char *const kDishes[] = {"宫保鸡丁",   "鱼香肉丝",   "麻婆豆腐", "回锅肉",   "水煮鱼",   "酸菜鱼",
-                               "小炒黄牛肉", "干锅花菜",   "清炒时蔬", "番茄炒蛋", "红烧排骨", "蒜蓉西兰花",
-                               "扬州炒饭",   "酸辣土豆丝", "可乐鸡翅", "糖醋里脊"};
-const char *const kProps[] = {"", "微辣", "中辣", "特辣", "少油"};
-const char *const kRemarks[] = {"", "", "", "不要香菜", "打包带走", "快点上"};
-
-// A realistic pull answer: orders of 1-6 lines, 1-4 units per line spread over the stages, dine-in and
-// take-away sources, packed lines, set-menu items, one-piece lines, about 10% late, some held and called.
-// prefix + number (spelled out: GCC 12 warns falsely on operator+ with a temporary std::string).
-std::string tag(const char *prefix, long long n) {
-    std::string s(prefix);
-    s.append(std::to_string(n));
-    return s;
-}
-
-std::string cardListJson(int lines) {
-    std::mt19937 rng(20240501u + unsigned(lines));
-    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-    boost::json::array items;
-    items.reserve(std::size_t(lines));
-    int order = 0;
-    while (int(items.size()) < lines) {
-        ++order;
-        const int orderLines = 1 + pick(6);
-        const bool takeout = pick(4) == 0;
-        const std::string source =
-            takeout ? std::to_string(std::array{4, 6, 7}[std::size_t(pick(3))]) : std::to_string(1 + pick(3));
-        const bool late = pick(10) == 0;
-        const qint64 created = kNow - (late ? 25 + pick(60) : pick(14)) * kMin - pick(60) * 1000;
-        for (int l = 0; l < orderLines && int(items.size()) < lines; ++l) {
-            const int dish = pick(16);
-            const int units = 1 + pick(4);
-            int left = units;
-            const int done = pick(3) == 0 ? pick(left + 1) : 0;
-            left -= done;
-            const int delivering = pick(left + 1);
-            left -= delivering;
-            const int cooking = pick(left + 1);
-            const int preparing = left - cooking;
-            const int wait = pick(20);
-            boost::json::object o;
-            o["itemId"] = tag("", 1'000'000'000'000LL + qint64(items.size()) * 7);
-            o["merchId"] = "m1";
-            o["shopId"] = "s1";
-            o["busiOrderId"] = tag("ord", order);
-            o["goodsId"] = tag("g", dish);
-            o["goodsNum"] = units;
-            o["spuId"] = tag("spu", dish);
-            o["spuName"] = kDishes[dish];
-            o["skuId"] = tag("sku", dish);
-            o["skuName"] = kDishes[dish];
-            o["itemGoodsType"] = pick(25) == 0 ? "2" : "1";
-            o["preparingNum"] = preparing;
-            o["cookingNum"] = cooking;
-            o["deliveringNum"] = delivering;
-            o["completedNum"] = done;
-            o["refundNum"] = pick(30) == 0 ? 1 : 0;
-            o["tableDesc"] = takeout ? "" : tag("A", 1 + order % 40);
-            o["pickupNum"] = takeout ? tag("", 100 + order % 900) : "";
-            o["unitName"] = "份";
-            o["propertyValue"] = kProps[pick(5)];
-            o["method"] = "";
-            o["attach"] = pick(6) == 0 ? "加饭" : "";
-            o["orderSource"] = source;
-            o["isPackageSubGoods"] = pick(8) == 0 ? "1" : "0";
-            o["isBox"] = takeout || pick(10) == 0 ? "1" : "0";
-            o["boxName"] = takeout ? "餐盒" : "";
-            o["boxNum"] = takeout ? 1 : 0;
-            o["isAdd"] = pick(10) == 0 ? "1" : "0";
-            o["remark"] = kRemarks[pick(6)];
-            o["createTime"] = created;
-            o["version"] = 1 + pick(5);
-            o["waitFlag"] = wait == 0 ? "1" : wait == 1 ? "2" : "0";
-            o["urgentFlag"] = pick(15) == 0 ? "1" : "0";
-            o["openTime"] = wait == 1 ? created + 3 * kMin : 0;
-            o["lifeCycle"] = "[\"1\",\"2\",\"3\"]";
-            o["preparedTime"] = created + 3 * kMin;
-            o["cookedTime"] = created + 8 * kMin;
-            o["deliveredTime"] = created + 12 * kMin;
-            o["refundedTime"] = created + 5 * kMin;
-            items.emplace_back(std::move(o));
-        }
-    }
-    boost::json::object root;
-    root["deviceId"] = "kds-bench";
-    root["itemList"] = std::move(items);
-    return boost::json::serialize(root);
-}
 
 DisplayConfig benchConfig() {
     DisplayConfig c;
@@ -120,10 +32,12 @@ DisplayConfig benchConfig() {
     c.secondTimeoutMinutes = 25;
     c.orderDisplayRangeHours = 2;
     c.timeoutReminders = true;
-    c.sideGoods = {
-        .sameInOrder = true, .acrossOrders = false, .comboItems = false, .nonMergeSpuIds = {"spu3"}};
-    c.make = {.sameInOrder = true, .acrossOrders = true, .comboItems = true, .nonMergeSpuIds = {}};
-    c.passGoods = {.sameInOrder = false, .acrossOrders = false, .comboItems = false, .nonMergeSpuIds = {}};
+    // The simulator's settings: merged within an order, neither across orders nor with set-menu items.
+    const ModeMergeSettings inOrder{
+        .sameInOrder = true, .acrossOrders = false, .comboItems = false, .nonMergeSpuIds = {}};
+    c.sideGoods = inOrder;
+    c.make = inOrder;
+    c.passGoods = inOrder;
     return c;
 }
 
@@ -138,31 +52,16 @@ void useLogs() {
 }
 
 struct LoadedStore {
-    explicit LoadedStore(int lines) {
+    explicit LoadedStore(int lines) : board(lines, kNow) {
         useLogs();
-        store.setState(*KdsCardItemList::fromJsonText(cardListJson(lines)));
-        target = store.state()->itemList()->at(store.state()->itemList()->size() / 2);
+        store.setState(*KdsCardItemList::fromJsonText(board.pullAnswer()));
     }
-    // One push line for the middle line: a newer version with one unit moved on from cooking.
-    MqttKdsContent nextPush() {
-        PushDTOList::Data p;
-        p.itemId = target.itemId();
-        p.version = target.version().value_or(0) + (++pushes);
-        p.cookingNum = double(pushes % 2);
-        p.deliveringNum = double((pushes + 1) % 2);
-        p.optNum = 1.0;
-        MqttKdsContent::Data d;
-        d.optType = QStringLiteral("2");
-        d.pushDTOList = QList<PushDTOList>{PushDTOList(p)};
-        return MqttKdsContent(d);
-    }
+    KitchenBoard board;
     HomeCardSourceDataNotifier store;
-    ItemList target;
-    qint64 pushes = 0;
 };
 
 void BM_ParseCardList(benchmark::State &state) {
-    const std::string json = cardListJson(int(state.range(0)));
+    const std::string json = KitchenBoard(int(state.range(0)), kNow).pullAnswer();
     for (auto _ : state) {
         std::optional<KdsCardItemList> list = KdsCardItemList::fromJsonText(json);
         benchmark::DoNotOptimize(list);
@@ -174,7 +73,7 @@ void BM_ApplyPush(benchmark::State &state) {
     LoadedStore loaded(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const MqttKdsContent push = loaded.nextPush();
+        const MqttKdsContent push = loaded.board.nextPush(kNow);
         state.ResumeTiming();
         loaded.store.optKdsItem(push);
     }
@@ -239,8 +138,8 @@ void BM_RecomputeHome(benchmark::State &state) {
         // The value of the previous iteration's read (nothing changed since, so nothing recomputes here).
         const SharedKdsCardItemList before =
             loaded.providers.homeCardData()->kdsCardItemListFilterByTimeAndTimeoutProvider();
-        const MqttKdsContent push = loaded.source.nextPush();
         loaded.now += 1000;
+        const MqttKdsContent push = loaded.source.board.nextPush(loaded.now);
         state.ResumeTiming();
         // The push is timed with the reads: the container may recompute as soon as the store changes.
         loaded.providers.homeCardSourceData()->optKdsItem(push);
@@ -284,24 +183,18 @@ void BM_PushToCardModel(benchmark::State &state) {
     handle.authenticate([](const QString &) {}, [&] { authed = true; });
     if (!spinUntil([&] { return authed; })) return state.SkipWithError("no auth");
 
-    bool shown = false;
-    const auto seen = [&] { shown = true; };
-    QObject::connect(&model, &QAbstractItemModel::dataChanged, seen);
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, seen);
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, seen);
-    QObject::connect(&model, &QAbstractItemModel::rowsMoved, seen);
+    // Every push changes the store, so the model applies a new list for each, whether or not the push
+    // touched a card of the shown view (pushes go to lines in every stage).
+    bool applied = false;
+    QObject::connect(&model, &HomeCardModel::cardsApplied, [&] { applied = true; });
     for (auto _ : state) {
-        boost::json::object data{
-            {"clientId", "b1"}, {"retCode", "00"}, {"message", loaded.source.nextPush().toJson()}};
-        data["message"].as_object()["optKdsDeviceId"] = "other";
-        const QString frame = QString::fromStdString(
-            boost::json::serialize(boost::json::object{{"type", "mqttResponse"}, {"data", std::move(data)}}));
         loaded.now += 1000;
-        shown = false;
+        const QString frame = loaded.source.board.nextPushFrame(loaded.now);
+        applied = false;
         QElapsedTimer t;
         t.start();
         peer->sendTextMessage(frame);
-        if (!spinUntil([&] { return shown; })) return state.SkipWithError("no row change");
+        if (!spinUntil([&] { return applied; })) return state.SkipWithError("no new list applied");
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         LogWork::instance().flush(); // the log lines are written as in production, outside the timing
     }
@@ -309,8 +202,71 @@ void BM_PushToCardModel(benchmark::State &state) {
     handle.disconnect();
 }
 
+// Reads what the home screen binds to besides the card model (which follows its own signal): the tab
+// badges and the status chips.
+void readScreen(HomeCardDataProviders *h) {
+    benchmark::DoNotOptimize(h->sideIngredientsRedDotCountProvider());
+    benchmark::DoNotOptimize(h->cookingRedDotCountProvider());
+    benchmark::DoNotOptimize(h->foodDeliveringRedDotCountProvider());
+    benchmark::DoNotOptimize(h->allTimeoutAddRedDotCountListProvider());
+}
+
+// One push applied to the store until everything the home screen binds to is up to date: the card model,
+// the tab badges, the status chips and the all-day panel (without QML and without the link).
+void BM_PushToScreen(benchmark::State &state) {
+    LoadedContainer loaded(int(state.range(0)));
+    HomeCardModel model(&loaded.providers);
+    AllDayState allDay(&loaded.providers, &model);
+    readScreen(loaded.providers.homeCardData());
+    for (auto _ : state) {
+        state.PauseTiming();
+        loaded.now += 1000;
+        const MqttKdsContent push = loaded.source.board.nextPush(loaded.now);
+        state.ResumeTiming();
+        loaded.providers.homeCardSourceData()->optKdsItem(push);
+        readScreen(loaded.providers.homeCardData());
+        state.PauseTiming();
+        LogWork::instance().flush();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = model.count();
+    state.counters["dishes"] = double(allDay.dishes().size());
+}
+
+// A pull answer's bytes until the home screen's card model holds its cards: reading the lines, the store,
+// the card lists and every row of the model, from an empty board (as at start).
+void BM_LoadCardList(benchmark::State &state) {
+    LoadedContainer loaded(int(state.range(0)));
+    const std::string bytes = loaded.source.board.pullAnswer();
+    HomeCardModel model(&loaded.providers);
+    HomeCardSourceDataNotifier *store = loaded.providers.homeCardSourceData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store->setStateFromJson(R"({"deviceId":"kds-bench","itemList":[]})");
+        LogWork::instance().flush();
+        state.ResumeTiming();
+        if (!store->setStateFromJson(bytes)) return state.SkipWithError("unreadable card list");
+        readScreen(loaded.providers.homeCardData());
+    }
+    state.counters["rows"] = model.count();
+    state.counters["bytes"] = double(bytes.size());
+}
+
+// The parser alone over the same bytes, into a document tree: the floor for reading a card list.
+void BM_RawParse(benchmark::State &state) {
+    const std::string bytes = KitchenBoard(int(state.range(0)), kNow).pullAnswer();
+    for (auto _ : state) {
+        boost::json::value v = boost::json::parse(bytes);
+        benchmark::DoNotOptimize(v);
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_PushToScreen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCardList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawParse)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PushToCardModel)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCardList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyPush)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);

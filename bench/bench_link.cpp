@@ -5,6 +5,7 @@
 #include "kitchen/card_source_applier.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
+#include "kitchen_board.h"
 #include "link/lan_ip_scanner.h"
 #include "link/web_socket_handle.h"
 #include "spin_until.h"
@@ -38,23 +39,6 @@ struct BenchCashier {
     }
 };
 
-KdsCardItemList cardList(int lines) {
-    bj::array items;
-    for (int i = 0; i < lines; ++i) {
-        items.push_back(bj::object{{"itemId", std::to_string(100000 + i)},
-                                   {"spuName", "宫保鸡丁"},
-                                   {"tableDesc", QStringLiteral("A%1").arg(i % 40).toStdString()},
-                                   {"goodsNum", 2.0},
-                                   {"preparingNum", 2.0},
-                                   {"cookingNum", 0.0},
-                                   {"deliveringNum", 0.0},
-                                   {"completedNum", 0.0},
-                                   {"createTime", std::int64_t(1765760000000LL + i)},
-                                   {"version", std::int64_t(1)},
-                                   {"lifeCycle", "[\"1\",\"2\",\"3\"]"}});
-    }
-    return *KdsCardItemList::fromJson(bj::object{{"deviceId", "bench"}, {"itemList", std::move(items)}});
-}
 } // namespace
 
 static void BM_PingRoundTrip(benchmark::State &state) {
@@ -103,18 +87,14 @@ static void BM_PushToStore(benchmark::State &state) {
         state.SkipWithError("no auth");
         return;
     }
-    const int lines = int(state.range(0));
-    store.setState(cardList(lines));
+    // A board of full lines as the simulator makes them; each push moves a unit of a random line.
+    qint64 now = 1'750'000'000'000;
+    KitchenBoard board(int(state.range(0)), now);
+    store.setState(*KdsCardItemList::fromJsonText(board.pullAnswer()));
     quint64 seen = store.state().revision();
-    qint64 version = 1;
     for (auto _ : state) {
-        ++version;
-        const std::string item = std::to_string(100000 + int(version % lines));
-        const QString frame =
-            QStringLiteral(
-                R"({"type":"mqttResponse","data":{"clientId":"b1","retCode":"00","message":{"optType":"2","optKdsDeviceId":"other","pushDTOList":[{"itemId":"%1","version":%2,"preparingNum":1,"cookingNum":1,"optNum":1}]}}})")
-                .arg(QString::fromStdString(item))
-                .arg(version);
+        now += 1000;
+        const QString frame = board.nextPushFrame(now);
         QElapsedTimer t;
         t.start();
         cashier.peer->sendTextMessage(frame);

@@ -3,6 +3,7 @@
 #include "device/json_fields.h"
 #include "kitchen/line_field_limits.h"
 #include "kitchen/push_dto_list.h"
+#include "kitchen/read_line_checks.h"
 #include "kitchen/unit_counts.h"
 
 namespace {
@@ -48,15 +49,8 @@ std::optional<ItemList> ItemList::fromJson(const boost::json::object &o, QString
         KDS_ITEM_LIST_FIELDS_XA(KDS_READ, KDS_READ_ANNOTATION)
 #undef KDS_READ
 #undef KDS_READ_ANNOTATION
-        checkLineCounts(data);
-        LineFieldLimits::checkLineTimes(data);
         QStringList cut;
-#define KDS_CAP(type, name, kind)                                                                            \
-    if (LineFieldLimits::capText(#name, data.name)) cut << QStringLiteral(#name);
-#define KDS_CAP_NONE(type, name, kind)
-        KDS_ITEM_LIST_FIELDS_XA(KDS_CAP, KDS_CAP_NONE)
-#undef KDS_CAP
-#undef KDS_CAP_NONE
+        checkReadLine(data, &cut);
         LineFieldLimits::logCut(QStringLiteral("ItemList"), data.itemId, cut);
         line.d = std::make_shared<const Data>(std::move(data));
         return line;

@@ -1,6 +1,7 @@
 #include "kitchen/kds_card_item_list.h"
 
 #include "device/json_fields.h"
+#include "kitchen/card_list_reader.h"
 
 std::optional<KdsCardItemList> KdsCardItemList::fromJson(const boost::json::object &o, QString *error) {
     try {
@@ -28,9 +29,7 @@ std::optional<KdsCardItemList> KdsCardItemList::fromJson(const boost::json::obje
 }
 
 std::optional<KdsCardItemList> KdsCardItemList::fromJsonText(std::string_view text, QString *error) {
-    std::optional<boost::json::object> o = json_fields::parseObject(text, error);
-    if (!o) return std::nullopt;
-    return fromJson(*o, error);
+    return CardListReader::read(text, error);
 }
 
 boost::json::object KdsCardItemList::toJson() const {

@@ -14,6 +14,9 @@ boost::json::object parse(const char *text) {
 // The sample line with a lifeCycle (kept out of the raw string: moc cannot read escaped quotes there).
 boost::json::object sampleLine();
 
+// Card list texts that the streamed reader must read exactly as the tree reader does (name, text).
+QList<std::pair<const char *, std::string>> readerCases();
+
 QStringList keysOf(const boost::json::object &o) {
     QStringList keys;
     for (const auto &kv : o)
@@ -143,6 +146,44 @@ private slots:
         QCOMPARE(list->itemList() ? int(list->itemList()->size()) : -1, lines);
     }
 
+    // The card list is read from its text without a document tree; it must agree with reading the parsed
+    // tree field by field: the same lines, or the same reason for refusing the text.
+    void streamedReadingAgreesWithTheTree_data() {
+        QTest::addColumn<QByteArray>("json");
+        for (const auto &[name, json] : readerCases())
+            QTest::newRow(name) << QByteArray::fromStdString(json);
+    }
+    void streamedReadingAgreesWithTheTree() {
+        QFETCH(QByteArray, json);
+        QString treeError;
+        std::optional<KdsCardItemList> tree;
+        if (const auto o = json_fields::parseObject(json.toStdString(), &treeError))
+            tree = KdsCardItemList::fromJson(*o, &treeError);
+        QString error;
+        const auto streamed = KdsCardItemList::fromJsonText(json.toStdString(), &error);
+        QCOMPARE(bool(streamed), bool(tree));
+        QCOMPARE(error, treeError);
+        if (!tree) return;
+        QVERIFY(streamed->sameContent(*tree));
+        if (tree->itemList())
+            for (qsizetype i = 0; i < tree->itemList()->size(); ++i)
+                QCOMPARE(streamed->itemList()->at(i).toString(), tree->itemList()->at(i).toString());
+    }
+
+    // Lines that name the same dish, shop and stage list share one copy of each text.
+    void streamedReadingSharesRepeatedTexts() {
+        const auto list = KdsCardItemList::fromJsonText(
+            R"({"itemList":[{"itemId":"1","shopId":"s","spuName":"鱼","unitName":"份"},)"
+            R"({"itemId":"2","shopId":"s","spuName":"鱼","unitName":"份"}]})");
+        QVERIFY(list);
+        const ItemList &a = list->itemList()->at(0);
+        const ItemList &b = list->itemList()->at(1);
+        QCOMPARE(a.spuName()->constData(), b.spuName()->constData());
+        QCOMPARE(a.shopId()->constData(), b.shopId()->constData());
+        QCOMPARE(a.unitName()->constData(), b.unitName()->constData());
+        QVERIFY(a.itemId()->constData() != b.itemId()->constData());
+    }
+
     void writesAllKeysInOrderWithNulls() {
         const boost::json::object o = ItemList().toJson();
         QCOMPARE(o.size(), std::size_t(42));
@@ -228,6 +269,53 @@ boost::json::object sampleLine() {
     boost::json::object o = parse(kLine);
     o["lifeCycle"] = "[\"1\",\"2\"]";
     return o;
+}
+
+QList<std::pair<const char *, std::string>> readerCases() {
+    const std::string full = boost::json::serialize(sampleLine());
+    const std::string longName(300, 'n');
+    return {
+        {"full line and a bare one", "{\"deviceId\":\"d\",\"itemList\":[" + full + ",{\"itemId\":\"2\"}]}"},
+        {"empty list", "{\"itemList\":[]}"},
+        {"null list", "{\"itemList\":null,\"deviceId\":null}"},
+        {"no list", "{\"deviceId\":\"d\"}"},
+        {"wrong kind then right: the last counts", "{\"itemList\":[{\"isBox\":1,\"isBox\":\"1\"}]}"},
+        {"right kind then wrong: the last counts", "{\"itemList\":[{\"isBox\":\"1\",\"isBox\":1}]}"},
+        {"first wrong field in field order", "{\"itemList\":[{\"remark\":1,\"itemId\":2}]}"},
+        {"wrong annotation", "{\"itemList\":[{\"timeDistance\":\"5\"}]}"},
+        {"object as a field", "{\"itemList\":[{\"spuName\":{\"a\":1}}]}"},
+        {"list as a field", "{\"itemList\":[{\"goodsNum\":[1]}]}"},
+        {"bool as a number", "{\"itemList\":[{\"cookedTime\":true}]}"},
+        {"unknown values of any shape", "{\"x\":{\"itemList\":5},\"itemList\":[{\"extra\":{\"a\":[1,{\"b\":[]"
+                                        "}]},\"itemId\":\"1\"}],\"y\":[[]]}"},
+        {"element is a list", "{\"itemList\":[{\"itemId\":\"1\"},[{\"itemId\":\"2\"}]]}"},
+        {"element is a number", "{\"itemList\":[{\"itemId\":\"1\"},3,{\"isBox\":1}]}"},
+        {"bad line after a bad element", "{\"itemList\":[7,{\"isBox\":1}]}"},
+        {"count out of range", "{\"itemList\":[{\"itemId\":\"1\"},{\"goodsNum\":-1}]}"},
+        {"time out of range", "{\"itemList\":[{\"openTime\":9200000000000000000}]}"},
+        {"fraction for a whole number", "{\"itemList\":[{\"createTime\":5.0}]}"},
+        {"whole number past int64", "{\"itemList\":[{\"version\":18446744073709551615}]}"},
+        {"real truncated to whole", "{\"itemList\":[{\"cookedTime\":1.7e12,\"preparedTime\":-0.5}]}"},
+        {"big unsigned as a real", "{\"itemList\":[{\"boxNum\":18446744073709551615}]}"},
+        {"list repeated: the last counts", "{\"itemList\":5,\"itemList\":[{\"itemId\":\"1\"}]}"},
+        {"list then null", "{\"itemList\":[{\"itemId\":\"1\"}],\"itemList\":null}"},
+        {"list then an object", "{\"itemList\":[{\"itemId\":\"1\"}],\"itemList\":{}}"},
+        {"deviceId wrong after the lines", "{\"itemList\":[{\"itemId\":\"1\"}],\"deviceId\":3}"},
+        {"deviceId an object", "{\"deviceId\":{\"a\":\"b\"}}"},
+        {"escaped texts and keys",
+         "{\"itemList\":[{\"item\\u0049d\":\"7\",\"remark\":\"a\\\"b\\u00e9\\n\\ud83d\\ude00\"}]}"},
+        {"over-long name cut", "{\"itemList\":[{\"itemId\":\"1\",\"skuName\":\"" + longName + "\"}]}"},
+        {"not an object", "[1]"},
+        {"a text", "\"x\""},
+        {"empty", ""},
+        {"cut short", "{\"itemList\":[{\"itemId\":\"1\"}"},
+        {"extra data", "{\"itemList\":[]} x"},
+        {"comment", "{/*c*/\"itemList\":[]}"},
+        {"too deep", std::string(40, '[') + std::string(40, ']')},
+        {"too deep inside a line",
+         "{\"itemList\":[{\"x\":" + std::string(40, '[') + std::string(40, ']') + "}]}"},
+        {"invalid UTF-8", "{\"itemList\":[{\"spuName\":\"\xff\"}]}"},
+    };
 }
 } // namespace
 

@@ -1,0 +1,95 @@
+#include "kitchen_board.h"
+
+#include "order_generator.h"
+
+namespace bj = boost::json;
+
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+
+double numberOf(const bj::value &v) {
+    return v.is_double() ? v.get_double() : v.is_int64() ? double(v.get_int64()) : 0.0;
+}
+
+bool hasStage(const bj::object &line, char code) {
+    const bj::string &cycle = line.at("lifeCycle").as_string();
+    const char quoted[] = {'"', code, '"', 0};
+    return std::string_view(cycle).find(quoted) != std::string_view::npos;
+}
+
+} // namespace
+
+KitchenBoard::KitchenBoard(int lines, qint64 now) {
+    OrderGenerator generator(20261218u);
+    const int late = lines / 10;
+    m_lines = generator.initialLines(lines - late, now, 20 * kMinute);
+    for (bj::object &line : generator.initialLines(late, now - 20 * kMinute, 70 * kMinute))
+        m_lines.push_back(std::move(line));
+}
+
+std::string KitchenBoard::pullAnswer() const {
+    bj::array items;
+    items.reserve(m_lines.size());
+    for (const bj::object &line : m_lines)
+        items.emplace_back(line);
+    return bj::serialize(bj::object{{"deviceId", "kds-bench"}, {"itemList", std::move(items)}});
+}
+
+// The operations the main cashier accepts on `line` now: a stage's units move on, or back from the next.
+std::vector<KitchenBoard::Move> KitchenBoard::movesOf(const bj::object &line) const {
+    const bool prep = hasStage(line, '1'), cook = hasStage(line, '2'), serve = hasStage(line, '3');
+    const char *afterPrep = cook ? "cookingNum" : serve ? "deliveringNum" : "completedNum";
+    const char *afterCook = serve ? "deliveringNum" : "completedNum";
+    std::vector<Move> all;
+    if (prep) all.push_back({"1", "preparingNum", afterPrep, "preparedTime"});
+    if (cook) all.push_back({"2", "cookingNum", afterCook, "cookedTime"});
+    if (serve) all.push_back({"3", "deliveringNum", "completedNum", "deliveredTime"});
+    if (prep) all.push_back({"4", afterPrep, "preparingNum", nullptr});
+    if (cook) all.push_back({"5", afterCook, "cookingNum", nullptr});
+    if (serve) all.push_back({"6", "completedNum", "deliveringNum", nullptr});
+    std::vector<Move> possible;
+    for (const Move &m : all)
+        if (numberOf(line.at(m.from)) >= 1) possible.push_back(m);
+    return possible;
+}
+
+bj::object KitchenBoard::nextPushContent(qint64 now) {
+    for (;;) {
+        bj::object &line = m_lines[m_random() % m_lines.size()];
+        const std::vector<Move> moves = movesOf(line);
+        if (moves.empty()) continue;
+        const Move &m = moves[m_random() % moves.size()];
+        line[m.from] = numberOf(line.at(m.from)) - 1;
+        line[m.to] = numberOf(line.at(m.to)) + 1;
+        if (m.timeField) line[m.timeField] = now;
+        line["version"] = line.at("version").as_int64() + 1;
+        bj::object push;
+        for (const auto &member : line) {
+            const std::string_view key = member.key();
+            if (key != "timeoutLevel" && key != "timeDistance" && key != "isRefund")
+                push[key] = member.value();
+        }
+        push["optNum"] = 1.0;
+        return bj::object{{"msgType", "kdsOperate"},
+                          {"msgId", std::to_string(m_nextMessage++)},
+                          {"kdsDeviceId", "other"},
+                          {"optType", m.code},
+                          {"spuId", line.at("spuId")},
+                          {"spuName", line.at("spuName")},
+                          {"totalNum", 1.0},
+                          {"tableDesc", line.at("tableDesc")},
+                          {"pushDTOList", bj::array{std::move(push)}},
+                          {"optKdsDeviceId", "other"}};
+    }
+}
+
+MqttKdsContent KitchenBoard::nextPush(qint64 now) {
+    return *MqttKdsContent::fromJson(nextPushContent(now));
+}
+
+QString KitchenBoard::nextPushFrame(qint64 now) {
+    bj::object data{{"clientId", "b1"}, {"retCode", "00"}, {"message", nextPushContent(now)}};
+    return QString::fromStdString(
+        bj::serialize(bj::object{{"type", "mqttResponse"}, {"data", std::move(data)}}));
+}
