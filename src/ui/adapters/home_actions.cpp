@@ -10,6 +10,7 @@
 #include "device/package_info_util.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
 #include "link/cashier_session.h"
 #include "link/device_ip_util.h"
 #include "state/provider_container.h"
@@ -21,6 +22,14 @@ HomeActions *HomeActions::create(QQmlEngine *, QJSEngine *) {
         auto *created = new HomeActions; // lives for the whole run
         connect(&QmlInstances::cashier(), &CashierSession::busyChanged, created,
                 &HomeActions::progressChanged);
+        connect(&QmlInstances::cashier(), &CashierSession::busyChanged, created, [created] {
+            const bool busy = QmlInstances::cashier().isBusy();
+            created->updateFirstList([busy](FirstCardListWait &w) { w.requestInFlightChanged(busy); });
+        });
+        HomeCardSourceDataNotifier *store = QmlInstances::container().homeCardSourceData();
+        connect(store, &HomeCardSourceDataNotifier::stateChanged, created, [created, store] {
+            if (store->state()) created->updateFirstList([](FirstCardListWait &w) { w.listArrived(); });
+        });
         return created;
     }();
     return QmlInstances::keep(*actions);
@@ -39,7 +48,17 @@ bool HomeActions::refreshing() const {
 }
 
 void HomeActions::loadCards() {
-    QmlInstances::container().homeCardSourceData()->getKdsCardItemList();
+    HomeCardSourceDataNotifier *store = QmlInstances::container().homeCardSourceData();
+    store->getKdsCardItemList();
+    const bool hasList = store->state().has_value();
+    const bool busy = QmlInstances::cashier().isBusy();
+    updateFirstList([&](FirstCardListWait &w) { w.asked(hasList, busy); });
+}
+
+void HomeActions::updateFirstList(const std::function<void(FirstCardListWait &)> &event) {
+    const bool before = m_firstList.waiting();
+    event(m_firstList);
+    if (m_firstList.waiting() != before) emit waitingForCardsChanged();
 }
 
 void HomeActions::refresh() {

@@ -14,14 +14,14 @@ Item {
     readonly property color tone: LinkState.linked ? "#3CC36B" : LinkState.offline ? "#E5484D" : "#F5A524"
 
     implicitWidth: LinkState.linked ? Theme.w(24) : label.implicitWidth + Theme.w(34)
-    implicitHeight: Theme.h(56)
+    implicitHeight: Theme.w(56)
     Accessible.role: Accessible.StaticText
     Accessible.name: pill.text
 
     Rectangle {
         anchors.centerIn: parent
         width: parent.implicitWidth - Theme.w(6)
-        height: Theme.h(28)
+        height: Theme.w(28)
         radius: height / 2
         color: LinkState.linked ? "transparent" : pill.tone
         Row {
