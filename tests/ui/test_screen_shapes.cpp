@@ -440,6 +440,22 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Escape);
         ScreenTest::click(m_window, named(QStringLiteral("undoClose")));
     }
+
+    // Last, as it leaves the home screen: the sign-in card starts below the language pill on every shape.
+    void theSignInCardStaysClearOfThePill_data() { addShapeRows(); }
+    void theSignInCardStaysClearOfThePill() {
+        QFETCH(QSize, size);
+        if (AppNavigator::instance().currentRoute() != QLatin1String("/login"))
+            AppNavigator::instance().replaceRoute(QStringLiteral("/login"));
+        m_window->resize(size);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = named(QStringLiteral("loginCard"))) && qAbs(m_window->width() - size.width()) < 1);
+        QTest::qWait(100);
+        const QRectF pill = sceneRect(named(QStringLiteral("languagePill")));
+        QVERIFY2(!overlaps(pill, sceneRect(card)), qPrintable(describe(pill) + describe(sceneRect(card))));
+        QVERIFY(inside(sceneRect(card), QRectF(QPointF(0, 0), QSizeF(size))));
+        ScreenTest::screenshot(m_window, QStringLiteral("login_%1x%2.png").arg(size.width()).arg(size.height()));
+    }
 };
 
 QTEST_MAIN(TestScreenShapes)
