@@ -102,7 +102,7 @@ QList<ItemList> hardCards() {
                        .orderSource = "1",
                        .createTime = kNow - 25 * kMin,
                        .version = 1});
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 100; ++i)
         lines << line({.itemId = QString::number(100 + i),
                        .busiOrderId = QStringLiteral("P%1").arg(i),
                        .spuName = i % 3 == 0 ? QStringLiteral("干锅花菜%1").arg(i) : QStringLiteral("米饭"),
@@ -185,6 +185,8 @@ class TestScreenShapes : public QObject {
 
     // Resizes the window and waits until the grid has laid its cards out for the new width.
     void showAt(const QSize &size) {
+        if (visibleCards(named(QStringLiteral("homeGrid"))).isEmpty())
+            providers().homeCardSourceData()->setState(KdsCardItemList("D1", hardCards()));
         m_window->resize(size);
         const qreal cardWidth = (size.width() - 52.0 * size.width() / 1080) / 6;
         QTRY_VERIFY(!visibleCards(named(QStringLiteral("cardGrid"))).isEmpty());
@@ -270,6 +272,8 @@ private slots:
         LocalizationService::instance().init();
         LocalizationService::instance().setScreenAvailable(true);
         CardGestures::setRequestInFlightSource([] { return false; });
+        // Taps here are deliberate: a clock a second further on at every read keeps the tap guard away.
+        HomeCardModel::setTapClock([now = qint64(0)]() mutable { return now += 1000; });
         providers().homeCardData()->setClock([] { return kNow; });
         setTemplate(QStringLiteral("1"));
         BaseSetUpModel base;
@@ -303,8 +307,12 @@ private slots:
         QTRY_VERIFY(named(QStringLiteral("firstLoadSpinner")));
         QVERIFY(!named(QStringLiteral("emptyView")));
         ScreenTest::screenshot(m_window, QStringLiteral("home_first_load.png"));
-        providers().homeCardSourceData()->setState(KdsCardItemList("D1", {}));
-        QTRY_VERIFY(named(QStringLiteral("emptyView")));
+        providers().homeCardSourceData()->setState(KdsCardItemList("D1", QList<ItemList>()));
+        QQuickItem *homeGrid = named(QStringLiteral("homeGrid"));
+        QTRY_VERIFY2(named(QStringLiteral("emptyView")),
+                     qPrintable(QStringLiteral("loading %1, empty %2")
+                                    .arg(homeGrid->property("loading").toBool())
+                                    .arg(homeGrid->property("empty").toBool())));
         QVERIFY(!named(QStringLiteral("firstLoadSpinner")));
         providers().homeCardSourceData()->setState(KdsCardItemList("D1", hardCards()));
     }
@@ -449,12 +457,14 @@ private slots:
             AppNavigator::instance().replaceRoute(QStringLiteral("/login"));
         m_window->resize(size);
         QQuickItem *card = nullptr;
-        QTRY_VERIFY((card = named(QStringLiteral("loginCard"))) && qAbs(m_window->width() - size.width()) < 1);
+        QTRY_VERIFY((card = named(QStringLiteral("loginCard"))) &&
+                    qAbs(m_window->width() - size.width()) < 1);
         QTest::qWait(100);
         const QRectF pill = sceneRect(named(QStringLiteral("languagePill")));
         QVERIFY2(!overlaps(pill, sceneRect(card)), qPrintable(describe(pill) + describe(sceneRect(card))));
         QVERIFY(inside(sceneRect(card), QRectF(QPointF(0, 0), QSizeF(size))));
-        ScreenTest::screenshot(m_window, QStringLiteral("login_%1x%2.png").arg(size.width()).arg(size.height()));
+        ScreenTest::screenshot(m_window,
+                               QStringLiteral("login_%1x%2.png").arg(size.width()).arg(size.height()));
     }
 };
 

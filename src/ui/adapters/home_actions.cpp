@@ -17,21 +17,22 @@
 #include "ui/adapters/home_texts.h"
 #include "ui/adapters/qml_instances.h"
 
+// The connections live in the constructor: the QML engine may build its instance itself.
+HomeActions::HomeActions(QObject *parent) : QObject(parent) {
+    CashierSession *cashier = &QmlInstances::cashier();
+    connect(cashier, &CashierSession::busyChanged, this, &HomeActions::progressChanged);
+    connect(cashier, &CashierSession::busyChanged, this, [this, cashier] {
+        const bool busy = cashier->isBusy();
+        updateFirstList([busy](FirstCardListWait &w) { w.requestInFlightChanged(busy); });
+    });
+    HomeCardSourceDataNotifier *store = QmlInstances::container().homeCardSourceData();
+    connect(store, &HomeCardSourceDataNotifier::stateChanged, this, [this, store] {
+        if (store->state()) updateFirstList([](FirstCardListWait &w) { w.listArrived(); });
+    });
+}
+
 HomeActions *HomeActions::create(QQmlEngine *, QJSEngine *) {
-    static HomeActions *actions = [] {
-        auto *created = new HomeActions; // lives for the whole run
-        connect(&QmlInstances::cashier(), &CashierSession::busyChanged, created,
-                &HomeActions::progressChanged);
-        connect(&QmlInstances::cashier(), &CashierSession::busyChanged, created, [created] {
-            const bool busy = QmlInstances::cashier().isBusy();
-            created->updateFirstList([busy](FirstCardListWait &w) { w.requestInFlightChanged(busy); });
-        });
-        HomeCardSourceDataNotifier *store = QmlInstances::container().homeCardSourceData();
-        connect(store, &HomeCardSourceDataNotifier::stateChanged, created, [created, store] {
-            if (store->state()) created->updateFirstList([](FirstCardListWait &w) { w.listArrived(); });
-        });
-        return created;
-    }();
+    static HomeActions *actions = new HomeActions; // lives for the whole run
     return QmlInstances::keep(*actions);
 }
 

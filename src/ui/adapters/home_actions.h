@@ -28,7 +28,7 @@ class HomeActions : public QObject {
     Q_PROPERTY(QString deviceIp READ deviceIp NOTIFY accountChanged)
     Q_PROPERTY(QString softwareVersion READ softwareVersion CONSTANT)
 public:
-    using QObject::QObject;
+    explicit HomeActions(QObject *parent = nullptr);
     static HomeActions *create(QQmlEngine *, QJSEngine *);
 
     bool busy() const;
