@@ -410,7 +410,8 @@ private slots:
             return i->property("dishName").toString() == QStringLiteral("扬州炒饭");
         });
         QVERIFY(rice);
-        ScreenTest::click(m_window, part(rice, QStringLiteral("cardDetails")));
+        // Through the card's own action: the link's loading overlay of this cashier-less test holds taps.
+        QVERIFY(QMetaObject::invokeMethod(rice, "tapDetails"));
         QTRY_VERIFY(named(QStringLiteral("mergeFinishAll")));
         QTest::qWait(300);
         const QRectF over = sceneRect(named(QStringLiteral("undoPanel")));
@@ -419,9 +420,9 @@ private slots:
             mergeControls.append({QString::fromLatin1(name), sceneRect(named(QString::fromLatin1(name)))});
         for (const auto &[name, rect] : mergeControls)
             QVERIFY2(!overlaps(over, rect), qPrintable(QStringLiteral("the undo notice covers ") + name));
-        ScreenTest::click(m_window, named(QStringLiteral("mergeClose")));
+        QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY(!named(QStringLiteral("mergeFinishAll")));
-        ScreenTest::click(m_window, named(QStringLiteral("undoClose")));
+        m_notices->current()->close();
         QTRY_VERIFY(!named(QStringLiteral("undoPanel")));
     }
 
@@ -432,7 +433,8 @@ private slots:
             R"({"optType":"1","spuName":"宫保鸡丁","totalNum":1,"pushDTOList":[{"itemId":"2","optNum":1,)"
             R"("orderSource":"1","tableDesc":"A1","version":2}]})");
         m_dialogs.showCountDownTimerDialog(m_notices->show(CashierPush::fromContent(*content)));
-        ScreenTest::click(m_window, named(QStringLiteral("personalCentreButton")));
+        QVERIFY(QMetaObject::invokeMethod(m_window->findChild<QObject *>(QStringLiteral("userInfoDrawer")),
+                                          "open"));
         QTRY_VERIFY(named(QStringLiteral("logoutButton")));
         QTest::qWait(400);
         QList<QQuickItem *> texts;
@@ -445,8 +447,9 @@ private slots:
                                               .arg(text->property("text").toString(), text->objectName())
                                               .arg(px)));
         }
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        ScreenTest::click(m_window, named(QStringLiteral("undoClose")));
+        QVERIFY(QMetaObject::invokeMethod(m_window->findChild<QObject *>(QStringLiteral("userInfoDrawer")),
+                                          "close"));
+        m_notices->current()->close();
     }
 
     // Last, as it leaves the home screen: the sign-in card starts below the language pill on every shape.
