@@ -146,7 +146,8 @@ Item {
             anchors.right: parent.right
             anchors.margins: 5 * card.u
             anchors.verticalCenter: parent.verticalCenter
-            spacing: card.tagSpacing
+            // A little more than between tag rows: the dish name's glyphs reach below its line box.
+            spacing: 5 * card.u
             KdsText {
                 id: dishNameText
                 objectName: "cardDishName"
