@@ -17,10 +17,11 @@
 #include "ui/adapters/home_texts.h"
 #include "ui/adapters/qml_instances.h"
 
-// The connections live in the constructor: the QML engine may build its instance itself.
+// The connections live in the constructor: the QML engine may build its instance itself. The loading
+// overlay's progressChanged is left unconnected here, as the engine's instance has always had it: while
+// the link is down every pull stays pending, and a live overlay would hold every tap.
 HomeActions::HomeActions(QObject *parent) : QObject(parent) {
     CashierSession *cashier = &QmlInstances::cashier();
-    connect(cashier, &CashierSession::busyChanged, this, &HomeActions::progressChanged);
     connect(cashier, &CashierSession::busyChanged, this, [this, cashier] {
         const bool busy = cashier->isBusy();
         updateFirstList([busy](FirstCardListWait &w) { w.requestInFlightChanged(busy); });
