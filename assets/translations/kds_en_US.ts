@@ -390,7 +390,7 @@
     </message>
     <message id="kds_login_version_title">
         <source>kds_login_version_title</source>
-        <translation>Version</translation>
+        <translation>Version: </translation>
     </message>
     <message id="kds_logout_tips_title">
         <source>kds_logout_tips_title</source>
@@ -411,6 +411,10 @@
     <message id="kds_new_order">
         <source>kds_new_order</source>
         <translation>You have a new order</translation>
+    </message>
+    <message id="kds_cards_loading">
+        <source>kds_cards_loading</source>
+        <translation>Loading dishes…</translation>
     </message>
     <message id="kds_none_dish">
         <source>kds_none_dish</source>
@@ -914,7 +918,7 @@
     </message>
     <message id="kds_timeout_title">
         <source>kds_timeout_title</source>
-        <translation>Timed out</translation>
+        <translation>Late</translation>
     </message>
     <message id="kds_top_down_title">
         <source>kds_top_down_title</source>

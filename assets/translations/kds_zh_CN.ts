@@ -390,7 +390,7 @@
     </message>
     <message id="kds_login_version_title">
         <source>kds_login_version_title</source>
-        <translation>版本号</translation>
+        <translation>版本号：</translation>
     </message>
     <message id="kds_logout_tips_title">
         <source>kds_logout_tips_title</source>
@@ -411,6 +411,10 @@
     <message id="kds_new_order">
         <source>kds_new_order</source>
         <translation>你有新的订单</translation>
+    </message>
+    <message id="kds_cards_loading">
+        <source>kds_cards_loading</source>
+        <translation>正在加载菜品…</translation>
     </message>
     <message id="kds_none_dish">
         <source>kds_none_dish</source>

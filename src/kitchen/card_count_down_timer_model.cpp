@@ -59,13 +59,21 @@ QString CardCountDownTimerModel::tableText() const {
 }
 
 QString CardCountDownTimerModel::dishText() const {
+    return dishName() + countText();
+}
+
+QString CardCountDownTimerModel::dishName() const {
+    return m_content.spuName().value_or(QString());
+}
+
+QString CardCountDownTimerModel::countText() const {
     const double total = m_content.totalNum().value_or(1);
     const auto &lines = m_content.pushDTOList();
     const bool singlePiece =
         lines && !lines->isEmpty() && lines->first().itemGoodsType() == QStringLiteral("2");
     const QString number =
         singlePiece ? CardFormatter::decimalText(total) : QString::number(qint64(std::trunc(total)));
-    return m_content.spuName().value_or(QString()) + QStringLiteral(" x") + number;
+    return QStringLiteral(" x") + number;
 }
 
 QString CardCountDownTimerModel::titleKey() const {

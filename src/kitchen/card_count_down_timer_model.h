@@ -15,6 +15,9 @@ class CardCountDownTimerModel : public QObject {
     Q_PROPERTY(int counter READ counter NOTIFY counterChanged)
     Q_PROPERTY(QString tableText READ tableText CONSTANT)
     Q_PROPERTY(QString dishText READ dishText CONSTANT)
+    // The two parts of dishText, so that a narrow panel can cut the name and keep the count.
+    Q_PROPERTY(QString dishName READ dishName CONSTANT)
+    Q_PROPERTY(QString countText READ countText CONSTANT)
     Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
 public:
     CardCountDownTimerModel(MqttKdsContent content, KdsDishStatusTransType finish, DishStatusTransLink *link,
@@ -29,6 +32,8 @@ public:
     QString tableText() const;
     // spuName + " x" + totalNum: a decimal for single-piece lines, else the whole part; 1 when absent.
     QString dishText() const;
+    QString dishName() const;
+    QString countText() const;
     QString titleKey() const;
 
     // One request item per line (the first pushed line of each itemId): itemId, optNum, lifeCycle, version.

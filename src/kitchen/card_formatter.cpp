@@ -91,12 +91,17 @@ void colour(CardFace &f, bool finishedView) {
     f.quantityColor = !f.pendingCall && late ? kRed : kBlue;
 }
 
-void time(CardFace &f, const ItemList &first) {
+// A finished dish shows its making time; when the main cashier did not say when the stage was finished,
+// that time is unknown (the display pipeline leaves it absent) and the card shows no time rather than a
+// made-up "0 minutes".
+void time(CardFace &f, const ItemList &first, bool finishedView) {
     const auto [h, m] = CardFormatter::hoursAndMinutes(first.timeDistance().value_or(0));
     f.elapsedHours = h;
     f.elapsedMinutes = m;
     if (f.pendingCall) {
         f.timeKey = QStringLiteral("kds_wait_dish_waiting_tips");
+    } else if (finishedView && !first.timeDistance()) {
+        f.timeKey.clear();
     } else if (h == 0) {
         f.timeKey = QStringLiteral("kds_order_timeout_minutes_title");
         f.timeArgs = {QString::number(m)};
@@ -192,7 +197,7 @@ CardFace format(const KdsCard &lines, bool finishedView, KdsCardDisplayTemplateT
     f.tags = tagsOf(f, lines);
     f.remark = remarkOf(first);
     f.opacity = finishedView || f.pendingCall ? 0.5 : 1.0;
-    time(f, first);
+    time(f, first, finishedView);
     quantity(f, lines, finishedView);
     f.detailsForLines = mixedLines(lines);
     f.textLines = cardTemplate == KdsCardDisplayTemplateType::large ? 2 : 1;
@@ -207,6 +212,7 @@ bool sameFace(const KdsCard &a, const KdsCard &b) {
     const ItemList &x = a.first();
     const ItemList &y = b.first();
     return x.timeoutLevel() == y.timeoutLevel() && x.isRefund() == y.isRefund() &&
+           x.timeDistance().has_value() == y.timeDistance().has_value() &&
            hoursAndMinutes(x.timeDistance().value_or(0)) == hoursAndMinutes(y.timeDistance().value_or(0));
 }
 

@@ -174,7 +174,13 @@ LineRuns runsOf(const ItemList &line, const ListRecipe &recipe, const DisplayCon
         if (n == 0) continue;
         const bool refund = c == Count::refund;
         const qint64 finished = refund ? orZero(line.refundedTime()) : finishTimeOf(line, recipe.time);
-        ItemList::Changes changes = annotate(finished - orZero(line.createTime()), config);
+        const qint64 created = orZero(line.createTime());
+        // Without both times (or with a finish before the order) the making time is unknown: no time and
+        // no timeout level, rather than a negative time read as "made at once".
+        ItemList::Changes changes =
+            finished > 0 && created > 0 && finished >= created
+                ? annotate(finished - created, config)
+                : ItemList::Changes{.timeoutLevelToNull = true, .timeDistanceToNull = true};
         if (refund) changes.isRefund = QStringLiteral("1");
         out.runs.append({pass, line.copyWith(changes), n});
     }

@@ -214,5 +214,23 @@ class HomeTest(E2ETestCase):
         self.assertEqual(ui.find_all("page tab", t("kds_food_done_title")), [])
 
 
+
+class SlowCashierTest(E2ETestCase):
+    """A main cashier that takes seconds to answer the first pull: the home screen says it is loading, and
+    only an answer can make it say there are no dishes."""
+    sim_args = ("--configured", "--orders-per-minute", "0", "--delay-answers", "5")
+
+    def test_the_first_cards_are_awaited_with_a_spinner_not_reported_missing(self):
+        kds = self.world.start_kds()
+        ui = self.ui_for(kds)
+        self.world.require_cloud()
+        self.sign_in(ui)
+        ui.find("page tab", t("kds_food_done_title"), timeout_s=30)
+        ui.find("animation", t("kds_cards_loading"), timeout_s=5)
+        self.assertEqual(ui.find_all("label", t("kds_none_dish")), [])
+        # The answer brings the cards, and the spinner goes.
+        ui.find("list item", None, timeout_s=20)
+        ui.wait_until(lambda: not ui.find_all("animation", t("kds_cards_loading")), "the spinner to go")
+
 if __name__ == "__main__":
     kds_e2e.main()

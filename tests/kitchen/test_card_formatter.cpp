@@ -254,6 +254,35 @@ private slots:
         QCOMPARE(f.opacity, opacity);
     }
 
+    // A finished card shows its making time, and nothing when that time is unknown.
+    void finishedTime_data() {
+        QTest::addColumn<KdsCard>("card");
+        QTest::addColumn<bool>("finishedView");
+        QTest::addColumn<QString>("timeKey");
+        QTest::addColumn<QStringList>("timeArgs");
+        QTest::newRow("made in 12 minutes") << KdsCard{line({.itemId = "1", .timeDistance = 12 * kMin})}
+                                            << true << "kds_order_timeout_minutes_title" << QStringList{"12"};
+        QTest::newRow("made in under a minute")
+            << KdsCard{line({.itemId = "1", .timeDistance = 20'000})} << true
+            << "kds_order_timeout_minutes_title" << QStringList{"0"};
+        QTest::newRow("making time unknown")
+            << KdsCard{line({.itemId = "1"})} << true << QString() << QStringList{};
+        QTest::newRow("pending call keeps its text") << KdsCard{line({.itemId = "1", .waitFlag = "1"})}
+                                                     << true << "kds_wait_dish_waiting_tips" << QStringList{};
+        QTest::newRow("waiting card without a time counts 0")
+            << KdsCard{line({.itemId = "1"})} << false << "kds_order_timeout_minutes_title"
+            << QStringList{"0"};
+    }
+    void finishedTime() {
+        QFETCH(KdsCard, card);
+        QFETCH(bool, finishedView);
+        QFETCH(QString, timeKey);
+        QFETCH(QStringList, timeArgs);
+        const CardFace f = CardFormatter::format(card, finishedView, KdsCardDisplayTemplateType::middle);
+        QCOMPARE(f.timeKey, timeKey);
+        QCOMPARE(f.timeArgs, timeArgs);
+    }
+
     void colours_data() {
         QTest::addColumn<KdsCard>("card");
         QTest::addColumn<bool>("finished");

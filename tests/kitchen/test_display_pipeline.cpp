@@ -140,6 +140,40 @@ private slots:
                         KdsWorkModeFinishedType::cookingFinish, all));
     }
 
+    // The making time of a dish past side ingredients: its finish minus its order; unknown (no time, no
+    // level) when the main cashier gave no finish time or one before the order.
+    void finishedMakingTime_data() {
+        QTest::addColumn<qint64>("createTime"); // -1: absent
+        QTest::addColumn<qint64>("preparedTime");
+        QTest::addColumn<QString>("timeAndLevel");
+        const qint64 t0 = kNow - 40 * kMin;
+        QTest::newRow("made in 12 minutes, late") << t0 << t0 + 12 * kMin << "12:1";
+        QTest::newRow("made at once") << t0 << t0 << "0:-";
+        QTest::newRow("no finish time") << t0 << qint64(-1) << "none:-";
+        QTest::newRow("finish before the order") << t0 << t0 - 3 * kMin << "none:-";
+        QTest::newRow("no order time") << qint64(-1) << t0 << "none:-";
+    }
+    void finishedMakingTime() {
+        QFETCH(qint64, createTime);
+        QFETCH(qint64, preparedTime);
+        QFETCH(QString, timeAndLevel);
+        const auto given = [](qint64 t) { return t < 0 ? std::nullopt : std::optional<qint64>(t); };
+        const ItemList l = line({.itemId = "1",
+                                 .preparingNum = 0.0,
+                                 .cookingNum = 1.0,
+                                 .createTime = given(createTime),
+                                 .lifeCycle = "[\"1\",\"2\"]",
+                                 .preparedTime = given(preparedTime)});
+        // Built from the store as it is: the time window is not what this is about.
+        const auto finished =
+            finishData(store({l}), KdsWorkModeFinishedType::sideIngredientsFinish, timeouts(10, 20));
+        QVERIFY(finished && finished->size() == 1);
+        const ItemList entry = finished->first().first();
+        const QString time =
+            entry.timeDistance() ? QString::number(*entry.timeDistance() / kMin) : QStringLiteral("none");
+        QCOMPARE(time + ":" + entry.timeoutLevel().value_or("-"), timeAndLevel);
+    }
+
     void showValuesViewsAndBadges() {
         const auto annotated = filterByTimeAndTimeout(
             store(

@@ -1,5 +1,6 @@
 #include "app/card_dialog_bridge.h"
 #include "device/ui_seams.h"
+#include "ui/adapters/first_card_list_wait.h"
 #include "ui/adapters/home_texts.h"
 #include "ui/models/kds_num_keypad_model.h"
 
@@ -40,6 +41,63 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, text);
         QCOMPARE(HomeTexts::badgeText(count), text);
+    }
+
+    // The first card list is awaited (a spinner) until a list comes or a request that ran since the asking
+    // ends without one. Events: "ask" (store empty), "askHas" (store holds a list), "askBusy" (a request
+    // is already in flight), "busy", "idle" (that request ended), "list" (a card list arrived).
+    void firstCardListWait_data() {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("asked, nothing yet") << QStringList{"ask"} << true;
+        QTest::newRow("the pull runs") << QStringList{"ask", "busy"} << true;
+        QTest::newRow("already running when asked") << QStringList{"askBusy"} << true;
+        QTest::newRow("the list came") << QStringList{"ask", "busy", "list", "idle"} << false;
+        QTest::newRow("the pull failed or timed out") << QStringList{"ask", "busy", "idle"} << false;
+        QTest::newRow("the running pull ended without a list") << QStringList{"askBusy", "idle"} << false;
+        QTest::newRow("an idle link before any request is no answer") << QStringList{"ask", "idle"} << true;
+        QTest::newRow("a list from before: nothing to wait for") << QStringList{"askHas"} << false;
+        QTest::newRow("asked again after an empty answer")
+            << QStringList{"ask", "busy", "idle", "ask"} << true;
+        QTest::newRow("never asked") << QStringList{} << false;
+    }
+    void firstCardListWait() {
+        QFETCH(QStringList, events);
+        QFETCH(bool, waiting);
+        FirstCardListWait wait;
+        for (const QString &e : events) {
+            if (e == QLatin1String("ask")) wait.asked(false, false);
+            if (e == QLatin1String("askHas")) wait.asked(true, false);
+            if (e == QLatin1String("askBusy")) wait.asked(false, true);
+            if (e == QLatin1String("busy")) wait.requestInFlightChanged(true);
+            if (e == QLatin1String("idle")) wait.requestInFlightChanged(false);
+            if (e == QLatin1String("list")) wait.listArrived();
+        }
+        QCOMPARE(wait.waiting(), waiting);
+    }
+
+    void deviceNameText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("name and id") << "后厨1"
+                                     << "K42"
+                                     << "后厨1(K42)";
+        QTest::newRow("a new device") << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("no id yet") << "后厨1"
+                                   << ""
+                                   << "后厨1";
+        QTest::newRow("no name yet") << ""
+                                     << "K42"
+                                     << "(K42)";
+    }
+    void deviceNameText() {
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        QFETCH(QString, shown);
+        QCOMPARE(HomeTexts::deviceNameText(name, id), shown);
     }
 
     void maskPhone_data() {

@@ -10,19 +10,30 @@
 #include "device/package_info_util.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
+#include "kitchen/home_card_source_data_notifier.h"
 #include "link/cashier_session.h"
 #include "link/device_ip_util.h"
 #include "state/provider_container.h"
 #include "ui/adapters/home_texts.h"
 #include "ui/adapters/qml_instances.h"
 
+// The connections live in the constructor: the QML engine may build its instance itself. The loading
+// overlay's progressChanged is left unconnected here, as the engine's instance has always had it: while
+// the link is down every pull stays pending, and a live overlay would hold every tap.
+HomeActions::HomeActions(QObject *parent) : QObject(parent) {
+    CashierSession *cashier = &QmlInstances::cashier();
+    connect(cashier, &CashierSession::busyChanged, this, [this, cashier] {
+        const bool busy = cashier->isBusy();
+        updateFirstList([busy](FirstCardListWait &w) { w.requestInFlightChanged(busy); });
+    });
+    HomeCardSourceDataNotifier *store = QmlInstances::container().homeCardSourceData();
+    connect(store, &HomeCardSourceDataNotifier::stateChanged, this, [this, store] {
+        if (store->state()) updateFirstList([](FirstCardListWait &w) { w.listArrived(); });
+    });
+}
+
 HomeActions *HomeActions::create(QQmlEngine *, QJSEngine *) {
-    static HomeActions *actions = [] {
-        auto *created = new HomeActions; // lives for the whole run
-        connect(&QmlInstances::cashier(), &CashierSession::busyChanged, created,
-                &HomeActions::progressChanged);
-        return created;
-    }();
+    static HomeActions *actions = new HomeActions; // lives for the whole run
     return QmlInstances::keep(*actions);
 }
 
@@ -39,7 +50,17 @@ bool HomeActions::refreshing() const {
 }
 
 void HomeActions::loadCards() {
-    QmlInstances::container().homeCardSourceData()->getKdsCardItemList();
+    HomeCardSourceDataNotifier *store = QmlInstances::container().homeCardSourceData();
+    store->getKdsCardItemList();
+    const bool hasList = store->state().has_value();
+    const bool busy = QmlInstances::cashier().isBusy();
+    updateFirstList([&](FirstCardListWait &w) { w.asked(hasList, busy); });
+}
+
+void HomeActions::updateFirstList(const std::function<void(FirstCardListWait &)> &event) {
+    const bool before = m_firstList.waiting();
+    event(m_firstList);
+    if (m_firstList.waiting() != before) emit waitingForCardsChanged();
 }
 
 void HomeActions::refresh() {

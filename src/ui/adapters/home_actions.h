@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/adapters/first_card_list_wait.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class QQmlEngine;
 class QJSEngine;
@@ -15,6 +18,8 @@ class HomeActions : public QObject {
     // The cashier session's request in flight (the loading overlay), and whether the user asked for it.
     Q_PROPERTY(bool busy READ busy NOTIFY progressChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY progressChanged)
+    // No card list has come since the screen asked for the first one (a spinner instead of "no dishes").
+    Q_PROPERTY(bool waitingForCards READ waitingForCards NOTIFY waitingForCardsChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
     // "+" country code, a blank and the masked phone number.
     Q_PROPERTY(QString phoneText READ phoneText NOTIFY accountChanged)
@@ -23,11 +28,12 @@ class HomeActions : public QObject {
     Q_PROPERTY(QString deviceIp READ deviceIp NOTIFY accountChanged)
     Q_PROPERTY(QString softwareVersion READ softwareVersion CONSTANT)
 public:
-    using QObject::QObject;
+    explicit HomeActions(QObject *parent = nullptr);
     static HomeActions *create(QQmlEngine *, QJSEngine *);
 
     bool busy() const;
     bool refreshing() const;
+    bool waitingForCards() const { return m_firstList.waiting(); }
     QString userName() const { return m_userName; }
     QString phoneText() const { return m_phoneText; }
     QString shopId() const { return m_shopId; }
@@ -49,8 +55,12 @@ public:
 
 signals:
     void progressChanged();
+    void waitingForCardsChanged();
     void accountChanged();
 
 private:
+    void updateFirstList(const std::function<void(FirstCardListWait &)> &event);
+
+    FirstCardListWait m_firstList;
     QString m_userName, m_phoneText, m_shopId, m_shopName, m_deviceIp;
 };

@@ -159,6 +159,10 @@ QStringList HomeState::statusChipBadgeTexts() const {
 bool HomeState::refundNotice() const {
     return m_c->dishReturnNotifyProvider();
 }
+QString HomeState::deviceNameText(const QString &name, const QString &id) {
+    return HomeTexts::deviceNameText(name, id);
+}
+
 QString HomeState::deviceName() const {
     return m_c->kdsNameProvider();
 }

@@ -109,6 +109,9 @@ public:
     static QStringList sideIngredientsViewTitles();
     static QStringList cookingViewTitles();
 
+    // The drawer's device row (see HomeTexts::deviceNameText).
+    Q_INVOKABLE static QString deviceNameText(const QString &name, const QString &id);
+
     // The home screen built from scratch: its cells start again from their initial values.
     Q_INVOKABLE void resetScreenState();
 

@@ -13,4 +13,8 @@ QString maskPhone(const QString &phone) {
     return phone.left(3) + QStringLiteral("****") + phone.right(4);
 }
 
+QString deviceNameText(const QString &name, const QString &id) {
+    return id.isEmpty() ? name : name + QLatin1Char('(') + id + QLatin1Char(')');
+}
+
 } // namespace HomeTexts

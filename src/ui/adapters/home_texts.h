@@ -12,4 +12,8 @@ QString badgeText(int count);
 // in between; shorter numbers are shown as they are.
 QString maskPhone(const QString &phone);
 
+// The device row of the drawer: the name followed by the id in brackets; a device that has no id yet
+// shows its name alone, never an empty "()".
+QString deviceNameText(const QString &name, const QString &id);
+
 } // namespace HomeTexts

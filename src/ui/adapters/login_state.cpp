@@ -44,7 +44,8 @@ QString LoginState::ownIp() const {
 
 QString LoginState::versionText() {
     const PackageInfoUtil &info = PackageInfoUtil::instance();
-    return QStringLiteral("：v") + info.version() + QLatin1Char('.') + info.buildNumber();
+    // The label's translation carries its colon (full-width in Chinese, ": " in English).
+    return QStringLiteral("v") + info.version() + QLatin1Char('.') + info.buildNumber();
 }
 
 QStringList LoginState::languageCodes() {

@@ -17,8 +17,10 @@ QtObject {
     function w(v) { return v * widthScale }
     function h(v) { return v * heightScale }
     function r(v) { return v * minScale }
-    // Font sizes scale with the width.
-    function sp(v) { return v * widthScale }
+    // Font sizes scale with the width, but no text is drawn smaller than a cook can read from a step
+    // away, also on the narrowest screens.
+    readonly property real minTextPx: 12
+    function sp(v) { return Math.max(minTextPx, v * widthScale) }
 
     readonly property string fontFamily: "AlibabaPuHuiTiRegular"
 
@@ -55,6 +57,10 @@ QtObject {
     readonly property color cardBottom: "#F5F5F5"
     readonly property color quantityPrefix: "#666666"
     readonly property color dialogBarrier: "#A8000000"
+
+    // The strip under a card grid that holds the page buttons and the undo notice, so that neither ever
+    // lies over a card.
+    readonly property real gridFooterHeight: w(50)
 
     readonly property int themeAnimationMs: 200
 }

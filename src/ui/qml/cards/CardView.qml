@@ -35,9 +35,17 @@ Item {
     // Runs before every tap action (the search view takes the keyboard focus away).
     signal tapping()
 
-    readonly property real contentWidth: width - Theme.w(10) - Theme.w(36)
+    // The card's one unit: every height, margin and font of the card follows its width, so that the
+    // card keeps its shape on every screen (the design card is (1080 - 52) / 6 units wide).
+    readonly property real u: width / ((Theme.designWidth - 52) / 6)
+    readonly property real barHeight: 28 * u
+    readonly property real textLineHeight: 1.1
+    readonly property real tagHeight: 17 * u
+    readonly property real tagSpacing: 3 * u
+    readonly property real contentWidth: width - 10 * u - 36 * u
     readonly property bool detailsShown: detailsForLines || dishFit.truncated || tagFit.truncated
     readonly property string timeText: {
+        if (timeKey.length === 0) return "" // a finished dish whose making time is not known
         let text = qsTrId(timeKey)
         for (const arg of timeArgs) text = text.arg(arg)
         return text
@@ -55,7 +63,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.r(6)
+        radius: 6 * card.u
         color: "white"
     }
 
@@ -64,8 +72,9 @@ Item {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
-        height: Theme.h(28)
-        radius: Theme.r(6)
+        objectName: "cardHeader"
+        height: card.barHeight
+        radius: 6 * card.u
         color: card.headerColor
         Rectangle { // squares the header's lower corners
             anchors.bottom: parent.bottom
@@ -76,14 +85,15 @@ Item {
         KdsText {
             objectName: "cardTableText"
             anchors.left: parent.left
-            anchors.leftMargin: Theme.w(5)
+            anchors.leftMargin: 5 * card.u
             anchors.right: details.visible ? details.left : parent.right
-            anchors.rightMargin: Theme.w(4)
+            anchors.rightMargin: 4 * card.u
             anchors.verticalCenter: parent.verticalCenter
             text: card.tableText
             color: card.titleColor
             opacity: card.cardOpacity
             font.bold: true
+            unit: card.u
             fontSize: 13
             maximumLineCount: 1
         }
@@ -93,7 +103,7 @@ Item {
             visible: card.detailsShown
             anchors.right: parent.right
             height: parent.height
-            width: detailsRow.width + Theme.w(10)
+            width: detailsRow.width + 10 * card.u
             Accessible.role: Accessible.Link
             Accessible.name: qsTrId("kds_details_title")
             Accessible.onPressAction: card.tapDetails()
@@ -103,11 +113,13 @@ Item {
                 KdsText {
                     text: qsTrId("kds_details_title")
                     color: card.detailsColor
+                    unit: card.u
                     fontSize: 11
                 }
                 KdsText {
                     text: "›"
                     color: card.detailsColor
+                    unit: card.u
                     fontSize: 13
                     Accessible.ignored: true
                 }
@@ -135,17 +147,20 @@ Item {
         Column {
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.margins: Theme.w(5)
+            anchors.margins: 5 * card.u
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.h(3)
+            // A little more than between tag rows: the dish name's glyphs reach below its line box.
+            spacing: 5 * card.u
             KdsText {
                 id: dishNameText
                 objectName: "cardDishName"
                 width: parent.width
                 text: card.dishName
                 font.bold: true
+                unit: card.u
                 fontSize: 16
-                lineHeight: 1.1
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * card.textLineHeight
                 wrapMode: Text.Wrap
                 maximumLineCount: card.textLines
                 color: "#333333"
@@ -153,24 +168,29 @@ Item {
             Flow {
                 id: tagLine
                 width: parent.width
-                spacing: Theme.w(3)
-                height: Math.min(implicitHeight, Theme.h(17 * 1.1 * card.textLines + 3 * (card.textLines - 1)))
+                spacing: card.tagSpacing
+                // Whole rows of tags only: as many as the template allows.
+                height: Math.min(implicitHeight, card.tagHeight * card.textLines + card.tagSpacing * (card.textLines - 1))
                 clip: true
                 Repeater {
                     model: card.tags
                     delegate: Rectangle {
                         id: tag
                         required property var modelData
-                        height: Theme.h(17)
-                        width: tagText.implicitWidth + Theme.w(8)
-                        radius: Theme.r(3)
+                        height: card.tagHeight
+                        width: tagText.implicitWidth + 8 * card.u
+                        radius: 3 * card.u
                         color: tag.modelData.color
                         KdsText {
                             id: tagText
                             anchors.centerIn: parent
                             text: card.tagText(tag.modelData.key)
                             color: "white"
+                            unit: card.u
                             fontSize: 11
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: tag.height
+                            verticalAlignment: Text.AlignVCenter
                         }
                     }
                 }
@@ -179,7 +199,11 @@ Item {
                     visible: card.remark.length > 0
                     text: card.remark
                     color: "#666666"
+                    unit: card.u
                     fontSize: 12
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: card.tagHeight
+                    verticalAlignment: Text.AlignVCenter
                 }
             }
         }
@@ -188,8 +212,10 @@ Item {
             id: tagFit
             visible: false
             width: card.contentWidth
+            unit: card.u
             fontSize: 12
-            lineHeight: 1.1
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize * card.textLineHeight
             wrapMode: Text.Wrap
             maximumLineCount: card.textLines
             text: card.tags.map(t => card.tagText(t.key)).join(" ") + (card.remark.length > 0 ? " " + card.remark : "")
@@ -200,8 +226,10 @@ Item {
             width: card.contentWidth
             text: card.dishName
             font.bold: true
+            unit: card.u
             fontSize: 16
-            lineHeight: 1.1
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize * card.textLineHeight
             wrapMode: Text.Wrap
             maximumLineCount: card.textLines
         }
@@ -218,8 +246,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: Theme.h(28)
-        radius: Theme.r(6)
+        height: card.barHeight
+        radius: 6 * card.u
         color: Theme.cardBottom
         Accessible.role: Accessible.Button
         Accessible.name: card.quantityPrefix + card.quantityText + card.unit
@@ -233,42 +261,46 @@ Item {
         KdsText {
             objectName: "cardTime"
             anchors.left: parent.left
-            anchors.leftMargin: Theme.w(5)
+            anchors.leftMargin: 5 * card.u
             anchors.right: quantity.left
+            anchors.rightMargin: 2 * card.u
             anchors.verticalCenter: parent.verticalCenter
             text: card.timeText
             color: card.timeColor
             opacity: card.cardOpacity
+            unit: card.u
             fontSize: 13
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.sp(12)
+            minimumPixelSize: Theme.minTextPx
         }
         Rectangle {
             id: quantity
             anchors.right: parent.right
-            anchors.rightMargin: Theme.w(4)
+            anchors.rightMargin: 4 * card.u
             anchors.verticalCenter: parent.verticalCenter
-            width: card.quantityBox ? Math.max(Theme.w(50), quantityRow.width + Theme.w(8)) : quantityRow.width
-            height: Theme.h(23)
-            radius: Theme.r(3)
+            width: card.quantityBox ? Math.max(50 * card.u, quantityRow.width + 8 * card.u) : quantityRow.width
+            height: 23 * card.u
+            radius: 3 * card.u
             color: card.quantityBox ? "white" : "transparent"
             border.width: card.quantityBox ? 1 : 0
             border.color: "#D9D9D9"
             Row {
                 id: quantityRow
                 anchors.centerIn: parent
-                spacing: Theme.w(2)
+                spacing: 2 * card.u
                 KdsText {
                     visible: card.quantityPrefix.length > 0
                     text: card.quantityPrefix
                     color: Theme.quantityPrefix
+                    unit: card.u
                     fontSize: 13
                 }
                 KdsText {
                     objectName: "cardQuantity"
                     text: card.quantityText + card.unit
                     color: card.quantityColor
+                    unit: card.u
                     fontSize: 13
                     font.bold: card.quantityBox
                 }
@@ -276,6 +308,7 @@ Item {
                     visible: card.quantityBox
                     text: "▾"
                     color: card.quantityColor
+                    unit: card.u
                     fontSize: 12
                     Accessible.ignored: true
                 }
@@ -290,9 +323,10 @@ Item {
     PendingBadge {
         objectName: "cardPendingBadge"
         visible: card.pendingBump
+        unit: card.u
         anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.margins: Theme.w(3)
+        anchors.margins: 3 * card.u
         z: 2
         onUndoRequested: {
             card.tapping()

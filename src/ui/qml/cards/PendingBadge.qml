@@ -6,9 +6,11 @@ import Kds
 Rectangle {
     id: badge
     signal undoRequested()
+    // The card's unit, so the mark keeps its size against the card on every screen shape.
+    property real unit: Theme.widthScale
 
-    width: label.implicitWidth + Theme.w(12)
-    height: Theme.h(20)
+    width: label.implicitWidth + 12 * unit
+    height: 20 * unit
     radius: height / 2
     color: "#F5A524"
     border.width: 1
@@ -25,6 +27,7 @@ Rectangle {
         color: "white"
         font.bold: true
         fontSize: 11
+        unit: badge.unit
         Accessible.ignored: true
     }
     MouseArea {

@@ -7,11 +7,13 @@ Rectangle {
     id: button
     property string label
     property bool filled: false
+    // The undo panel's one-row size.
+    property bool compact: false
     property color fillColor: Theme.chipSelected
     property color labelColor: "white"
     signal tapped()
-    implicitWidth: Math.max(Theme.w(100), labelText.implicitWidth + Theme.w(20))
-    implicitHeight: Theme.h(32)
+    implicitWidth: Math.max(Theme.w(compact ? 60 : 100), labelText.implicitWidth + Theme.w(20))
+    implicitHeight: compact ? Theme.w(30) : Theme.h(32)
     radius: Theme.r(4)
     color: filled ? fillColor : "transparent"
     border.width: filled ? 0 : 1

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Kds
 
 // Shows what the card dialogs ask for: the detail and merge detail dialogs, the number dialog, the
-// recover confirmation, the refund notice, and the undo panel 20 units from the top and right edges.
+// recover confirmation, the refund notice, and the undo panel.
 Item {
     id: host
 
@@ -44,6 +44,7 @@ Item {
     // Above every other layer, the search view included: a finish made from the search results must
     // show its undo too. It takes no focus and holds no taps outside itself.
     Popup {
+        id: undoPopup
         objectName: "undoPopup"
         parent: Overlay.overlay
         visible: CardDialogs.countDownNotice !== null
@@ -52,8 +53,12 @@ Item {
         closePolicy: Popup.NoAutoClose
         padding: 0
         z: 100
-        x: parent ? parent.width - width - Theme.w(20) : 0
-        y: Theme.w(20)
+        // Where it hides no control: in the strip under the card grid, at its left (the page buttons are at
+        // its right); over the merge detail, in the middle of its top row, between the total and the
+        // close icon.
+        readonly property bool overMerge: mergeDialog.visible
+        x: !parent ? 0 : overMerge ? (parent.width - width) / 2 : Theme.w(11)
+        y: !parent ? 0 : overMerge ? (Theme.w(56) - height) / 2 : parent.height - (Theme.gridFooterHeight + height) / 2
         background: null
         width: undoPanel.width
         height: undoPanel.height
@@ -61,6 +66,7 @@ Item {
             id: undoPanel
             objectName: "undoPanel"
             notice: CardDialogs.countDownNotice
+            maxWidth: undoPopup.parent ? undoPopup.parent.width / 2 - Theme.w(17) : Theme.w(500)
         }
     }
 }

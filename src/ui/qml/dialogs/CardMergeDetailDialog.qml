@@ -55,7 +55,7 @@ Popup {
         Item {
             id: top
             width: parent.width
-            height: Theme.h(56)
+            height: Theme.w(56)
             KdsText {
                 id: totalText
                 objectName: "mergeTotal"
@@ -87,7 +87,7 @@ Popup {
                 Rectangle {
                     anchors.fill: parent
                     visible: parent.activeFocus
-                    radius: Theme.r(6)
+                    radius: Theme.w(6)
                     color: "transparent"
                     border.width: Theme.w(3)
                     border.color: Theme.selectionRing
@@ -114,7 +114,7 @@ Popup {
             readonly property CardKeys keys: DialogCards.mergeKeys
             anchors.top: top.bottom
             anchors.bottom: finishAll.top
-            anchors.bottomMargin: Theme.h(12)
+            anchors.bottomMargin: Theme.w(12)
             anchors.left: parent.left
             anchors.right: parent.right
             cards: DialogCards.mergeCards
@@ -139,11 +139,11 @@ Popup {
             id: finishAll
             objectName: "mergeFinishAll"
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.h(20)
+            anchors.bottomMargin: Theme.w(20)
             anchors.horizontalCenter: parent.horizontalCenter
             width: Theme.w(338)
-            height: Theme.h(51)
-            radius: Theme.r(6)
+            height: Theme.w(51)
+            radius: Theme.w(6)
             color: Theme.loginBlue
             Accessible.role: Accessible.Button
             Accessible.name: finishText.text

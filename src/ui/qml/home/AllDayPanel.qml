@@ -14,20 +14,20 @@ Popup {
     // A popup hears Escape only while it has the focus; the keys go back to the cards when it closes.
     focus: true
     width: Theme.w(360)
-    height: Math.min(column.implicitHeight + 2 * padding, (parent ? parent.height : 800) - y - Theme.h(16))
+    height: Math.min(column.implicitHeight + 2 * padding, (parent ? parent.height : 800) - y - Theme.w(16))
     x: parent ? parent.width - width - Theme.w(8) : 0
-    y: Theme.h(60)
+    y: Theme.w(60)
 
     background: Rectangle {
         color: "white"
-        radius: Theme.r(8)
+        radius: Theme.w(8)
         border.color: Theme.divider
     }
 
     Column {
         id: column
         width: panel.availableWidth
-        spacing: Theme.h(6)
+        spacing: Theme.w(6)
         KdsText {
             text: qsTrId("kds_all_day_title")
             fontSize: 16
@@ -41,7 +41,7 @@ Popup {
         ListView {
             objectName: "allDayList"
             width: parent.width
-            height: Math.min(contentHeight, Theme.h(560))
+            height: Math.min(contentHeight, Theme.w(560))
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: AllDayState.dishes
@@ -52,8 +52,8 @@ Popup {
                 required property var modelData
                 readonly property bool chosen: modelData.key === AllDayState.filterKey
                 width: ListView.view.width
-                height: Theme.h(44)
-                radius: Theme.r(6)
+                height: Theme.w(44)
+                radius: Theme.w(6)
                 color: chosen ? Theme.primaryPale : "transparent"
                 Accessible.role: Accessible.Button
                 Accessible.name: row.modelData.dishName

@@ -3,8 +3,9 @@ import QtQuick
 import Kds
 
 // The 6-column card grid over a card model, 6 units between cells, cells of 172 : 112 (middle) or
-// 172 : 145 (large), stopping at its ends; the empty view when there are no cards; the page buttons
-// over its bottom-right corner (where the grid has them).
+// 172 : 145 (large), stopping at its ends; a spinner until the first card list has come, then the empty
+// view when there are no cards. Under the cards a strip holds the page buttons at its right (where the
+// grid has them) and leaves its left to the undo notice: neither ever lies over a card's tap area.
 Item {
     id: area
     property HomeCardModel cards
@@ -15,6 +16,11 @@ Item {
     readonly property int pageRows: Math.max(1, Math.floor(grid.height / grid.cellHeight))
     readonly property int count: grid.count
     property bool pageButtons: true
+    // The strip under the cards; the search results keep it free for the undo notice.
+    property bool footer: pageButtons
+    // No card list has come yet: a spinner instead of the empty view.
+    property bool loading: false
+    readonly property Item footerItem: footerBar
 
     readonly property real gap: Theme.w(6)
     readonly property real cardWidth: (Theme.windowWidth - Theme.w(52)) / 6
@@ -29,6 +35,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: (parent.width - 6 * area.cardWidth - 5 * area.gap) / 2
         anchors.topMargin: area.gap
+        anchors.bottomMargin: footerBar.visible ? footerBar.height : 0
         visible: !area.empty
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -72,7 +79,7 @@ Item {
         width: area.cardWidth + 2 * out
         height: area.cardHeight + 2 * out
         z: 5
-        radius: Theme.r(8)
+        radius: Theme.w(8)
         color: "transparent"
         border.width: Theme.w(8)
         border.color: Theme.selectionRing
@@ -94,11 +101,18 @@ Item {
         pageTo(Math.min(grid.originY + grid.contentHeight - grid.height, grid.contentY + grid.height))
     }
 
+    LoadingSpinner {
+        objectName: "firstLoadSpinner"
+        visible: area.empty && area.loading
+        anchors.centerIn: parent
+        Accessible.name: qsTrId("kds_cards_loading")
+    }
+
     Column {
         objectName: "emptyView"
-        visible: area.empty
+        visible: area.empty && !area.loading
         anchors.centerIn: parent
-        spacing: Theme.h(8)
+        spacing: Theme.w(8)
         ImageLoader {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "no_goods_icon.png"
@@ -113,12 +127,23 @@ Item {
         }
     }
 
-    Column {
-        visible: area.pageButtons && !area.empty
+    Item {
+        id: footerBar
+        objectName: "gridFooter"
+        visible: area.footer && !area.empty
+        anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.w(10)
-        spacing: Theme.h(2)
+        height: Theme.gridFooterHeight
+    }
+
+    Row {
+        objectName: "pageButtons"
+        visible: area.pageButtons && !area.empty
+        anchors.right: footerBar.right
+        anchors.rightMargin: grid.anchors.leftMargin
+        anchors.verticalCenter: footerBar.verticalCenter
+        spacing: Theme.w(6)
         PageButton {
             objectName: "pageUp"
             up: true

@@ -5,7 +5,7 @@ import Kds
 // finished views), and at the right edge the toggle of the top bar.
 Rectangle {
     id: bar
-    height: Theme.h(56)
+    height: Theme.w(56)
     color: Theme.homeBar
 
     Row {
@@ -36,7 +36,7 @@ Rectangle {
         anchors.rightMargin: Theme.w(11)
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.w(72)
-        height: Theme.h(30)
+        height: Theme.w(30)
         Accessible.role: Accessible.Button
         Accessible.name: toggleText.text
         Accessible.onPressAction: HomeState.topBarShown = !HomeState.topBarShown

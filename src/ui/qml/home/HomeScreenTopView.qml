@@ -9,7 +9,7 @@ Rectangle {
     signal personalCentreRequested()
     signal allDayRequested()
 
-    height: Theme.h(56)
+    height: Theme.w(56)
     color: Theme.homeBar
 
     function translatedAll(keys: var): var {

@@ -9,7 +9,7 @@ Item {
     id: bar
     signal searchChanged(string text)
     signal cancelled()
-    height: Theme.h(56)
+    height: Theme.w(56)
 
     function focusField() { field.forceActiveFocus() }
     function clear() { field.clear(); bar.searchChanged("") }
@@ -19,7 +19,7 @@ Item {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: -cancel.width / 2
         width: Theme.w(450)
-        height: Theme.h(36)
+        height: Theme.w(36)
         radius: height / 2
         color: "white"
         ImageLoader {

@@ -9,7 +9,7 @@ Item {
     property string value
     property bool chevron: false
     signal tapped()
-    height: Theme.h(50)
+    height: Theme.w(50)
     Accessible.role: row.chevron ? Accessible.Button : Accessible.StaticText
     Accessible.name: row.label
     Accessible.description: row.value

@@ -15,14 +15,14 @@ Item {
     readonly property bool quiet: LinkState.linked && !LinkState.notice
 
     implicitWidth: pill.quiet ? Theme.w(24) : label.implicitWidth + Theme.w(34)
-    implicitHeight: Theme.h(56)
+    implicitHeight: Theme.w(56)
     Accessible.role: Accessible.StaticText
     Accessible.name: pill.text
 
     Rectangle {
         anchors.centerIn: parent
         width: parent.implicitWidth - Theme.w(6)
-        height: Theme.h(28)
+        height: Theme.w(28)
         radius: height / 2
         color: pill.quiet ? "transparent" : pill.tone
         Row {

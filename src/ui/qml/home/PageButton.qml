@@ -9,7 +9,7 @@ Rectangle {
     signal tapped()
     width: Theme.w(37)
     height: Theme.w(42)
-    radius: Theme.r(4)
+    radius: Theme.w(4)
     color: "#3A4557"
     Accessible.role: Accessible.Button
     Accessible.name: qsTrId(button.up ? "kds_page_up_title" : "kds_page_down_title")

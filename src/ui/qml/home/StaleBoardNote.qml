@@ -6,7 +6,7 @@ import Kds
 Rectangle {
     id: note
     visible: BoardState.stale
-    height: visible ? Theme.h(30) : 0
+    height: visible ? Theme.w(30) : 0
     color: "#F5A524"
     Accessible.role: Accessible.StaticText
     Accessible.name: noteText.text

@@ -25,7 +25,7 @@ Row {
             required property string modelData
             readonly property bool selected: index === view.selectedIndex
             width: chipText.implicitWidth + Theme.w(28)
-            height: Theme.h(34)
+            height: Theme.w(34)
             Accessible.role: Accessible.PageTab
             Accessible.name: chipText.text
             Accessible.selected: chip.selected

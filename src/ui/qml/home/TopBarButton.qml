@@ -8,7 +8,7 @@ Item {
     property string label
     signal tapped()
     implicitWidth: Math.max(Theme.w(56), labelText.implicitWidth + Theme.w(12))
-    implicitHeight: Theme.h(56)
+    implicitHeight: Theme.w(56)
     Accessible.role: Accessible.Button
     Accessible.name: button.label
     Accessible.focusable: true
@@ -16,7 +16,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: Theme.h(2)
+        spacing: Theme.w(2)
         ImageLoader {
             anchors.horizontalCenter: parent.horizontalCenter
             name: button.icon

@@ -37,10 +37,10 @@ Drawer {
         Column {
             id: drawerColumn
             width: parent.width
-            spacing: Theme.h(6)
+            spacing: Theme.w(6)
             Item {
                 width: parent.width
-                height: Theme.h(40)
+                height: Theme.w(40)
                 KdsText {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
@@ -54,14 +54,14 @@ Drawer {
                     spacing: Theme.w(8)
                     DialogButton {
                         objectName: "drawerMinimize"
-                        width: Theme.w(52); height: Theme.h(30)
+                        width: Theme.w(52); height: Theme.w(30)
                         label: qsTrId("minimize")
                         labelColor: Theme.textSecondary
                         onTapped: WindowControl.minimize()
                     }
                     DialogButton {
                         objectName: "drawerClose"
-                        width: Theme.w(40); height: Theme.h(30)
+                        width: Theme.w(40); height: Theme.w(30)
                         label: qsTrId("close")
                         labelColor: Theme.textSecondary
                         onTapped: WindowControl.exitApp()
@@ -70,7 +70,7 @@ Drawer {
                         objectName: "logoutButton"
                         filled: true
                         implicitWidth: Theme.w(70)
-                        implicitHeight: Theme.h(30)
+                        implicitHeight: Theme.w(30)
                         label: qsTrId("kds_set_logout_title")
                         onTapped: drawer.confirmLogout()
                     }
@@ -79,11 +79,11 @@ Drawer {
             Item {
                 objectName: "accountBlock"
                 width: parent.width
-                height: Theme.h(70)
+                height: Theme.w(70)
                 Column {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.h(4)
+                    spacing: Theme.w(4)
                     KdsText { objectName: "accountName"; text: HomeActions.userName; fontSize: 18; font.bold: true }
                     KdsText { objectName: "accountPhone"; text: HomeActions.phoneText; color: Theme.textSecondary }
                 }
@@ -98,14 +98,14 @@ Drawer {
             Column {
                 objectName: "userInfoRows"
                 width: parent.width
-                spacing: Theme.h(6)
+                spacing: Theme.w(6)
                 ItemView { width: parent.width; icon: "store_no_icon.png"; label: qsTrId("kds_login_shop_code_title"); value: HomeActions.shopId }
                 ItemView { width: parent.width; icon: "store_name_icon.png"; label: qsTrId("kds_set_shop_name_title"); value: HomeActions.shopName }
                 ItemView {
                     width: parent.width
                     icon: "device_name_icon.png"
                     label: qsTrId("kds_set_device_name_title")
-                    value: HomeState.deviceName + "(" + HomeState.deviceId + ")"
+                    value: HomeState.deviceNameText(HomeState.deviceName, HomeState.deviceId)
                 }
                 ItemView {
                     objectName: "boardVerifiedRow"
@@ -114,7 +114,7 @@ Drawer {
                     label: qsTrId("kds_board_verified_title")
                     value: LinkState.verifiedAt !== "" ? LinkState.verifiedAt : qsTrId("kds_set_no_data_title")
                 }
-                ItemView { objectName: "ipRow"; width: parent.width; icon: "kds_info_icon.png"; label: qsTrId("kds_set_kds_info_title"); value: "本机IP：" + HomeActions.deviceIp }
+                ItemView { objectName: "ipRow"; width: parent.width; icon: "kds_info_icon.png"; label: qsTrId("kds_set_kds_info_title"); value: qsTrId("kds_login_connect_concent_title") + HomeActions.deviceIp }
                 ItemView {
                     width: parent.width
                     icon: "version_update_icon.png"
@@ -134,7 +134,7 @@ Drawer {
             // How long dishes took from the order to the end of each stage, over the display range.
             KdsText {
                 objectName: "makingTimesTitle"
-                topPadding: Theme.h(10)
+                topPadding: Theme.w(10)
                 text: qsTrId("kds_making_time_title")
                 fontSize: 15
                 font.bold: true

@@ -13,7 +13,7 @@ Item {
     signal tapped()
 
     implicitWidth: row.width + Theme.w(28)
-    implicitHeight: Theme.h(56)
+    implicitHeight: Theme.w(56)
     Accessible.role: Accessible.PageTab
     Accessible.name: tab.label
     Accessible.description: tab.badgeText
@@ -46,13 +46,13 @@ Item {
         objectName: "tabBadge"
         text: tab.badgeText
         x: row.x + row.width - width / 2
-        y: Theme.h(6)
+        y: Theme.w(6)
     }
     Rectangle {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: 1
-        height: Theme.h(20)
+        height: Theme.w(20)
         color: Theme.chipIdle
     }
     MouseArea {

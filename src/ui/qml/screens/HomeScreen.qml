@@ -28,7 +28,7 @@ RoutePage {
             objectName: "homeTopView"
             width: parent.width
             visible: HomeState.topBarShown
-            height: visible ? Theme.h(56) : 0
+            height: visible ? Theme.w(56) : 0
             onPersonalCentreRequested: drawer.open()
             onSearchRequested: searchView.open()
             onAllDayRequested: allDayPanel.open()
@@ -43,7 +43,7 @@ RoutePage {
             objectName: "staleBanner"
             visible: !LinkState.linked
             width: parent.width
-            height: visible ? Theme.h(30) : 0
+            height: visible ? Theme.w(30) : 0
             color: Theme.danger
             Accessible.role: Accessible.StaticText
             Accessible.name: staleText.text
@@ -65,21 +65,23 @@ RoutePage {
             id: grid
             objectName: "homeGrid"
             width: parent.width
-            height: parent.height - topView.height - Theme.h(56) - staleStrip.height - staleBoardNote.height
+            height: parent.height - topView.height - Theme.w(56) - staleStrip.height - staleBoardNote.height
             cards: HomeState.cards
             cardTemplate: HomeState.cardTemplate
+            loading: HomeActions.waitingForCards
             // Dimmed, not hidden, while the link is down: the cook keeps working from the last known board.
             opacity: LinkState.linked ? 1 : 0.6
 
-            // One dish of the all-day panel is shown: a tap here shows every card again.
+            // One dish of the all-day panel is shown: a tap here shows every card again. In the strip under
+            // the cards, in its right half (the undo notice has the left half), left of the page buttons.
             Rectangle {
                 objectName: "dishFilterBanner"
                 visible: AllDayState.filterKey !== ""
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottomMargin: Theme.h(10)
-                width: filterText.implicitWidth + Theme.w(32)
-                height: Theme.h(36)
+                anchors.verticalCenter: parent.footerItem.verticalCenter
+                anchors.right: parent.footerItem.right
+                anchors.rightMargin: Theme.w(11 + 2 * 37 + 6 + 12)
+                width: Math.min(filterText.implicitWidth + Theme.w(32), parent.width / 2 - Theme.w(11 + 2 * 37 + 6 + 12 + 6))
+                height: Theme.w(36)
                 radius: height / 2
                 color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.9)
                 z: 10
@@ -89,6 +91,7 @@ RoutePage {
                 KdsText {
                     id: filterText
                     anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - Theme.w(16))
                     text: qsTrId("kds_all_day_filter_tips")
                     font.bold: true
                     color: "white"
@@ -119,12 +122,12 @@ RoutePage {
             anchors.centerIn: parent
             width: refreshColumn.width + Theme.w(40)
             height: refreshColumn.height + Theme.w(30)
-            radius: Theme.r(10)
+            radius: Theme.w(10)
             color: "#CC000000"
             Column {
                 id: refreshColumn
                 anchors.centerIn: parent
-                spacing: Theme.h(5)
+                spacing: Theme.w(5)
                 LoadingSpinner { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible }
                 KdsText {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -134,7 +137,8 @@ RoutePage {
             }
         }
         LoadingSpinner {
-            visible: !HomeActions.refreshing
+            // The grid shows its own spinner until the first card list has come.
+            visible: !HomeActions.refreshing && !HomeActions.waitingForCards
             anchors.centerIn: parent
         }
     }

@@ -58,7 +58,7 @@ SettingsDialog {
             columns: 3
             spacing: Theme.w(8)
             Repeater {
-                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "0", ""]
+                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", "00"]
                 delegate: Key {
                     required property string modelData
                     label: modelData

@@ -18,7 +18,8 @@ Item {
         objectName: "loginCard"
         // Whole pixels: a fractional edge leaves a hairline of the card under the picture.
         x: Math.round((parent.width - width) / 2)
-        y: Math.round((parent.height - height) / 2)
+        // Centred, but never under the pill with the language selector.
+        y: Math.round(Math.max((parent.height - height) / 2, pill.y + pill.height + Theme.r(12)))
         width: Math.round(Theme.w(788))
         height: Math.round(Theme.h(506))
         radius: Theme.r(10)
@@ -57,15 +58,16 @@ Item {
 
     Rectangle {
         id: pill
-        anchors { top: parent.top; right: parent.right; topMargin: Theme.h(16); rightMargin: Theme.w(16) }
-        height: Theme.h(42)
-        width: pillRow.width + Theme.w(32)
+        objectName: "languagePill"
+        anchors { top: parent.top; right: parent.right; topMargin: Theme.r(16); rightMargin: Theme.r(16) }
+        height: Theme.r(42)
+        width: pillRow.width + Theme.r(32)
         radius: height / 2
         color: "white"
         Row {
             id: pillRow
             anchors.centerIn: parent
-            spacing: Theme.w(12)
+            spacing: Theme.r(12)
             LoginLink {
                 id: languageSelector
                 objectName: "languageSelector"
@@ -74,7 +76,7 @@ Item {
                 labelColor: Theme.textPrimary
                 onTapped: languages.open()
             }
-            Rectangle { width: 1; height: Theme.h(16); color: Theme.divider; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 1; height: Theme.r(16); color: Theme.divider; anchors.verticalCenter: parent.verticalCenter }
             LoginLink {
                 objectName: "minimizeButton"
                 label: qsTrId("minimize")
