@@ -56,6 +56,7 @@ class OfflineBumpsTest(E2ETestCase):
         ui.wait_until(lambda: pending in ((self.card_named(ui, grid, name) or card).description or ""),
                       "the card %r to be marked pending" % name)
         ui.find("push button", pending, root=self.card_named(ui, grid, name))
+        self.world.picture("board-offline-pending")
 
         # Back: the kept finish reaches the cashier, and its push takes the card off the board.
         self.world.restart_simulator()

@@ -681,8 +681,9 @@ private slots:
             labels << row->property("label").toString();
         QCOMPARE(labels,
                  (QStringList{qtTrId("kds_login_shop_code_title"), qtTrId("kds_set_shop_name_title"),
-                              qtTrId("kds_set_device_name_title"), qtTrId("kds_set_kds_info_title"),
-                              qtTrId("kds_set_software_version_title"), qtTrId("kds_log_report_title")}));
+                              qtTrId("kds_set_device_name_title"), qtTrId("kds_board_verified_title"),
+                              qtTrId("kds_set_kds_info_title"), qtTrId("kds_set_software_version_title"),
+                              qtTrId("kds_log_report_title")}));
         QVERIFY(named(QStringLiteral("ipRow"))
                     ->property("value")
                     .toString()
