@@ -23,7 +23,8 @@ Rectangle {
     KdsText {
         id: label
         anchors.centerIn: parent
-        text: "⏳ " + qsTrId("kds_offline_bump_pending")
+        // Plain text: the kitchen font has no symbol glyphs, and a box would read as a tick box.
+        text: qsTrId("kds_offline_bump_pending")
         color: "white"
         font.bold: true
         fontSize: 11
