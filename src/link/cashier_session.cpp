@@ -328,7 +328,10 @@ void CashierSession::handleLinkError(const bj::object &data) {
     if (pending && pending->done) pending->done(false);
     emit linkLost(*text);
     logLink(QStringLiteral("socket error:") + *text, LogErrorType::kdsData);
-    if (pending && pending->counted) pullFailed(QStringLiteral("the link closed: ") + *text);
+    // The transport's words for one close vary with timing (a close racing a write reads "not
+    // connected"): every close is the same failure.
+    if (pending && pending->counted)
+        pullFailed(QStringLiteral("the link closed"), QStringLiteral(": ") + *text);
 }
 
 void CashierSession::handleResponse(const bj::object &data) {
@@ -351,7 +354,7 @@ void CashierSession::handleResponse(const bj::object &data) {
                           : QStringLiteral("unreadable answer: ") + error);
 }
 
-void CashierSession::pullFailed(const QString &cause) {
+void CashierSession::pullFailed(const QString &cause, const QString &detail) {
     const bool wasBlocked = m_pullGuard.tripped();
     if (!m_pullGuard.failed(cause)) return;
     if (!wasBlocked) {
@@ -359,7 +362,7 @@ void CashierSession::pullFailed(const QString &cause) {
             QStringLiteral("The card list could not be read %1 times in a row (%2); reconnecting stopped, "
                            "retrying every %3 s")
                 .arg(PullFailureGuard::limit)
-                .arg(cause)
+                .arg(cause + detail)
                 .arg(QString::number(m_healer->slowIntervalMs() / 1000.0)));
         emit pullBlockedChanged();
     }

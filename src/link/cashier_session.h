@@ -123,7 +123,8 @@ private:
     // Closes the link without reconnecting; false when the client is not disconnected afterwards.
     bool closeLink();
     // The outcome of an automatic pull on an authenticated link.
-    void pullFailed(const QString &cause);
+    // cause names the failure (three of the same in a row stop the reconnects); detail only goes to the log.
+    void pullFailed(const QString &cause, const QString &detail = {});
     void pullSucceeded();
     void handleAuth(const boost::json::object &data);
     void handleLinkError(const boost::json::object &data);
