@@ -8,6 +8,7 @@
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
 #include "kitchen_board.h"
+#include "link/cashier_messages.h"
 #include "link/web_socket_handle.h"
 #include "spin_until.h"
 #include "state/provider_container.h"
@@ -233,11 +234,14 @@ void BM_PushToScreen(benchmark::State &state) {
     state.counters["dishes"] = double(allDay.dishes().size());
 }
 
-// A pull answer's bytes until the home screen's card model holds its cards: reading the lines, the store,
-// the card lists and every row of the model, from an empty board (as at start).
+// A pull answer's frame until the home screen's card model holds its cards: reading the lines from the
+// frame's bytes as the link does, the store, the card lists and every row of the model, from an empty
+// board (as at start).
 void BM_LoadCardList(benchmark::State &state) {
     LoadedContainer loaded(int(state.range(0)));
-    const std::string bytes = loaded.source.board.pullAnswer();
+    const std::string bytes = R"({"type":"response","data":{"clientId":"c","api":")" +
+                              CashierMessages::pullApi.toStdString() + R"(","retCode":"00","message":)" +
+                              loaded.source.board.pullAnswer() + "}}";
     HomeCardModel model(&loaded.providers);
     HomeCardSourceDataNotifier *store = loaded.providers.homeCardSourceData();
     for (auto _ : state) {
@@ -245,14 +249,16 @@ void BM_LoadCardList(benchmark::State &state) {
         store->setStateFromJson(R"({"deviceId":"kds-bench","itemList":[]})");
         LogWork::instance().flush();
         state.ResumeTiming();
-        if (!store->setStateFromJson(bytes)) return state.SkipWithError("unreadable card list");
+        std::optional<CashierMessages::PulledFrame> frame = CashierMessages::readPulledFrame(bytes);
+        if (!frame) return state.SkipWithError("unreadable card list");
+        store->setState(frame->cardList);
         readScreen(loaded.providers.homeCardData());
     }
     state.counters["rows"] = model.count();
     state.counters["bytes"] = double(bytes.size());
 }
 
-// The parser alone over the same bytes, into a document tree: the floor for reading a card list.
+// The parser alone over the card list's bytes, into a document tree: the floor for reading a card list.
 void BM_RawParse(benchmark::State &state) {
     const std::string bytes = KitchenBoard(int(state.range(0)), kNow).pullAnswer();
     for (auto _ : state) {

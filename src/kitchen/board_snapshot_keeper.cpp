@@ -7,7 +7,9 @@
 
 #include <boost/json.hpp>
 
+#include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -19,10 +21,11 @@ void keeperLog(const QString &text) {
 BoardSnapshotKeeper::BoardSnapshotKeeper(HomeCardSourceDataNotifier *store, Clock clock, QObject *parent)
     : QObject(parent), m_store(store), m_clock(std::move(clock)), m_debounce(new QTimer(this)) {
     m_debounce->setSingleShot(true);
-    m_debounce->setInterval(defaultDebounceMs);
+    m_debounce->setInterval(m_debounceMs);
     connect(m_debounce, &QTimer::timeout, this, &BoardSnapshotKeeper::write);
     connect(m_store, &HomeCardSourceDataNotifier::stateChanged, this, &BoardSnapshotKeeper::onStoreChanged);
-    connect(&m_watcher, &QFutureWatcher<QString>::finished, this, &BoardSnapshotKeeper::onWritten);
+    connect(&m_watcher, &QFutureWatcher<std::pair<QString, qint64>>::finished, this,
+            &BoardSnapshotKeeper::onWritten);
 }
 
 BoardSnapshotKeeper::~BoardSnapshotKeeper() {
@@ -30,7 +33,13 @@ BoardSnapshotKeeper::~BoardSnapshotKeeper() {
 }
 
 void BoardSnapshotKeeper::setDebounceMs(int ms) {
+    m_debounceMs = ms;
     m_debounce->setInterval(ms);
+}
+
+int BoardSnapshotKeeper::pushWriteDelayMs(int debounceMs, qint64 lastWriteMs) {
+    constexpr qint64 longest = 60000;
+    return int(std::clamp<qint64>(lastWriteMs * 50, debounceMs, std::max<qint64>(debounceMs, longest)));
 }
 
 bool BoardSnapshotKeeper::restore() {
@@ -79,17 +88,20 @@ void BoardSnapshotKeeper::write() {
     const BoardSnapshot meta{m_shopId ? m_shopId() : QString(), m_clock(), {}};
     const QString path = db.path();
     m_watcher.setFuture(QtConcurrent::run([list, meta, path] {
+        QElapsedTimer took;
+        took.start();
         BoardSnapshot snapshot = meta;
         snapshot.cardList = QByteArray::fromStdString(boost::json::serialize(list.toJson()));
         QString error;
         BoardSnapshotStore::write(path, snapshot, &error);
-        return error;
+        return std::make_pair(error, took.elapsed());
     }));
 }
 
 void BoardSnapshotKeeper::onWritten() {
-    const QString error = m_watcher.result();
+    const auto [error, tookMs] = m_watcher.result();
     if (!error.isEmpty()) keeperLog(QStringLiteral("看板快照写入失败: ") + error);
+    m_debounce->setInterval(pushWriteDelayMs(m_debounceMs, tookMs));
     emit written(error);
     if (std::exchange(m_again, false)) write();
 }

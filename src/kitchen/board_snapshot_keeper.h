@@ -9,8 +9,8 @@ class QTimer;
 
 // Keeps the last card list in the local database so that a restarted display shows the board of before
 // at once, marked stale with the time it was current, until the main cashier's first answered pull
-// replaces it. Writing is cheap for the screen: right after a pull answer, and at most once per
-// `debounceMs` after other changes; the JSON is built and written on a worker thread from the store's
+// replaces it. Writing is cheap for the screen: right after a pull answer, and after other changes at
+// most once per pushWriteDelayMs; the JSON is built and written on a worker thread from the store's
 // immutable value, so a board of 20,000 lines never holds up a tap.
 class BoardSnapshotKeeper : public QObject {
     Q_OBJECT
@@ -24,6 +24,10 @@ public:
     // The signed-in shop: a board is shown only to the shop it came from.
     void setShopIdSource(std::function<QString()> source) { m_shopId = std::move(source); }
     void setDebounceMs(int ms);
+    // The wait after a push before the board is written: the debounce, stretched for a large board so that
+    // writing takes at most about 2 % of the machine's time (a write of 20,000 lines takes half a second),
+    // but never beyond a minute, which is as old as a board shown after a restart may be.
+    static int pushWriteDelayMs(int debounceMs, qint64 lastWriteMs);
 
     // At start: puts the stored board of this shop into the store, marked stale. False when there is none.
     bool restore();
@@ -50,8 +54,10 @@ private:
     Clock m_clock;
     std::function<QString()> m_shopId;
     QTimer *m_debounce;
-    QFutureWatcher<QString> m_watcher;
+    // The worker's outcome: the error (empty on success) and how long the write took.
+    QFutureWatcher<std::pair<QString, qint64>> m_watcher;
     bool m_stale = false;
     bool m_again = false; // the board changed while a write was running
+    int m_debounceMs = defaultDebounceMs;
     qint64 m_staleSinceMs = 0;
 };

@@ -388,6 +388,143 @@ std::optional<KdsCardItemList> Reader::result(QString *error) {
     return KdsCardItemList(std::move(m_deviceId), std::move(lines));
 }
 
+// Walks the message around a card list: keeps its scalars, hands every event of the value at the path to
+// the card list's reader, and steps over every other container.
+class NestedReader {
+public:
+    static constexpr std::size_t max_object_size = Reader::max_object_size;
+    static constexpr std::size_t max_array_size = Reader::max_array_size;
+    static constexpr std::size_t max_key_size = Reader::max_key_size;
+    static constexpr std::size_t max_string_size = Reader::max_string_size;
+
+    NestedReader(std::initializer_list<std::string_view> path, const CardListReader::KeepReading &keep)
+        : m_path(path), m_keep(keep) {}
+
+    bool on_document_begin(bj::error_code &) { return true; }
+    bool on_document_end(bj::error_code &) { return true; }
+    bool on_object_begin(bj::error_code &ec) { return open(true, ec); }
+    bool on_object_end(std::size_t n, bj::error_code &ec) {
+        return m_listDepth ? forwardClose(m_list.on_object_end(n, ec)) : close();
+    }
+    bool on_array_begin(bj::error_code &ec) { return open(false, ec); }
+    bool on_array_end(std::size_t n, bj::error_code &ec) {
+        return m_listDepth ? forwardClose(m_list.on_array_end(n, ec)) : close();
+    }
+    bool on_key_part(bj::string_view s, std::size_t n, bj::error_code &ec) {
+        if (m_listDepth) return m_list.on_key_part(s, n, ec);
+        m_key.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(bj::string_view s, std::size_t n, bj::error_code &ec) {
+        if (m_listDepth) return m_list.on_key(s, n, ec);
+        m_key.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string_part(bj::string_view s, std::size_t n, bj::error_code &ec) {
+        if (m_listDepth) return m_list.on_string_part(s, n, ec);
+        m_text.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string(bj::string_view s, std::size_t n, bj::error_code &ec) {
+        if (m_listDepth) return m_list.on_string(s, n, ec);
+        m_text.append(s.data(), s.size());
+        const bool keep = put(bj::string(m_text));
+        m_text.clear();
+        return keep;
+    }
+    bool on_number_part(bj::string_view s, bj::error_code &ec) {
+        return m_listDepth ? m_list.on_number_part(s, ec) : true;
+    }
+    bool on_int64(std::int64_t i, bj::string_view s, bj::error_code &ec) {
+        return m_listDepth ? m_list.on_int64(i, s, ec) : put(i);
+    }
+    bool on_uint64(std::uint64_t u, bj::string_view s, bj::error_code &ec) {
+        return m_listDepth ? m_list.on_uint64(u, s, ec) : put(u);
+    }
+    bool on_double(double d, bj::string_view s, bj::error_code &ec) {
+        return m_listDepth ? m_list.on_double(d, s, ec) : put(d);
+    }
+    bool on_bool(bool b, bj::error_code &ec) { return m_listDepth ? m_list.on_bool(b, ec) : put(b); }
+    bool on_null(bj::error_code &ec) { return m_listDepth ? m_list.on_null(ec) : put(nullptr); }
+    bool on_comment_part(bj::string_view, bj::error_code &) { return true; }
+    bool on_comment(bj::string_view, bj::error_code &) { return true; }
+
+    bool stopped() const { return m_stopped; }
+    bool found() const { return m_found; }
+    bj::object takeOutside() { return std::move(m_outside); }
+    std::optional<KdsCardItemList> list(QString *error) { return m_list.result(error); }
+
+private:
+    // Whether the key just read continues the path from the objects entered so far.
+    bool onPath() const { return m_objects.size() <= m_path.size() && m_key == m_path[m_objects.size() - 1]; }
+    bool open(bool object, bj::error_code &ec) {
+        if (m_listDepth) {
+            ++m_listDepth;
+            return object ? m_list.on_object_begin(ec) : m_list.on_array_begin(ec);
+        }
+        if (m_skip || (!m_objects.empty() && !onPath()) || (m_objects.empty() && !object)) {
+            ++m_skip;
+            m_key.clear();
+            return true;
+        }
+        if (m_objects.empty()) {
+            m_objects.push_back(&m_outside);
+            return true;
+        }
+        if (m_objects.size() == m_path.size()) {
+            // A second list, or one that is not an object, is left to the tree reader's rules.
+            if (m_found || !object) return stop();
+            m_found = true;
+            m_listDepth = 1;
+            m_key.clear();
+            return m_list.on_object_begin(ec);
+        }
+        // A repeated object on the path is left to the tree reader's rule (the last one counts).
+        if (m_objects.back()->contains(m_key)) return stop();
+        bj::value &inner = (*m_objects.back())[m_key];
+        inner = bj::object();
+        m_objects.push_back(&inner.get_object());
+        m_key.clear();
+        return true;
+    }
+    bool close() {
+        if (m_skip)
+            --m_skip;
+        else if (!m_objects.empty())
+            m_objects.pop_back();
+        return true;
+    }
+    bool forwardClose(bool result) {
+        --m_listDepth;
+        return result;
+    }
+    bool put(bj::value value) {
+        if (m_skip || m_objects.empty()) {
+            m_key.clear();
+            return true;
+        }
+        (*m_objects.back())[m_key] = std::move(value);
+        m_key.clear();
+        return !m_keep || m_keep(m_outside) || stop();
+    }
+    bool stop() {
+        m_stopped = true;
+        return false;
+    }
+
+    std::vector<std::string_view> m_path;
+    const CardListReader::KeepReading &m_keep;
+    Reader m_list;
+    bj::object m_outside;
+    std::vector<bj::object *> m_objects; // the objects on the path entered so far, innermost last
+    int m_skip = 0;                      // depth inside a container off the path
+    int m_listDepth = 0;                 // depth inside the list's value
+    bool m_found = false;
+    bool m_stopped = false;
+    std::string m_key;
+    std::string m_text;
+};
+
 } // namespace
 
 namespace CardListReader {
@@ -402,6 +539,24 @@ std::optional<KdsCardItemList> read(std::string_view text, QString *error) {
         return std::nullopt;
     }
     return parser.handler().result(error);
+}
+
+std::optional<Nested> readNested(std::string_view text, std::initializer_list<std::string_view> path,
+                                 const KeepReading &keepReading, QString *error) {
+    const auto fail = [error](QString why) -> std::optional<Nested> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    bj::basic_parser<NestedReader> parser{bj::parse_options{}, path, keepReading};
+    bj::error_code ec;
+    const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+    if (parser.handler().stopped()) return fail(QStringLiteral("not read: stopped"));
+    if (!ec && used < text.size()) ec = bj::error::extra_data;
+    if (ec) return fail(QString::fromStdString(ec.message()));
+    if (!parser.handler().found()) return fail(QStringLiteral("no card list at the path"));
+    std::optional<KdsCardItemList> list = parser.handler().list(error);
+    if (!list) return std::nullopt;
+    return Nested{parser.handler().takeOutside(), std::move(*list)};
 }
 
 } // namespace CardListReader

@@ -1,6 +1,7 @@
 #include "link/cashier_messages.h"
 
 #include "device/json_fields.h"
+#include "kitchen/card_list_reader.h"
 
 #include <boost/json.hpp>
 
@@ -156,6 +157,45 @@ std::optional<PushReply> readPush(const bj::object &data, QString *error) {
             return reply;
         },
         error);
+}
+
+namespace {
+// Whether a text met so far rules the frame out as a successful pull answer.
+bool mayBePulledList(const bj::object &envelope) {
+    const auto is = [](const bj::value *v, std::string_view text) {
+        return !v || (v->is_string() && v->get_string() == text);
+    };
+    const bj::value *data = envelope.if_contains("data");
+    const bj::object *body = data && data->is_object() ? &data->get_object() : nullptr;
+    return is(envelope.if_contains("type"), "response") &&
+           (!body ||
+            (is(body->if_contains("api"), pullApi.toStdString()) && is(body->if_contains("retCode"), "00")));
+}
+} // namespace
+
+std::optional<PulledFrame> readPulledFrame(std::string_view frame) {
+    std::optional<CardListReader::Nested> read =
+        CardListReader::readNested(frame, {"data", "message"}, mayBePulledList);
+    if (!read) return std::nullopt;
+    const bj::value *data = read->outside.if_contains("data");
+    // Present, not only not ruled out; a retMsg of the wrong kind is the tree reader's error to word.
+    if (!read->outside.contains("type") || !data || !data->is_object() || !mayBePulledList(read->outside))
+        return std::nullopt;
+    const bj::object &body = data->get_object();
+    const bj::value *retMsg = body.if_contains("retMsg");
+    if (!body.contains("api") || !body.contains("retCode") ||
+        (retMsg && !retMsg->is_string() && !retMsg->is_null()))
+        return std::nullopt;
+    return PulledFrame{std::move(read->outside), std::move(read->list)};
+}
+
+CashierAnswer pulledAnswer(const bj::object &data, KdsCardItemList cardList) {
+    CashierAnswer answer;
+    answer.api = CashierApi::pullKdsCardData;
+    answer.succeeded = true;
+    answer.retMsg = jf::text(data, "retMsg").value_or(QString());
+    answer.cardList = std::move(cardList);
+    return answer;
 }
 
 } // namespace CashierMessages

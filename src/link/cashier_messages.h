@@ -38,6 +38,18 @@ std::optional<QString> readLinkError(const boost::json::object &data, QString *e
 CashierApi answeredApi(const boost::json::object &data);
 std::optional<CashierAnswer> readAnswer(const boost::json::object &data, QString *error);
 
+// A successful pull answer read straight from its frame, with no document tree of its megabytes: the
+// envelope as far as it is not the card list ("type", and "data" without its "message"), and the list.
+struct PulledFrame {
+    boost::json::object envelope;
+    KdsCardItemList cardList;
+};
+// None for every other frame, and for a pull answer whose list cannot be read: the tree reader reads
+// those and words their errors as always.
+std::optional<PulledFrame> readPulledFrame(std::string_view frame);
+// A "response" whose data was read by readPulledFrame: the answer with the list read there.
+CashierAnswer pulledAnswer(const boost::json::object &data, KdsCardItemList cardList);
+
 // "mqttResponse": the push's content, when its retCode is "00" and it carries one.
 struct PushReply {
     std::optional<CashierPush> push;

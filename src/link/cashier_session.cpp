@@ -29,33 +29,25 @@ QString answerLabel(CashierApi api) {
     }
     return QStringLiteral("response: ");
 }
-// The answer's size as JSON text, counted without building the text (a pull answer runs to megabytes).
-std::size_t jsonBytes(const bj::object &data) {
-    bj::serializer serializer;
-    serializer.reset(&data);
-    char chunk[16384];
-    std::size_t bytes = 0;
-    while (!serializer.done())
-        bytes += serializer.read(chunk, sizeof chunk).size();
-    return bytes;
-}
 
-// What a support engineer needs of a pull answer instead of its megabytes: retCode, line count, size,
-// and which lines could not be read (by itemId, or by position when the line has none).
-QString pullSummary(const bj::object &data, bool readable) {
+// What a support engineer needs of a pull answer instead of its megabytes: retCode, line count, the
+// frame's size, and which lines could not be read (by itemId, or by position when the line has none).
+// `lines` is the count of a list read from the frame's bytes, which the data then no longer holds.
+QString pullSummary(const bj::object &data, bool readable, qsizetype lines, std::size_t bytes) {
     const bj::value *retCode = data.if_contains("retCode");
     const bj::value *message = data.if_contains("message");
     const bj::value *items =
         message && message->is_object() ? message->get_object().if_contains("itemList") : nullptr;
-    const bj::array *lines = items && items->is_array() ? &items->get_array() : nullptr;
+    const bj::array *tree = items && items->is_array() ? &items->get_array() : nullptr;
+    if (tree) lines = qsizetype(tree->size());
     QString summary = QStringLiteral("retCode %1, %2 line(s), %3 bytes")
                           .arg(retCode ? jf::serialize(*retCode) : QStringLiteral("absent"))
-                          .arg(lines ? qsizetype(lines->size()) : 0)
-                          .arg(qulonglong(jsonBytes(data)));
-    if (readable || !lines) return summary;
+                          .arg(lines)
+                          .arg(qulonglong(bytes));
+    if (readable || !tree) return summary;
     QStringList unreadable;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        const bj::value &line = (*lines)[i];
+    for (std::size_t i = 0; i < tree->size(); ++i) {
+        const bj::value &line = (*tree)[i];
         if (ItemList::fromJsonValue(line, nullptr)) continue;
         const bj::value *id = line.is_object() ? line.get_object().if_contains("itemId") : nullptr;
         unreadable << (id && id->is_string() ? jf::toQString(id->get_string())
@@ -76,6 +68,7 @@ CashierSession::CashierSession(WebSocketClient *client, QObject *parent)
     : QObject(parent), m_client(client), m_healer(new LinkHealer(this)), m_requestTimer(new QTimer(this)) {
     m_requestTimer->setSingleShot(true);
     QObject::connect(m_client, &WebSocketClient::messageReceived, this, &CashierSession::handleMessage);
+    m_client->setFrameReader([this](std::string_view frame) { return readFrame(frame); });
     QObject::connect(m_client, &WebSocketClient::autoConnected, this, &CashierSession::onAutoConnected);
     QObject::connect(m_client, &WebSocketClient::gaveUp, this, &CashierSession::onGaveUp);
     QObject::connect(m_healer, &LinkHealer::attemptDue, this, &CashierSession::healAttempt);
@@ -265,6 +258,17 @@ void CashierSession::onRequestTimeout(quint64 id) {
     pullKdsCardData(false);
 }
 
+// Every frame passes here first: a pull answer's list is read from the bytes, without the document tree
+// that would hold its megabytes a second time; the client passes the envelope on to handleMessage.
+std::optional<bj::object> CashierSession::readFrame(std::string_view frame) {
+    m_frameBytes = frame.size();
+    m_frameCardList.reset();
+    std::optional<PulledFrame> pulled = readPulledFrame(frame);
+    if (!pulled) return std::nullopt;
+    m_frameCardList = std::move(pulled->cardList);
+    return std::move(pulled->envelope);
+}
+
 void CashierSession::handleMessage(const bj::object &message) {
     const bj::value *type = message.if_contains("type");
     const bj::value *data = message.if_contains("data");
@@ -342,9 +346,12 @@ void CashierSession::handleResponse(const bj::object &data) {
         takePending(m_pending ? m_pending->refresh : api == CashierApi::pullKdsCardData);
 
     QString error;
-    const std::optional<CashierAnswer> answer = readAnswer(data, &error);
+    std::optional<KdsCardItemList> pulled = std::exchange(m_frameCardList, std::nullopt);
+    const qsizetype pulledLines = pulled && pulled->itemList() ? pulled->itemList()->size() : 0;
+    const std::optional<CashierAnswer> answer =
+        pulled ? pulledAnswer(data, std::move(*pulled)) : readAnswer(data, &error);
     if (answer) emit answered(*answer);
-    logAnswer(api, data, answer.has_value(), error);
+    logAnswer(api, data, answer.has_value(), error, pulledLines);
     if (pending && pending->done) pending->done(answer.has_value());
     if (!pending || api != CashierApi::pullKdsCardData) return;
     if (answer && answer->succeeded)
@@ -378,10 +385,12 @@ void CashierSession::pullSucceeded() {
 }
 
 // The one place where answers reach the log: every answer to the two requests, and every unreadable one.
-void CashierSession::logAnswer(CashierApi api, const bj::object &data, bool readable, const QString &error) {
+void CashierSession::logAnswer(CashierApi api, const bj::object &data, bool readable, const QString &error,
+                               qsizetype lines) {
     if (readable && api == CashierApi::other) return;
-    logLink(answerLabel(api) +
-                (api == CashierApi::pullKdsCardData ? pullSummary(data, readable) : jf::serialize(data)),
+    logLink(answerLabel(api) + (api == CashierApi::pullKdsCardData
+                                    ? pullSummary(data, readable, lines, m_frameBytes)
+                                    : jf::serialize(data)),
             LogErrorType::kdsData);
     if (!readable)
         logLink(QStringLiteral("unreadable answer, nothing applied: ") + error, LogErrorType::kdsData);

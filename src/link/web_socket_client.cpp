@@ -165,7 +165,7 @@ void WebSocketClient::listen() {
     if (!channel) return;
     QObject::disconnect(channel, nullptr, this, nullptr);
     QObject::connect(channel, &WebSocketTransport::messageReceived, this,
-                     [this](const QByteArray &bytes, bool) { handleFrame(QString::fromUtf8(bytes)); });
+                     [this](const QByteArray &bytes, bool) { handleFrame(bytes); });
     QObject::connect(channel, &WebSocketTransport::ended, this, &WebSocketClient::onEnded);
 }
 
@@ -181,12 +181,13 @@ void WebSocketClient::onEnded(int closeCode, const QString &error) {
                     : error);
 }
 
-void WebSocketClient::handleFrame(const QString &text) {
-    const QByteArray utf8 = text.trimmed().toUtf8();
+void WebSocketClient::handleFrame(const QByteArray &bytes) {
+    // The transport has checked the text as UTF-8; JSON allows the white space around it.
+    const std::string_view frame(bytes.constData(), size_t(bytes.size()));
     try {
         QString error;
-        std::optional<bj::object> message =
-            json_fields::parseObject(std::string_view(utf8.constData(), size_t(utf8.size())), &error);
+        std::optional<bj::object> message = m_frameReader ? m_frameReader(frame) : std::nullopt;
+        if (!message) message = json_fields::parseObject(frame, &error);
         if (!message) {
             log(QStringLiteral("Error decoding message: ") + error);
             return;

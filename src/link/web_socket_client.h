@@ -55,6 +55,10 @@ public:
     Timing timing() const { return m_timing; }
     // Larger incoming messages (whole or fragmented) are refused unassembled and the link is closed (logged).
     void setMaxFrameBytes(qsizetype bytes);
+    // Reads a frame before the document tree does, so a protocol can read its large messages from the bytes;
+    // it returns the envelope to check and pass on, or none to leave the frame to the tree.
+    using FrameReader = std::function<std::optional<boost::json::object>(std::string_view frame)>;
+    void setFrameReader(FrameReader reader) { m_frameReader = std::move(reader); }
     // While set, the client writes no log lines: background reconnects log one attempt a minute.
     void setQuietLog(bool quiet) { m_quietLog = quiet; }
 
@@ -82,7 +86,7 @@ private:
     void onOpened(bool autoConnect);
     void onOpenFailed(const QString &error, bool autoConnect);
     void listen();
-    void handleFrame(const QString &text);
+    void handleFrame(const QByteArray &bytes);
     void onEnded(int closeCode, const QString &error);
     void handleError(const QString &error);
     void startHeartbeat();
@@ -111,6 +115,7 @@ private:
     QPointer<QTimer> m_latestAnswer; // the timer of the most recent ping; null once answered or expired
     qsizetype m_maxFrameBytes = defaultMaxFrameBytes;
     std::function<void(bool)> m_openDone;
+    FrameReader m_frameReader;
     quint64 m_attemptSerial = 0; // tells stale completions of an earlier open apart
     bool m_quietLog = false;
 };

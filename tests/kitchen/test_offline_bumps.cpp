@@ -304,6 +304,24 @@ private slots:
         QVERIFY(!other.state().has_value());
     }
 
+    // A large board is written less often after pushes, so that writing never takes more than a small
+    // share of the machine; the board shown after a restart is at most a minute old.
+    void pushWritesWaitLongerForLargeBoards_data() {
+        QTest::addColumn<int>("debounceMs");
+        QTest::addColumn<qint64>("lastWriteMs");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("small board") << 3000 << qint64(5) << 3000;
+        QTest::newRow("20,000 lines") << 3000 << qint64(500) << 25000;
+        QTest::newRow("a slow disk") << 3000 << qint64(10000) << 60000;
+        QTest::newRow("a longer debounce holds") << 90000 << qint64(10) << 90000;
+    }
+    void pushWritesWaitLongerForLargeBoards() {
+        QFETCH(int, debounceMs);
+        QFETCH(qint64, lastWriteMs);
+        QFETCH(int, delayMs);
+        QCOMPARE(BoardSnapshotKeeper::pushWriteDelayMs(debounceMs, lastWriteMs), delayMs);
+    }
+
     // Changes after the pull are written once per quiet spell, not once per push.
     void pushesAreWrittenDebounced() {
         HomeCardSourceDataNotifier store;

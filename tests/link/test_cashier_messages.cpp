@@ -112,6 +112,71 @@ private slots:
         QCOMPARE(answer->operation ? int(answer->operation->items.size()) : 0, items);
     }
 
+    // A successful pull answer is read from the frame's bytes with the same result as through the tree;
+    // every other frame is left to the tree.
+    void pulledFramesAgreeWithTheTree_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("pulled");
+        const QString pull = QStringLiteral(R"("api":"shop/busiConfig/v1/pullKDSItemList")");
+        const QString list =
+            QStringLiteral(R"({"deviceId":"d-1","extra":{"a":[1,{"b":2}]},"itemList":[)"
+                           R"({"itemId":"1","spuName":"宫保鸡丁","version":3,"x":[1]},{"itemId":"2"}]})");
+        QTest::newRow("type first") << R"({"type":"response","data":{"clientId":"c",)" + pull +
+                                           R"(,"retCode":"00","retMsg":"ok","message":)" + list + "}}"
+                                    << true;
+        QTest::newRow("type last, white space, list first")
+            << "\n { \"data\" : {\"message\":" + list + R"(,"retCode":"00",)" + pull +
+                   R"(,"nested":{"k":[1]}},"type":"response"}  )"
+            << true;
+        QTest::newRow("another api") << R"({"type":"response","data":{"api":"x","retCode":"00","message":)" +
+                                            list + "}}"
+                                     << false;
+        QTest::newRow("refused") << R"({"type":"response","data":{)" + pull +
+                                        R"(,"retCode":"01","message":)" + list + "}}"
+                                 << false;
+        QTest::newRow("a push") << R"({"type":"mqttResponse","data":{"retCode":"00","message":)" + list + "}}"
+                                << false;
+        QTest::newRow("no type") << R"({"data":{)" + pull + R"(,"retCode":"00","message":)" + list + "}}"
+                                 << false;
+        QTest::newRow("message not an object")
+            << R"({"type":"response","data":{)" + pull + R"(,"retCode":"00","message":"none"}})" << false;
+        QTest::newRow("message twice") << R"({"type":"response","data":{)" + pull +
+                                              R"(,"retCode":"00","message":)" + list + R"(,"message":{}}})"
+                                       << false;
+        QTest::newRow("data twice") << R"({"type":"response","data":{)" + pull +
+                                           R"(,"retCode":"00","message":)" + list + R"(},"data":{}})"
+                                    << false;
+        QTest::newRow("an unreadable line")
+            << R"({"type":"response","data":{)" + pull +
+                   R"(,"retCode":"00","message":{"itemList":[{"itemId":4}]}}})"
+            << false;
+        QTest::newRow("retMsg of the wrong kind")
+            << R"({"type":"response","data":{)" + pull + R"(,"retCode":"00","retMsg":5,"message":)" + list +
+                   "}}"
+            << false;
+        QTest::newRow("not JSON") << R"({"type":"response","data":{)" + pull << false;
+    }
+    void pulledFramesAgreeWithTheTree() {
+        QFETCH(QString, frame);
+        QFETCH(bool, pulled);
+        const std::string bytes = frame.toStdString();
+        std::optional<CashierMessages::PulledFrame> read = CashierMessages::readPulledFrame(bytes);
+        QCOMPARE(read.has_value(), pulled);
+        if (!pulled) return;
+        bj::object tree = data(frame);
+        bj::object &body = tree.at("data").as_object();
+        const std::optional<CashierAnswer> expected = CashierMessages::readAnswer(body, nullptr);
+        QVERIFY(expected && expected->cardList);
+        const CashierAnswer answer =
+            CashierMessages::pulledAnswer(read->envelope.at("data").as_object(), read->cardList);
+        QVERIFY(answer.cardList->sameContent(*expected->cardList));
+        QCOMPARE(answer.retMsg, expected->retMsg);
+        QCOMPARE(answer.api, CashierApi::pullKdsCardData);
+        body.erase("message");
+        body.erase("nested"); // containers off the way to the list are left out
+        QVERIFY2(read->envelope == tree, qPrintable(jf::serialize(read->envelope))); // in any order
+    }
+
     void answeredItemsAreReadAsSent() {
         const std::optional<CashierAnswer> answer = CashierMessages::readAnswer(
             data(

@@ -209,8 +209,8 @@ private slots:
             R"({"type":"request","data":{"message":{"api":"shop/busiConfig/v1/pullKDSItemList"},"clientId":"cid-1"}})")));
     }
 
-    // A pull answer reaches the log as its size and, when it cannot be read, the ids of the lines that
-    // could not be read; never as its content.
+    // A pull answer reaches the log as its frame's size and, when it cannot be read, the ids of the lines
+    // that could not be read; never as its content.
     void pullAnswerIsLoggedAsSummary_data() {
         QTest::addColumn<QString>("rest");
         QTest::addColumn<QString>("summary"); // %1: the answer's size
@@ -234,9 +234,7 @@ private slots:
         std::optional<bool> result;
         m_kds->handle.pullKdsCardData(false, [&](bool ok) { result = ok; });
         QTRY_VERIFY(result.has_value());
-        const std::size_t bytes =
-            bj::serialize(bj::parse(std::string_view(frame.constData(), size_t(frame.size()))).at("data"))
-                .size();
+        const qsizetype bytes = frame.size();
         const QStringList lines = m_logs->lines(QStringLiteral("kdsData"));
         QVERIFY2(lines.contains(QStringLiteral("pullKDSItemList: ") + summary.arg(bytes)),
                  qPrintable(lines.join(QLatin1Char('|'))));

@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""The running program's figures behind scripts/board-figures: the real KDS (under Xvfb) against kds-sim
+with a large board and new orders pushed at a steady rate. Prints the KDS's peak and steady RSS once the
+board is on screen, and its CPU time per push (all threads, from /proc/PID/stat) over a measuring window."""
+
+import argparse
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import kds_e2e  # noqa: E402
+from kds_e2e import E2ETestCase, StepFailed, World  # noqa: E402
+
+PUSHED = "-> new order pushed"
+
+
+def status_kb(pid, field):
+    with open("/proc/%d/status" % pid, encoding="ascii") as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return -1
+
+
+def cpu_seconds(pid):
+    """utime + stime of every thread of the process, in seconds."""
+    with open("/proc/%d/stat" % pid, encoding="ascii") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+class Figures(E2ETestCase):
+    """Borrows the harness's sign-in steps; runs no unittest machinery."""
+
+    def runTest(self):
+        pass
+
+    def __init__(self, args):
+        super().__init__()
+        self.args = args
+
+    def run_figures(self):
+        a = self.args
+        per_minute = int(a.pushes_per_second * 60)
+        self.world = World("figures", ["--configured", "--lines", str(a.lines),
+                                       "--orders-per-minute", str(per_minute)])
+        self.world.start()
+        try:
+            kds = self.world.start_kds()
+            ui = self.ui_for(kds)
+            grid = self.sign_in_to_home(ui)
+            ui.wait_until(lambda: ui.find_all("list item", None, root=grid), "cards in the grid", timeout_s=60)
+            ui.wait_until(lambda: re.search(r"pullKDSItemList: retCode \"00\", \d+ line", self.world.log_text()),
+                          "the pull summary in the log", timeout_s=60)
+            time.sleep(a.settle_seconds)
+            peak_kb = status_kb(kds.pid, "VmHWM")
+            steady_kb = status_kb(kds.pid, "VmRSS")
+            pushes_before = self.world.sim_log().count(PUSHED)
+            cpu_before = cpu_seconds(kds.pid)
+            time.sleep(a.window_seconds)
+            cpu = cpu_seconds(kds.pid) - cpu_before
+            pushes = self.world.sim_log().count(PUSHED) - pushes_before
+            if kds.poll() is not None:
+                raise StepFailed("the KDS ended during the run (exit %s)" % kds.returncode)
+            print("board: %d lines at start, %.1f pushes a second" % (a.lines, a.pushes_per_second))
+            print("RSS once loaded: peak %.1f MB, steady %.1f MB (after %d s)" % (
+                peak_kb / 1024, steady_kb / 1024, a.settle_seconds))
+            print("CPU over %d s: %.2f s for %d push(es): %.1f ms per push" % (
+                a.window_seconds, cpu, pushes, 1000 * cpu / max(pushes, 1)))
+            print("artifacts: %s" % self.world.artifacts, flush=True)
+            return 0
+        finally:
+            self.world.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--lines", type=int, default=20000)
+    parser.add_argument("--pushes-per-second", type=float, default=5.0)
+    parser.add_argument("--settle-seconds", type=int, default=10)
+    parser.add_argument("--window-seconds", type=int, default=20)
+    args = parser.parse_args()
+    sys.exit(Figures(args).run_figures())
+
+
+if __name__ == "__main__":
+    main()
