@@ -3,14 +3,13 @@
 #include "device/board_snapshot_store.h"
 #include "device/log_work.h"
 #include "device/sqlite_util.h"
+#include "kitchen/card_list_writer.h"
 #include "kitchen/home_card_source_data_notifier.h"
-
-#include <boost/json.hpp>
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <algorithm>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 namespace {
 void keeperLog(const QString &text) {
@@ -91,7 +90,7 @@ void BoardSnapshotKeeper::write() {
         QElapsedTimer took;
         took.start();
         BoardSnapshot snapshot = meta;
-        snapshot.cardList = QByteArray::fromStdString(boost::json::serialize(list.toJson()));
+        snapshot.cardList = CardListWriter::write(list);
         QString error;
         BoardSnapshotStore::write(path, snapshot, &error);
         return std::make_pair(error, took.elapsed());

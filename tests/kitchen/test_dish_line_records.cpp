@@ -1,4 +1,5 @@
 #include "device/json_fields.h"
+#include "kitchen/card_list_writer.h"
 #include "kitchen/item_list.h"
 #include "kitchen/kds_card_item_list.h"
 #include "kitchen/mqtt_kds_content.h"
@@ -165,6 +166,9 @@ private slots:
         QCOMPARE(error, treeError);
         if (!tree) return;
         QVERIFY(streamed->sameContent(*tree));
+        // Written back a line at a time, it is the tree's text.
+        QCOMPARE(CardListWriter::write(*tree),
+                 QByteArray::fromStdString(boost::json::serialize(tree->toJson())));
         if (tree->itemList())
             for (qsizetype i = 0; i < tree->itemList()->size(); ++i)
                 QCOMPARE(streamed->itemList()->at(i).toString(), tree->itemList()->at(i).toString());
