@@ -50,8 +50,9 @@ public:
     // Reads a pull answer's card list; unreadable text is logged and leaves the state as it was.
     bool setStateFromJson(std::string_view json);
 
-    // Asks the link for the full card list; returns at once.
     void setPullLink(CardSourcePullLink *link) { m_link = link; }
+    // Despite its name it gets nothing: it sends a pull for the full card list and returns at once; the
+    // answer arrives later through setState.
     void getKdsCardItemList();
 
     // Applies the lines of a push (newer version wins; called or hurried lines always apply).

@@ -7,6 +7,7 @@
 
 // The content of a push from the main cashier (and of the card event): what happened and the lines as
 // they are after it. optType: "0" new order, "1".."6" dish operations, "7" dish returned.
+// The name is the cashier's: the push reaches this program over the WebSocket link, not over MQTT.
 class MqttKdsContent {
 public:
     struct Data {
