@@ -3,11 +3,14 @@ import QtQuick
 import QtQuick.Controls
 import Kds
 
-// A list that opens right under (or over) the item it belongs to; `model` holds the labels.
+// A list that opens right under (or over) the item it belongs to; `model` holds the labels and `details`
+// (optional) a text per row drawn at its right end. Above `maxHeight` the list scrolls.
 Popup {
     id: dropDown
     property Item anchorItem
     property var model: []
+    property var details: []
+    property real maxHeight: 0
     property int currentIndex: -1
     property bool above: false
     property real itemHeight: Theme.h(40)
@@ -18,7 +21,7 @@ Popup {
     modal: false
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     width: anchorItem ? Math.max(anchorItem.width, Theme.w(100)) : Theme.w(120)
-    height: contentItem.implicitHeight
+    height: maxHeight > 0 ? Math.min(contentItem.implicitHeight, maxHeight) : contentItem.implicitHeight
 
     function place() {
         if (!anchorItem) return
@@ -36,7 +39,9 @@ Popup {
 
     contentItem: ListView {
         clip: true
-        interactive: false
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: EdgeScrollBar {}
         implicitHeight: contentHeight
         model: dropDown.model
         Accessible.role: Accessible.List
@@ -55,12 +60,25 @@ Popup {
                 dropDown.picked(index)
                 dropDown.close()
             }
+            Accessible.description: detail.text
             KdsText {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.w(12)
+                anchors.right: detail.left
+                anchors.rightMargin: Theme.w(8)
+                elide: Text.ElideRight
                 text: String(parent.modelData)
                 color: parent.index === dropDown.currentIndex ? Theme.primary : Theme.textPrimary
+            }
+            KdsText {
+                id: detail
+                objectName: "dropDownDetail"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: parent.index === dropDown.currentIndex ? Theme.w(34) : Theme.w(12)
+                text: parent.index < dropDown.details.length ? String(dropDown.details[parent.index]) : ""
+                color: Theme.textSecondary
             }
             // The current entry: blue with a check mark.
             ImageLoader {

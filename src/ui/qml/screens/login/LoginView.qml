@@ -170,8 +170,12 @@ Item {
     AnchoredDropDown {
         id: countries
         anchorItem: country
+        objectName: "countryList"
         width: Theme.w(225)
+        maxHeight: Theme.h(137)
+        itemHeight: Theme.h(34)
         model: LoginState.countryLabels
+        details: LoginState.countryDialCodes
         onPicked: (index) => view.form.countryCode = LoginState.countryCode(index)
     }
 }
