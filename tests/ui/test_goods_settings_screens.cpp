@@ -201,6 +201,39 @@ private slots:
         QTRY_VERIFY(!named(QStringLiteral("PassGoodsTipsDialog")));
     }
 
+    // The preview draws the home grid's six columns with the template's card shape.
+    void theTemplatePreviewHasTheGridsColumns() {
+        click(named(QStringLiteral("templateRow")));
+        m_tab->setVisible(false);
+        QTRY_VERIFY(named(QStringLiteral("GoodsShowTemplate")));
+        QTRY_COMPARE(named(QStringLiteral("GoodsShowTemplate"))->mapToScene(QPointF(0, 0)).x(), 0.0);
+        for (const int ratio : {112, 145}) {
+            if (ratio == 145) {
+                click(named(QStringLiteral("cardSizeRow")));
+                QTRY_VERIFY(named(QStringLiteral("templateChoices")));
+                click(find(named(QStringLiteral("templateChoices")), [](QQuickItem *i) {
+                    return i->inherits("QQuickText") &&
+                           i->property("text").toString() == qtTrId("kds_set_big_card_title");
+                }));
+                QTRY_COMPARE(named(QStringLiteral("previewName"))->property("text").toString(),
+                             qtTrId("kds_set_big_card"));
+            }
+            QQuickItem *grid = named(QStringLiteral("previewGrid"));
+            QVERIFY(grid);
+            QTest::qWait(50);
+            QList<QQuickItem *> firstRow;
+            for (QQuickItem *card : grid->childItems())
+                if (card->objectName() == QLatin1String("previewCard") && qAbs(card->y()) < 0.5)
+                    firstRow << card;
+            QCOMPARE(firstRow.size(), 6);
+            QCOMPARE(qRound(firstRow.first()->height() / firstRow.first()->width() * 172), ratio);
+            screenshot(QStringLiteral("goods_show_template_preview_%1.png").arg(ratio));
+        }
+        click(named(QStringLiteral("templateBack")));
+        QTRY_COMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
+        m_tab->setVisible(true);
+    }
+
     void templatePageSavesIntoTheEditedModel() {
         click(named(QStringLiteral("templateRow")));
         QCOMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/goodsShowTemplate"));

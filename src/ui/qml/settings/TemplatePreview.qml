@@ -8,7 +8,6 @@ Item {
     id: preview
     property bool large: false
     readonly property int columns: Theme.cardColumns
-    readonly property alias grid: cardGrid
     // The screen's shape, as large as the space allows.
     readonly property real screenWidth: Math.min(width, height * Theme.designWidth / Theme.designHeight)
     readonly property real unit: screenWidth / Theme.designWidth
