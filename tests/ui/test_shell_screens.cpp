@@ -248,8 +248,9 @@ private slots:
             const QRectF name = texts.at(0)->mapRectToScene(
                 QRectF(0, 0, std::min(texts.at(0)->width(), texts.at(0)->property("contentWidth").toReal()),
                        texts.at(0)->height()));
+            const qreal codeWidth = texts.at(1)->property("contentWidth").toReal();
             const QRectF code = texts.at(1)->mapRectToScene(
-                QRectF(0, 0, texts.at(1)->property("contentWidth").toReal(), texts.at(1)->height()));
+                QRectF(texts.at(1)->width() - codeWidth, 0, codeWidth, texts.at(1)->height()));
             QVERIFY2(name.right() < code.left(), qPrintable(texts.at(0)->property("text").toString()));
             QVERIFY(code.right() <= row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).right());
         }

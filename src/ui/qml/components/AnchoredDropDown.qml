@@ -11,6 +11,18 @@ Popup {
     property var model: []
     property var details: []
     property real maxHeight: 0
+    // The details' column: as wide as the widest of them.
+    readonly property real detailWidth: {
+        let widest = 0
+        for (const d of details)
+            widest = Math.max(widest, detailFont.advanceWidth(String(d)))
+        return Math.ceil(widest)
+    }
+    FontMetrics {
+        id: detailFont
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(Theme.minTextPx, 14 * Theme.widthScale)
+    }
     property int currentIndex: -1
     property bool above: false
     property real itemHeight: Theme.h(40)
@@ -60,24 +72,27 @@ Popup {
                 dropDown.picked(index)
                 dropDown.close()
             }
-            Accessible.description: detail.text
+            // Room at the right end for the check mark of the current entry.
+            readonly property real endMargin: index === dropDown.currentIndex ? Theme.w(34) : Theme.w(12)
+            readonly property string detail: index < dropDown.details.length ? String(dropDown.details[index]) : ""
+            Accessible.description: detail
             KdsText {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.w(12)
-                anchors.right: detail.left
-                anchors.rightMargin: Theme.w(8)
-                elide: Text.ElideRight
+                anchors.right: parent.right
+                anchors.rightMargin: parent.endMargin + (dropDown.detailWidth > 0 ? dropDown.detailWidth + Theme.w(8) : 0)
                 text: String(parent.modelData)
                 color: parent.index === dropDown.currentIndex ? Theme.primary : Theme.textPrimary
             }
             KdsText {
-                id: detail
                 objectName: "dropDownDetail"
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
-                anchors.rightMargin: parent.index === dropDown.currentIndex ? Theme.w(34) : Theme.w(12)
-                text: parent.index < dropDown.details.length ? String(dropDown.details[parent.index]) : ""
+                anchors.rightMargin: parent.endMargin
+                width: dropDown.detailWidth
+                horizontalAlignment: Text.AlignRight
+                text: parent.detail
                 color: Theme.textSecondary
             }
             // The current entry: blue with a check mark.

@@ -15,9 +15,14 @@ RoutePage {
     function follow() {
         if (page.StackView.status !== StackView.Deactivating) page.linkShown = LoginState.linkViewShown
     }
+    Timer {
+        id: followLater
+        interval: 0
+        onTriggered: page.follow()
+    }
     Connections {
         target: LoginState
-        function onViewChanged() { Qt.callLater(page.follow) }
+        function onViewChanged() { followLater.restart() }
     }
 
     LoginBackground {
