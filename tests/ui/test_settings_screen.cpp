@@ -295,7 +295,10 @@ private slots:
             QQuickItem *rows = nullptr;
             QTRY_VERIFY((rows = named(QStringLiteral("choiceRows"))));
             QTest::qWait(50);
-            const qreal rowHeight = rows->parentItem()->parentItem()->property("rowHeight").toReal();
+            QQuickItem *firstRow =
+                ScreenTest::find(rows, [](QQuickItem *i) { return i->property("selected").isValid(); });
+            QVERIFY(firstRow);
+            const qreal rowHeight = firstRow->height();
             QVERIFY(rowHeight >= 32 * m_window->height() / 608.0 - 0.01);
             const qreal shown = rows->height() / rowHeight;
             QVERIFY2(qAbs(shown - qRound(shown)) < 0.02,

@@ -5,6 +5,7 @@
 #include "device/file_utils.h"
 #include "device/log_work.h"
 #include "device/ui_seams.h"
+#include "screen_test_support.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -234,7 +235,7 @@ private slots:
         QObject *list = root->findChild<QObject *>(QStringLiteral("list"));
         QVERIFY(QMetaObject::invokeMethod(list, "open"));
         QQuickItem *detail = nullptr;
-        QTRY_VERIFY((detail = named(QStringLiteral("dropDownDetail"))));
+        QTRY_VERIFY((detail = ScreenTest::named(m_window, QStringLiteral("dropDownDetail"))));
         QVERIFY(list->property("height").toReal() <= 137 * m_window->height() / 608.0 + 0.5);
         QQuickItem *view = list->property("contentItem").value<QQuickItem *>();
         QVERIFY(view->property("interactive").toBool());
