@@ -258,7 +258,7 @@
     </message>
     <message id="kds_hurry_dish_title">
         <source>kds_hurry_dish_title</source>
-        <translation>Rushed</translation>
+        <translation>Rush</translation>
     </message>
     <message id="kds_i_know_title">
         <source>kds_i_know_title</source>
@@ -454,7 +454,7 @@
     </message>
     <message id="kds_package">
         <source>kds_package</source>
-        <translation>Takeaway pack</translation>
+        <translation>Pack</translation>
     </message>
     <message id="kds_package_icon">
         <source>kds_package_icon</source>
