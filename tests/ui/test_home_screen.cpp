@@ -677,12 +677,15 @@ private slots:
     // In English every text of the home screen and the drawer is English but the kitchen's data; a card
     // formatted before the switch names its take-away channel in English too.
     void everyTextIsEnglishInEnglish() {
+        // The header read afresh each time: the grid may lay its cards out again meanwhile.
+        const auto header = [this] {
+            QQuickItem *chicken = card(QStringLiteral("宫保鸡丁"));
+            QQuickItem *text = chicken ? part(chicken, QStringLiteral("cardTableText")) : nullptr;
+            return text ? text->property("text").toString() : QString();
+        };
         LocalizationService::instance().setRetranslate([this] { m_engine->retranslate(); });
         LocalizationService::instance().changeLanguage(QStringLiteral("en_US"));
-        QQuickItem *chicken = nullptr;
-        QTRY_VERIFY((chicken = card(QStringLiteral("宫保鸡丁"))));
-        QTRY_COMPARE(part(chicken, QStringLiteral("cardTableText"))->property("text").toString(),
-                     QStringLiteral("Meituan#12"));
+        QTRY_COMPARE(header(), QStringLiteral("Meituan#12"));
         QStringList untranslated = ScreenTest::untranslatedTexts(m_window->contentItem(), kitchenData());
         click(named(QStringLiteral("personalCentreButton")));
         QTRY_VERIFY(named(QStringLiteral("logoutButton")));
@@ -692,10 +695,7 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY(!named(QStringLiteral("logoutButton")));
         LocalizationService::instance().changeLanguage(QStringLiteral("zh_CN"));
-        QTRY_COMPARE(part(card(QStringLiteral("宫保鸡丁")), QStringLiteral("cardTableText"))
-                         ->property("text")
-                         .toString(),
-                     QStringLiteral("美团外卖#12"));
+        QTRY_COMPARE(header(), QStringLiteral("美团外卖#12"));
         untranslated.removeDuplicates();
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
