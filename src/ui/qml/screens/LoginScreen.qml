@@ -29,6 +29,8 @@ RoutePage {
         anchors.fill: parent
         Loader {
             anchors.fill: parent
+            // While the next screen slides in, the card stays but its view is gone (nothing to read or tap).
+            visible: page.StackView.status !== StackView.Deactivating
             // A new account view each time it comes back, so it reads the preferences again.
             sourceComponent: page.linkShown ? linkView : accountView
         }
