@@ -258,7 +258,7 @@
     </message>
     <message id="kds_hurry_dish_title">
         <source>kds_hurry_dish_title</source>
-        <translation>Rushed</translation>
+        <translation>Rush</translation>
     </message>
     <message id="kds_i_know_title">
         <source>kds_i_know_title</source>
@@ -454,7 +454,7 @@
     </message>
     <message id="kds_package">
         <source>kds_package</source>
-        <translation>Takeaway pack</translation>
+        <translation>Pack</translation>
     </message>
     <message id="kds_package_icon">
         <source>kds_package_icon</source>
@@ -1115,6 +1115,106 @@
     <message id="kds_board_stale_since">
         <source>kds_board_stale_since</source>
         <translation>Data as of %1</translation>
+    </message>
+    <message id="自营外卖">
+        <source>自营外卖</source>
+        <translation>Own delivery</translation>
+    </message>
+    <message id="到店自取">
+        <source>到店自取</source>
+        <translation>Pickup</translation>
+    </message>
+    <message id="美团外卖">
+        <source>美团外卖</source>
+        <translation>Meituan</translation>
+    </message>
+    <message id="饿了么外卖">
+        <source>饿了么外卖</source>
+        <translation>Ele.me</translation>
+    </message>
+    <message id="抖音外卖">
+        <source>抖音外卖</source>
+        <translation>Douyin</translation>
+    </message>
+    <message id="京东外卖">
+        <source>京东外卖</source>
+        <translation>JD</translation>
+    </message>
+    <message id="收银机点餐">
+        <source>收银机点餐</source>
+        <translation>Cashier</translation>
+    </message>
+    <message id="携客通点餐">
+        <source>携客通点餐</source>
+        <translation>Xiketong</translation>
+    </message>
+    <message id="堂食扫码点餐">
+        <source>堂食扫码点餐</source>
+        <translation>Table QR code</translation>
+    </message>
+    <message id="云店自助点单">
+        <source>云店自助点单</source>
+        <translation>Cloud store self-order</translation>
+    </message>
+    <message id="全部">
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message id="店内">
+        <source>店内</source>
+        <translation>In store</translation>
+    </message>
+    <message id="已选:">
+        <source>已选:</source>
+        <translation>Chosen:</translation>
+    </message>
+    <message id="选择菜品(多选)">
+        <source>选择菜品(多选)</source>
+        <translation>Choose dishes (several)</translation>
+    </message>
+    <message id="搜索菜品">
+        <source>搜索菜品</source>
+        <translation>Search dishes</translation>
+    </message>
+    <message id="暂无数据">
+        <source>暂无数据</source>
+        <translation>No data</translation>
+    </message>
+    <message id="全选">
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="确认">
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message id="(单选)">
+        <source>(单选)</source>
+        <translation> (one choice)</translation>
+    </message>
+    <message id="分批配菜设置">
+        <source>分批配菜设置</source>
+        <translation>Preparation in batches</translation>
+    </message>
+    <message id="分批制作设置">
+        <source>分批制作设置</source>
+        <translation>Cooking in batches</translation>
+    </message>
+    <message id="分批传菜设置">
+        <source>分批传菜设置</source>
+        <translation>Delivery in batches</translation>
+    </message>
+    <message id="KDS关联后厨档口的菜品，在传菜屏划菜之后，可打印传菜单帮助传菜员送餐到桌">
+        <source>KDS关联后厨档口的菜品，在传菜屏划菜之后，可打印传菜单帮助传菜员送餐到桌</source>
+        <translation>Dishes of the linked kitchen stations print a delivery slip once marked on the delivery screen, so the runner brings them to the table</translation>
+    </message>
+    <message id="win7语音播报">
+        <source>win7语音播报</source>
+        <translation>Windows 7 voice</translation>
+    </message>
+    <message id="若当前播报出现异常时，可打开此开关">
+        <source>若当前播报出现异常时，可打开此开关</source>
+        <translation>Turn this on if announcements misbehave</translation>
     </message>
 </context>
 </TS>

@@ -562,7 +562,7 @@
     </message>
     <message id="kds_set_eleme_title">
         <source>kds_set_eleme_title</source>
-        <translation>饿了么</translation>
+        <translation>饿了么外卖</translation>
     </message>
     <message id="kds_set_goods_show_mode_title">
         <source>kds_set_goods_show_mode_title</source>
@@ -606,7 +606,7 @@
     </message>
     <message id="kds_set_jd_title">
         <source>kds_set_jd_title</source>
-        <translation>京东</translation>
+        <translation>京东外卖</translation>
     </message>
     <message id="kds_set_kds_base_config_success">
         <source>kds_set_kds_base_config_success</source>
@@ -638,7 +638,7 @@
     </message>
     <message id="kds_set_meituan_title">
         <source>kds_set_meituan_title</source>
-        <translation>美团</translation>
+        <translation>美团外卖</translation>
     </message>
     <message id="kds_set_menu">
         <source>kds_set_menu</source>
@@ -1115,6 +1115,106 @@
     <message id="kds_board_stale_since">
         <source>kds_board_stale_since</source>
         <translation>数据更新于 %1</translation>
+    </message>
+    <message id="自营外卖">
+        <source>自营外卖</source>
+        <translation>自营外卖</translation>
+    </message>
+    <message id="到店自取">
+        <source>到店自取</source>
+        <translation>到店自取</translation>
+    </message>
+    <message id="美团外卖">
+        <source>美团外卖</source>
+        <translation>美团外卖</translation>
+    </message>
+    <message id="饿了么外卖">
+        <source>饿了么外卖</source>
+        <translation>饿了么外卖</translation>
+    </message>
+    <message id="抖音外卖">
+        <source>抖音外卖</source>
+        <translation>抖音外卖</translation>
+    </message>
+    <message id="京东外卖">
+        <source>京东外卖</source>
+        <translation>京东外卖</translation>
+    </message>
+    <message id="收银机点餐">
+        <source>收银机点餐</source>
+        <translation>收银机点餐</translation>
+    </message>
+    <message id="携客通点餐">
+        <source>携客通点餐</source>
+        <translation>携客通点餐</translation>
+    </message>
+    <message id="堂食扫码点餐">
+        <source>堂食扫码点餐</source>
+        <translation>堂食扫码点餐</translation>
+    </message>
+    <message id="云店自助点单">
+        <source>云店自助点单</source>
+        <translation>云店自助点单</translation>
+    </message>
+    <message id="全部">
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message id="店内">
+        <source>店内</source>
+        <translation>店内</translation>
+    </message>
+    <message id="已选:">
+        <source>已选:</source>
+        <translation>已选:</translation>
+    </message>
+    <message id="选择菜品(多选)">
+        <source>选择菜品(多选)</source>
+        <translation>选择菜品(多选)</translation>
+    </message>
+    <message id="搜索菜品">
+        <source>搜索菜品</source>
+        <translation>搜索菜品</translation>
+    </message>
+    <message id="暂无数据">
+        <source>暂无数据</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message id="全选">
+        <source>全选</source>
+        <translation>全选</translation>
+    </message>
+    <message id="确认">
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+    <message id="(单选)">
+        <source>(单选)</source>
+        <translation>(单选)</translation>
+    </message>
+    <message id="分批配菜设置">
+        <source>分批配菜设置</source>
+        <translation>分批配菜设置</translation>
+    </message>
+    <message id="分批制作设置">
+        <source>分批制作设置</source>
+        <translation>分批制作设置</translation>
+    </message>
+    <message id="分批传菜设置">
+        <source>分批传菜设置</source>
+        <translation>分批传菜设置</translation>
+    </message>
+    <message id="KDS关联后厨档口的菜品，在传菜屏划菜之后，可打印传菜单帮助传菜员送餐到桌">
+        <source>KDS关联后厨档口的菜品，在传菜屏划菜之后，可打印传菜单帮助传菜员送餐到桌</source>
+        <translation>KDS关联后厨档口的菜品，在传菜屏划菜之后，可打印传菜单帮助传菜员送餐到桌</translation>
+    </message>
+    <message id="win7语音播报">
+        <source>win7语音播报</source>
+        <translation>win7语音播报</translation>
+    </message>
+    <message id="若当前播报出现异常时，可打开此开关">
+        <source>若当前播报出现异常时，可打开此开关</source>
+        <translation>若当前播报出现异常时，可打开此开关</translation>
     </message>
 </context>
 </TS>

@@ -562,7 +562,7 @@
     </message>
     <message id="kds_set_eleme_title">
         <source>kds_set_eleme_title</source>
-        <translation>餓了麼</translation>
+        <translation>餓了麼外賣</translation>
     </message>
     <message id="kds_set_goods_show_mode_title">
         <source>kds_set_goods_show_mode_title</source>
@@ -606,7 +606,7 @@
     </message>
     <message id="kds_set_jd_title">
         <source>kds_set_jd_title</source>
-        <translation>京東</translation>
+        <translation>京東外賣</translation>
     </message>
     <message id="kds_set_kds_base_config_success">
         <source>kds_set_kds_base_config_success</source>
@@ -638,7 +638,7 @@
     </message>
     <message id="kds_set_meituan_title">
         <source>kds_set_meituan_title</source>
-        <translation>美團</translation>
+        <translation>美團外賣</translation>
     </message>
     <message id="kds_set_menu">
         <source>kds_set_menu</source>
@@ -1115,6 +1115,106 @@
     <message id="kds_board_stale_since">
         <source>kds_board_stale_since</source>
         <translation>數據更新於 %1</translation>
+    </message>
+    <message id="自营外卖">
+        <source>自营外卖</source>
+        <translation>自營外賣</translation>
+    </message>
+    <message id="到店自取">
+        <source>到店自取</source>
+        <translation>到店自取</translation>
+    </message>
+    <message id="美团外卖">
+        <source>美团外卖</source>
+        <translation>美團外賣</translation>
+    </message>
+    <message id="饿了么外卖">
+        <source>饿了么外卖</source>
+        <translation>餓了麼外賣</translation>
+    </message>
+    <message id="抖音外卖">
+        <source>抖音外卖</source>
+        <translation>抖音外賣</translation>
+    </message>
+    <message id="京东外卖">
+        <source>京东外卖</source>
+        <translation>京東外賣</translation>
+    </message>
+    <message id="收银机点餐">
+        <source>收银机点餐</source>
+        <translation>收銀機點餐</translation>
+    </message>
+    <message id="携客通点餐">
+        <source>携客通点餐</source>
+        <translation>攜客通點餐</translation>
+    </message>
+    <message id="堂食扫码点餐">
+        <source>堂食扫码点餐</source>
+        <translation>堂食掃碼點餐</translation>
+    </message>
+    <message id="云店自助点单">
+        <source>云店自助点单</source>
+        <translation>雲店自助點單</translation>
+    </message>
+    <message id="全部">
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message id="店内">
+        <source>店内</source>
+        <translation>店內</translation>
+    </message>
+    <message id="已选:">
+        <source>已选:</source>
+        <translation>已選:</translation>
+    </message>
+    <message id="选择菜品(多选)">
+        <source>选择菜品(多选)</source>
+        <translation>選擇菜品(多選)</translation>
+    </message>
+    <message id="搜索菜品">
+        <source>搜索菜品</source>
+        <translation>搜尋菜品</translation>
+    </message>
+    <message id="暂无数据">
+        <source>暂无数据</source>
+        <translation>暫無資料</translation>
+    </message>
+    <message id="全选">
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+    <message id="确认">
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message id="(单选)">
+        <source>(单选)</source>
+        <translation>(單選)</translation>
+    </message>
+    <message id="分批配菜设置">
+        <source>分批配菜设置</source>
+        <translation>分批配菜設置</translation>
+    </message>
+    <message id="分批制作设置">
+        <source>分批制作设置</source>
+        <translation>分批製作設置</translation>
+    </message>
+    <message id="分批传菜设置">
+        <source>分批传菜设置</source>
+        <translation>分批傳菜設置</translation>
+    </message>
+    <message id="KDS关联后厨档口的菜品，在传菜屏划菜之后，可打印传菜单帮助传菜员送餐到桌">
+        <source>KDS关联后厨档口的菜品，在传菜屏划菜之后，可打印传菜单帮助传菜员送餐到桌</source>
+        <translation>KDS關聯後廚檔口的菜品，在傳菜屏劃菜之後，可列印傳菜單幫助傳菜員送餐到桌</translation>
+    </message>
+    <message id="win7语音播报">
+        <source>win7语音播报</source>
+        <translation>win7語音播報</translation>
+    </message>
+    <message id="若当前播报出现异常时，可打开此开关">
+        <source>若当前播报出现异常时，可打开此开关</source>
+        <translation>若當前播報出現異常時，可打開此開關</translation>
     </message>
 </context>
 </TS>

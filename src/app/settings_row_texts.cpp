@@ -32,7 +32,7 @@ QString SettingsRowTexts::sources(const BaseSetUpModel &m) {
     QStringList names;
     for (const SourceItem &item : items) {
         if (item.value == OrderSourceConfig::allValue) return tr(QStringLiteral("kds_all"));
-        names << item.name;
+        names << tr(item.name);
     }
     return names.join(QLatin1Char(','));
 }

@@ -37,13 +37,13 @@ QString GoodsBrowser::recordSource(Catalogue c) {
 QString GoodsBrowser::label(Catalogue c) {
     switch (c) {
     case Catalogue::inStore:
-        return QStringLiteral("店内");
+        return qtTrId("店内");
     case Catalogue::meituan:
-        return QStringLiteral("美团外卖");
+        return qtTrId("美团外卖");
     case Catalogue::eleme:
-        return QStringLiteral("饿了么外卖");
+        return qtTrId("饿了么外卖");
     case Catalogue::jd:
-        return QStringLiteral("京东外卖");
+        return qtTrId("京东外卖");
     }
     return {};
 }
@@ -192,7 +192,7 @@ QString GoodsBrowser::summary() const {
         const qsizetype n = selection(c).size();
         if (n > 0) pieces += u' ' + label(c) + u'(' + QString::number(n) + u')';
     }
-    return pieces.isEmpty() ? QString() : QStringLiteral("已选:") + pieces;
+    return pieces.isEmpty() ? QString() : qtTrId("已选:") + pieces;
 }
 
 NonMergeSpuLists GoodsBrowser::confirm() const {

@@ -142,7 +142,8 @@ QString channelLabel(const QString &orderSource) {
         {QStringLiteral("8"), QStringLiteral("抖音外卖")},
         {QStringLiteral("9"), QStringLiteral("京东外卖")},
     };
-    return labels.value(orderSource);
+    const QString label = labels.value(orderSource);
+    return label.isEmpty() ? label : qtTrId(label.toUtf8().constData());
 }
 
 QString lineTableText(const QString &orderSource, const QString &tableDesc, const QString &pickupNum) {

@@ -172,6 +172,31 @@ private slots:
         QCOMPARE(LocalizationService::normalise(given), expected);
     }
 
+    // A Chinese text written into a screen is shown as it stands in every language: the screens hand each
+    // of their texts to the lookup (a Chinese wording may be its own key).
+    void screensHandTheirChineseTextsToTheLookup() {
+        const QRegularExpression literal(QStringLiteral("\"([^\"\\\\]*\\p{Han}[^\"\\\\]*)\""));
+        QStringList problems;
+        QDirIterator it(QStringLiteral(KDS_SOURCE_DIR "/src/ui/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            for (int n = 0; n < lines.size(); ++n) {
+                const QString code = lines.at(n).section(QStringLiteral("//"), 0, 0);
+                auto matches = literal.globalMatch(code);
+                while (matches.hasNext()) {
+                    const auto m = matches.next();
+                    if (!code.left(m.capturedStart()).endsWith(QLatin1String("qsTrId(")))
+                        problems << it.fileName() + QLatin1Char(':') + QString::number(n + 1) +
+                                        QStringLiteral(": ") + m.captured(1);
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     void everyKeyHasATextInEveryLanguage() {
         QSet<QString> required = keysUsedInSources();
         QFile list(QStringLiteral(KDS_SOURCE_DIR "/assets/translations/required_keys.txt"));

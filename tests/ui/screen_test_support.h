@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtTest>
 #include <functional>
 
@@ -24,6 +25,36 @@ inline QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)
 
 inline QQuickItem *named(QQuickWindow *window, const QString &name) {
     return find(window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
+}
+
+// The texts of the visible text items under `root` (placeholders included), popups too.
+inline QStringList visibleTexts(QQuickItem *root) {
+    QStringList texts;
+    find(root, [&](QQuickItem *i) {
+        if (i->inherits("QQuickText") && i->opacity() > 0) texts << i->property("text").toString();
+        return false;
+    });
+    return texts;
+}
+
+// Whether a text holds Chinese characters or full-width punctuation: in English, a text the lookup missed.
+inline bool looksChinese(const QString &text) {
+    static const QRegularExpression han(QStringLiteral("[\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
+    return han.match(text).hasMatch();
+}
+
+// The texts under `root` that look Chinese once the kitchen's own data (dish names, units, remarks) is
+// taken out of them.
+inline QStringList untranslatedTexts(QQuickItem *root, const QStringList &data) {
+    QStringList found;
+    for (QString text : visibleTexts(root)) {
+        const QString shown = text;
+        for (const QString &d : data)
+            if (!d.isEmpty()) text.remove(d);
+        if (looksChinese(text)) found << shown;
+    }
+    found.removeDuplicates();
+    return found;
 }
 
 // A left click in the middle of the item, as a finger taps it.

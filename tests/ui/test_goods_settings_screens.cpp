@@ -60,6 +60,18 @@ class TestGoodsSettingsScreens : public QObject {
     SpecialSetupSync &makeSync() { return QmlInstances::wiring().specialSetupSync(KdsWorkModeType::cooking); }
     MakeSetUpModel edited() const { return ProviderContainer::instance().makeSetup()->state(); }
 
+    // The names of the shop's categories (after the dialog's own first one) and dishes.
+    QStringList shopGoods() const {
+        QStringList names;
+        for (const char *list : {"goodsCategories", "goodsDishes"}) {
+            auto *model = qvariant_cast<QAbstractItemModel *>(named(QLatin1String(list))->property("model"));
+            const int role = model->roleNames().key("name");
+            for (int row = list == QLatin1String("goodsCategories") ? 1 : 0; row < model->rowCount(); ++row)
+                names << model->index(row, 0).data(role).toString();
+        }
+        return names;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(m_sim.ready());
@@ -189,6 +201,39 @@ private slots:
         QTRY_VERIFY(!named(QStringLiteral("PassGoodsTipsDialog")));
     }
 
+    // The preview draws the home grid's six columns with the template's card shape.
+    void theTemplatePreviewHasTheGridsColumns() {
+        click(named(QStringLiteral("templateRow")));
+        m_tab->setVisible(false);
+        QTRY_VERIFY(named(QStringLiteral("GoodsShowTemplate")));
+        QTRY_COMPARE(named(QStringLiteral("GoodsShowTemplate"))->mapToScene(QPointF(0, 0)).x(), 0.0);
+        for (const int ratio : {112, 145}) {
+            if (ratio == 145) {
+                click(named(QStringLiteral("cardSizeRow")));
+                QTRY_VERIFY(named(QStringLiteral("templateChoices")));
+                click(find(named(QStringLiteral("templateChoices")), [](QQuickItem *i) {
+                    return i->inherits("QQuickText") &&
+                           i->property("text").toString() == qtTrId("kds_set_big_card_title");
+                }));
+                QTRY_COMPARE(named(QStringLiteral("previewName"))->property("text").toString(),
+                             qtTrId("kds_set_big_card"));
+            }
+            QQuickItem *grid = named(QStringLiteral("previewGrid"));
+            QVERIFY(grid);
+            QTest::qWait(50);
+            QList<QQuickItem *> firstRow;
+            for (QQuickItem *card : grid->childItems())
+                if (card->objectName() == QLatin1String("previewCard") && qAbs(card->y()) < 0.5)
+                    firstRow << card;
+            QCOMPARE(firstRow.size(), 6);
+            QCOMPARE(qRound(firstRow.first()->height() / firstRow.first()->width() * 172), ratio);
+            screenshot(QStringLiteral("goods_show_template_preview_%1.png").arg(ratio));
+        }
+        click(named(QStringLiteral("templateBack")));
+        QTRY_COMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
+        m_tab->setVisible(true);
+    }
+
     void templatePageSavesIntoTheEditedModel() {
         click(named(QStringLiteral("templateRow")));
         QCOMPARE(AppNavigator::instance().currentRoute(), QStringLiteral("/goodsShowTemplate"));
@@ -215,6 +260,45 @@ private slots:
         m_tab->setVisible(true);
         QTRY_COMPARE(named(QStringLiteral("templateRow"))->property("value").toString(),
                      qtTrId("kds_set_goods_show_template_big_title"));
+    }
+
+    // In English the food-delivery tab, its batch dialog and the goods dialog show English texts only, but
+    // for the shop's own goods and categories.
+    void everyTextIsEnglishInEnglish() {
+        LocalizationService::instance().setRetranslate([this] { m_engine->retranslate(); });
+        LocalizationService::instance().changeLanguage(QStringLiteral("en_US"));
+        named(QStringLiteral("WorkModeSetUpView"))
+            ->setProperty("workMode", int(KdsWorkModeType::foodDelivery));
+        QTRY_COMPARE(named(QStringLiteral("tabTitle"))->property("text").toString(),
+                     qtTrId("kds_set_delivery_title"));
+        QStringList untranslated = ScreenTest::untranslatedTexts(m_window->contentItem(), {});
+        screenshot(QStringLiteral("work_mode_tab_delivery_english.png"));
+
+        click(named(QStringLiteral("batchRow")));
+        QTRY_VERIFY(named(QStringLiteral("BatchCheckOffDialog")));
+        QTest::qWait(300);
+        untranslated << ScreenTest::untranslatedTexts(m_window->contentItem(), {});
+        screenshot(QStringLiteral("batch_check_off_dialog_english.png"));
+        click(named(QStringLiteral("batchCancel")));
+        QTRY_VERIFY(!named(QStringLiteral("BatchCheckOffDialog")));
+
+        click(named(QStringLiteral("nonMergeRow")));
+        QTRY_VERIFY(named(QStringLiteral("SelectGoodsDialog")));
+        QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("goodsDishes")) &&
+                                     named(QStringLiteral("goodsDishes"))->property("count").toInt() > 0,
+                                 15000);
+        click(find(named(QStringLiteral("goodsDishes")),
+                   [](QQuickItem *i) { return i->inherits("QQuickText"); }));
+        QTest::qWait(300);
+        untranslated << ScreenTest::untranslatedTexts(m_window->contentItem(), shopGoods());
+        screenshot(QStringLiteral("select_goods_dialog_english.png"));
+        click(named(QStringLiteral("dialogClose")));
+        QTRY_VERIFY(!named(QStringLiteral("SelectGoodsDialog")));
+
+        named(QStringLiteral("WorkModeSetUpView"))->setProperty("workMode", int(KdsWorkModeType::cooking));
+        LocalizationService::instance().changeLanguage(QStringLiteral("zh_CN"));
+        untranslated.removeDuplicates();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
 };
 

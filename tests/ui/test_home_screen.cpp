@@ -661,6 +661,45 @@ private slots:
         return lines;
     }
 
+    // The kitchen's own data, which stays as the cashier sent it in every language.
+    static QStringList kitchenData() {
+        QStringList data;
+        const CardSourceState state = providers().homeCardSourceData()->state();
+        for (const ItemList &l : state ? state->lines() : QList<ItemList>())
+            for (const auto &field : {l.spuName(), l.skuName(), l.unitName(), l.propertyValue(), l.method(),
+                                      l.attach(), l.remark(), l.boxName(), l.tableDesc()})
+                data << field.value_or(QString());
+        std::sort(data.begin(), data.end(),
+                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        return data;
+    }
+
+    // In English every text of the home screen and the drawer is English but the kitchen's data; a card
+    // formatted before the switch names its take-away channel in English too.
+    void everyTextIsEnglishInEnglish() {
+        // The header read afresh each time: the grid may lay its cards out again meanwhile.
+        const auto header = [this] {
+            QQuickItem *chicken = card(QStringLiteral("宫保鸡丁"));
+            QQuickItem *text = chicken ? part(chicken, QStringLiteral("cardTableText")) : nullptr;
+            return text ? text->property("text").toString() : QString();
+        };
+        LocalizationService::instance().setRetranslate([this] { m_engine->retranslate(); });
+        LocalizationService::instance().changeLanguage(QStringLiteral("en_US"));
+        QTRY_COMPARE(header(), QStringLiteral("Meituan#12"));
+        QStringList untranslated = ScreenTest::untranslatedTexts(m_window->contentItem(), kitchenData());
+        click(named(QStringLiteral("personalCentreButton")));
+        QTRY_VERIFY(named(QStringLiteral("logoutButton")));
+        QTest::qWait(400); // the drawer slides in
+        screenshot(QStringLiteral("home_english_drawer.png"));
+        untranslated << ScreenTest::untranslatedTexts(m_window->contentItem(), kitchenData());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!named(QStringLiteral("logoutButton")));
+        LocalizationService::instance().changeLanguage(QStringLiteral("zh_CN"));
+        QTRY_COMPARE(header(), QStringLiteral("美团外卖#12"));
+        untranslated.removeDuplicates();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
     // The drawer: the account, the device, and the making-time figures over the dishes finished so far.
     void theDrawerShowsTheAccountAndLogsOut() {
         providers().homeCardSourceData()->setState(KdsCardItemList("D1", fixtureLines() + finishedLines()));

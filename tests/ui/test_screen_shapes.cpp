@@ -3,6 +3,7 @@
 #include "app/card_dialog_bridge.h"
 #include "app/localization_service.h"
 #include "device/file_utils.h"
+#include "device/local_repository.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
@@ -466,8 +467,33 @@ private slots:
         const QRectF pill = sceneRect(named(QStringLiteral("languagePill")));
         QVERIFY2(!overlaps(pill, sceneRect(card)), qPrintable(describe(pill) + describe(sceneRect(card))));
         QVERIFY(inside(sceneRect(card), QRectF(QPointF(0, 0), QSizeF(size))));
+        // The card keeps the design's shape, and the form stays whole inside it.
+        QCOMPARE(qRound(card->height() / card->width() * 788), 506);
+        for (const char *part : {"loginTitle", "phoneField", "secretField", "signInButton", "versionLine"})
+            QVERIFY2(inside(sceneRect(named(QLatin1String(part))), sceneRect(card)), part);
+        QVERIFY(sceneRect(named(QStringLiteral("signInButton"))).bottom() <
+                sceneRect(named(QStringLiteral("versionLine"))).top());
         ScreenTest::screenshot(m_window,
                                QStringLiteral("login_%1x%2.png").arg(size.width()).arg(size.height()));
+    }
+
+    // A link that hands over to the home screen sets the account view first: the home screen slides in
+    // over the link view, never over the account form.
+    void theAccountFormDoesNotFlashOnTheWayHome() {
+        m_window->resize(1080, 608);
+        // A saved address on loopback: the link view tries it, and scans nothing.
+        QVERIFY(LocalRepository::instance().saveIpAndPort(QStringLiteral("127.0.0.1")));
+        if (AppNavigator::instance().currentRoute() != QLatin1String("/login"))
+            AppNavigator::instance().replaceRoute(QStringLiteral("/login"));
+        providers().loginViewShowIndexProvider()->setState(LoginViewShowType::loginIpView);
+        QTRY_VERIFY(named(QStringLiteral("loginIpLinkView")));
+        providers().loginViewShowIndexProvider()->setState(LoginViewShowType::loginView);
+        AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
+        while (named(QStringLiteral("LoginScreen"))) {
+            QVERIFY(!named(QStringLiteral("loginView")));
+            QTest::qWait(10);
+        }
+        QTRY_VERIFY(named(QStringLiteral("HomeScreen")));
     }
 };
 

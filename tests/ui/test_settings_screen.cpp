@@ -287,6 +287,38 @@ private slots:
         closePopups();
     }
 
+    // The settings lists show whole rows in their height (a half row reads as the list's end).
+    void listsShowWholeRows() {
+        scroll(false);
+        for (const char *row : {"stallRow", "sourceRow", "rangeRow"}) {
+            click(named(QLatin1String(row)));
+            QQuickItem *rows = nullptr;
+            QTRY_VERIFY((rows = named(QStringLiteral("choiceRows"))));
+            QTest::qWait(50);
+            QQuickItem *firstRow =
+                ScreenTest::find(rows, [](QQuickItem *i) { return i->property("selected").isValid(); });
+            QVERIFY(firstRow);
+            const qreal rowHeight = firstRow->height();
+            QVERIFY(rowHeight >= 32 * m_window->height() / 608.0 - 0.01);
+            const qreal shown = rows->height() / rowHeight;
+            QVERIFY2(qAbs(shown - qRound(shown)) < 0.02,
+                     qPrintable(QStringLiteral("%1: %2 rows").arg(row).arg(shown)));
+            closePopups();
+        }
+    }
+
+    // The basic tab holds more than the screen: its scroll bar is in sight before anyone scrolls.
+    void theBasicTabShowsItsScrollBar() {
+        scroll(false);
+        QQuickItem *flick = named(QStringLiteral("baseSetUpFlick"));
+        QVERIFY(flick->property("contentHeight").toReal() > flick->height());
+        QQuickItem *bar = nullptr;
+        QTRY_VERIFY((bar = named(QStringLiteral("baseSetUpScrollBar"))));
+        QTRY_VERIFY(bar->property("contentItem").value<QQuickItem *>()->opacity() > 0.5);
+        QVERIFY(bar->width() > 0 && bar->isVisible());
+        screenshot(QStringLiteral("settings_basic_scroll_bar.png"));
+    }
+
     void dialogs() {
         click(named(QStringLiteral("kdsNameRow")));
         QTRY_VERIFY(named(QStringLiteral("inputDialogField")));

@@ -5,6 +5,7 @@
 #include "device/file_utils.h"
 #include "device/log_work.h"
 #include "device/ui_seams.h"
+#include "screen_test_support.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -214,6 +215,49 @@ private slots:
         QCOMPARE(cells.at(0)->width(), 100.0);
         QCOMPARE(cells.at(1)->x(), 100.0);
         QCOMPARE(cells.at(1)->width(), 200.0);
+    }
+
+    // A drop-down row with a detail (the country list: name and "+code") keeps the two apart, cuts a long
+    // name short instead, and a list longer than its height scrolls.
+    void aDropDownKeepsItsDetailColumnApart() {
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Kds\nItem { anchors.fill: parent\n"
+                          "Item { id: anchor; x: 20; y: 20; width: 100; height: 30 }\n"
+                          "AnchoredDropDown { objectName: \"list\"; anchorItem: anchor; width: Theme.w(225);"
+                          " maxHeight: Theme.h(137); itemHeight: Theme.h(34);"
+                          " model: [\"United Kingdom of Great Britain and Northern Ireland\", \"China\","
+                          " \"Hong Kong\", \"Macau\", \"Taiwan\", \"Singapore\"];"
+                          " details: [\"+44\", \"+86\", \"+852\", \"+853\", \"+886\", \"+65\"] } }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        qobject_cast<QQuickItem *>(root.get())->setParentItem(m_window->contentItem());
+        QObject *list = root->findChild<QObject *>(QStringLiteral("list"));
+        QVERIFY(QMetaObject::invokeMethod(list, "open"));
+        QQuickItem *detail = nullptr;
+        QTRY_VERIFY((detail = ScreenTest::named(m_window, QStringLiteral("dropDownDetail"))));
+        QVERIFY(list->property("height").toReal() <= 137 * m_window->height() / 608.0 + 0.5);
+        QQuickItem *view = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(view->property("interactive").toBool());
+        int rows = 0;
+        for (QQuickItem *row : view->property("contentItem").value<QQuickItem *>()->childItems()) {
+            QList<QQuickItem *> texts;
+            for (QQuickItem *child : row->childItems())
+                if (child->inherits("QQuickText")) texts << child;
+            if (texts.size() != 2) continue;
+            ++rows;
+            const QRectF name = texts.at(0)->mapRectToScene(
+                QRectF(0, 0, std::min(texts.at(0)->width(), texts.at(0)->property("contentWidth").toReal()),
+                       texts.at(0)->height()));
+            const qreal codeWidth = texts.at(1)->property("contentWidth").toReal();
+            const QRectF code = texts.at(1)->mapRectToScene(
+                QRectF(texts.at(1)->width() - codeWidth, 0, codeWidth, texts.at(1)->height()));
+            QVERIFY2(name.right() < code.left(), qPrintable(texts.at(0)->property("text").toString()));
+            QVERIFY(code.right() <= row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).right());
+        }
+        QVERIFY(rows >= 4);
+        ScreenTest::screenshot(m_window, QStringLiteral("drop_down_with_details.png"));
+        QVERIFY(QMetaObject::invokeMethod(list, "close"));
     }
 
     void aMissingPictureShowsNothingAndIsLoggedOnce() {

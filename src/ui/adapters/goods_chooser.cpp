@@ -5,10 +5,6 @@
 #include "ui/adapters/qml_instances.h"
 #include "ui/adapters/work_mode_settings.h"
 
-namespace {
-const QString kAll = QStringLiteral("全部");
-} // namespace
-
 GoodsChooser::GoodsChooser(GoodsBrowser *browser, QObject *parent) : QObject(parent), m_browser(browser) {
     connect(m_browser, &GoodsBrowser::changed, this, &GoodsChooser::refresh);
     refresh();
@@ -111,7 +107,7 @@ void GoodsChooser::refresh() {
     QList<GoodsChoiceListModel::Row> categories;
     const QList<BoothMenuGoodList> groups = m_browser->groups().value_or(QList<BoothMenuGoodList>());
     if (!groups.isEmpty()) {
-        categories << GoodsChoiceListModel::Row{QStringLiteral("*"), kAll, m_browser->allGroups()};
+        categories << GoodsChoiceListModel::Row{QStringLiteral("*"), qtTrId("全部"), m_browser->allGroups()};
         for (qsizetype i = 0; i < groups.size(); ++i)
             categories << GoodsChoiceListModel::Row{QStringLiteral("group:%1").arg(i),
                                                     groups.at(i).groupName.value_or(QString()),

@@ -1,6 +1,7 @@
 #include "ui/adapters/home_state.h"
 
 #include "app/app_wiring.h"
+#include "app/localization_service.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/offline_bump_queue.h"
 #include "state/provider_container.h"
@@ -19,6 +20,8 @@ HomeState *HomeState::create(QQmlEngine *, QJSEngine *) {
         OfflineBumpQueue *kept = &QmlInstances::wiring().offlineBumps();
         s->m_cards->setPendingSource([kept](const QString &id) { return kept->isPending(id); });
         connect(kept, &OfflineBumpQueue::changed, s->m_cards, &HomeCardModel::pendingChanged);
+        connect(&LocalizationService::instance(), &LocalizationService::localeChanged, s->m_cards,
+                &HomeCardModel::retranslate);
         return s;
     }();
     return QmlInstances::keep(*state);

@@ -99,9 +99,15 @@ void LoginState::connectTyped() {
 QStringList LoginState::countryLabels() const {
     QStringList labels;
     for (const CountryVoList &c : ListCountryCodeProvider::instance().state())
-        labels << c.countryName.value_or(QString()) + QStringLiteral("  +") +
-                      c.countryDialCode.value_or(QString());
+        labels << c.countryName.value_or(QString());
     return labels;
+}
+
+QStringList LoginState::countryDialCodes() const {
+    QStringList codes;
+    for (const CountryVoList &c : ListCountryCodeProvider::instance().state())
+        codes << QLatin1Char('+') + c.countryDialCode.value_or(QString());
+    return codes;
 }
 
 void LoginState::loadCountries() {

@@ -31,8 +31,9 @@ class LoginState : public QObject {
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
     Q_PROPERTY(QStringList languageNames READ languageNames CONSTANT)
     Q_PROPERTY(QStringList languageCodes READ languageCodes CONSTANT)
-    // The country drop-down's rows: name and "+" dial code.
+    // The country drop-down's rows: the names, and beside them their "+" dial codes.
     Q_PROPERTY(QStringList countryLabels READ countryLabels NOTIFY countriesChanged)
+    Q_PROPERTY(QStringList countryDialCodes READ countryDialCodes NOTIFY countriesChanged)
 
 public:
     LoginState(ProviderContainer *providers, LoginViewController *form, LoginIpLinkController *link,
@@ -56,6 +57,7 @@ public:
         return int(languageCodes().indexOf(locale));
     }
     QStringList countryLabels() const;
+    QStringList countryDialCodes() const;
     // Fetches the country list again each time the drop-down opens (an empty list when it fails).
     Q_INVOKABLE void loadCountries();
     // A row's dial code ("" when absent).

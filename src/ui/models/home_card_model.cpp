@@ -260,6 +260,13 @@ void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
     emit cardsApplied();
 }
 
+void HomeCardModel::retranslate() {
+    if (m_rows.isEmpty()) return;
+    for (Row &r : m_rows)
+        r.face = CardFormatter::format(r.card, m_finished, m_template);
+    emit dataChanged(index(0), index(count() - 1));
+}
+
 QHash<QString, qsizetype> HomeCardModel::rowsByKey() const {
     QHash<QString, qsizetype> rows;
     rows.reserve(m_rows.size());

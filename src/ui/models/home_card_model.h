@@ -77,6 +77,9 @@ public:
     // Applies a new card list by difference (and publishes it when a bus is set).
     void setCards(const KdsCardList &cards, bool finishedView, KdsCardDisplayTemplateType cardTemplate);
 
+    // Formats every card again after a language switch (the header names the take-away channel).
+    void retranslate();
+
     // A card's key: its first line's itemId, with the number of earlier cards of the same first line
     // (units of one line are cards of their own).
     static QStringList keysOf(const KdsCardList &cards);

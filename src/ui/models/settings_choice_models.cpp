@@ -61,7 +61,7 @@ int OrderSourceChoiceModel::rowCount(const QModelIndex &parent) const {
 QVariant OrderSourceChoiceModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const SourceItem &item = OrderSourceConfig::sourceList().at(index.row());
-    if (role == LabelRole) return item.name;
+    if (role == LabelRole) return qtTrId(item.name.toUtf8().constData());
     if (role == SelectedRole) return m_choice && m_choice->selectedValues().contains(item.value);
     return {};
 }

@@ -24,6 +24,9 @@ QtObject {
 
     readonly property string fontFamily: "AlibabaPuHuiTiRegular"
 
+    // The card grid's columns, on the home screen and in the template preview.
+    readonly property int cardColumns: 6
+
     // Dark enough for blue text on white and white text on blue (4.5:1).
     readonly property color primary: "#1E63D6"
     // The lighter blue of marks without text: the spinner's dots, the address fields' underlines.

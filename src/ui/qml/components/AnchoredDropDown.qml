@@ -3,11 +3,26 @@ import QtQuick
 import QtQuick.Controls
 import Kds
 
-// A list that opens right under (or over) the item it belongs to; `model` holds the labels.
+// A list that opens right under (or over) the item it belongs to; `model` holds the labels and `details`
+// (optional) a text per row drawn at its right end. Above `maxHeight` the list scrolls.
 Popup {
     id: dropDown
     property Item anchorItem
     property var model: []
+    property var details: []
+    property real maxHeight: 0
+    // The details' column: as wide as the widest of them.
+    readonly property real detailWidth: {
+        let widest = 0
+        for (const d of details)
+            widest = Math.max(widest, detailFont.advanceWidth(String(d)))
+        return Math.ceil(widest)
+    }
+    FontMetrics {
+        id: detailFont
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(Theme.minTextPx, 14 * Theme.widthScale)
+    }
     property int currentIndex: -1
     property bool above: false
     property real itemHeight: Theme.h(40)
@@ -18,7 +33,7 @@ Popup {
     modal: false
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     width: anchorItem ? Math.max(anchorItem.width, Theme.w(100)) : Theme.w(120)
-    height: contentItem.implicitHeight
+    height: maxHeight > 0 ? Math.min(contentItem.implicitHeight, maxHeight) : contentItem.implicitHeight
 
     function place() {
         if (!anchorItem) return
@@ -36,7 +51,9 @@ Popup {
 
     contentItem: ListView {
         clip: true
-        interactive: false
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: EdgeScrollBar {}
         implicitHeight: contentHeight
         model: dropDown.model
         Accessible.role: Accessible.List
@@ -55,12 +72,28 @@ Popup {
                 dropDown.picked(index)
                 dropDown.close()
             }
+            // Room at the right end for the check mark of the current entry.
+            readonly property real endMargin: index === dropDown.currentIndex ? Theme.w(34) : Theme.w(12)
+            readonly property string detail: index < dropDown.details.length ? String(dropDown.details[index]) : ""
+            Accessible.description: detail
             KdsText {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.w(12)
+                anchors.right: parent.right
+                anchors.rightMargin: parent.endMargin + (dropDown.detailWidth > 0 ? dropDown.detailWidth + Theme.w(8) : 0)
                 text: String(parent.modelData)
                 color: parent.index === dropDown.currentIndex ? Theme.primary : Theme.textPrimary
+            }
+            KdsText {
+                objectName: "dropDownDetail"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: parent.endMargin
+                width: dropDown.detailWidth
+                horizontalAlignment: Text.AlignRight
+                text: parent.detail
+                color: Theme.textSecondary
             }
             // The current entry: blue with a check mark.
             ImageLoader {

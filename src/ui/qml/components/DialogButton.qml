@@ -27,7 +27,10 @@ Item {
         border.width: Theme.w(3)
         border.color: Theme.primary
     }
+    // Wide enough for its label, in every language.
+    implicitWidth: labelText.implicitWidth + Theme.w(12)
     KdsText {
+        id: labelText
         anchors.centerIn: parent
         text: button.label
         color: button.labelColor

@@ -23,7 +23,7 @@ Item {
     readonly property Item footerItem: footerBar
 
     readonly property real gap: Theme.w(6)
-    readonly property real cardWidth: (Theme.windowWidth - Theme.w(52)) / 6
+    readonly property real cardWidth: (Theme.windowWidth - Theme.w(52)) / Theme.cardColumns
     readonly property real cardHeight: cardWidth * (cardTemplate === Kitchen.KdsCardDisplayTemplateType.large ? 145 : 112) / 172
     readonly property bool canScrollUp: grid.count > 0 && grid.contentY > grid.originY + 0.5
     readonly property bool canScrollDown: grid.count > 0 && grid.contentY < grid.originY + grid.contentHeight - grid.height - 0.5
@@ -33,7 +33,7 @@ Item {
         id: grid
         objectName: "cardGrid"
         anchors.fill: parent
-        anchors.leftMargin: (parent.width - 6 * area.cardWidth - 5 * area.gap) / 2
+        anchors.leftMargin: (parent.width - Theme.cardColumns * area.cardWidth - (Theme.cardColumns - 1) * area.gap) / 2
         anchors.topMargin: area.gap
         anchors.bottomMargin: footerBar.visible ? footerBar.height : 0
         visible: !area.empty
@@ -74,8 +74,8 @@ Item {
         objectName: "selectionRing"
         readonly property real out: Theme.w(5)
         visible: !area.empty && area.selectedRow >= 0 && area.selectedRow < grid.count
-        x: grid.x + (area.selectedRow % 6) * grid.cellWidth - grid.contentX + grid.originX - out
-        y: grid.y + Math.floor(area.selectedRow / 6) * grid.cellHeight - grid.contentY + grid.originY - out
+        x: grid.x + (area.selectedRow % Theme.cardColumns) * grid.cellWidth - grid.contentX + grid.originX - out
+        y: grid.y + Math.floor(area.selectedRow / Theme.cardColumns) * grid.cellHeight - grid.contentY + grid.originY - out
         width: area.cardWidth + 2 * out
         height: area.cardHeight + 2 * out
         z: 5

@@ -54,14 +54,14 @@ Drawer {
                     spacing: Theme.w(8)
                     DialogButton {
                         objectName: "drawerMinimize"
-                        width: Theme.w(52); height: Theme.w(30)
+                        width: Math.max(Theme.w(52), implicitWidth); height: Theme.w(30)
                         label: qsTrId("minimize")
                         labelColor: Theme.textSecondary
                         onTapped: WindowControl.minimize()
                     }
                     DialogButton {
                         objectName: "drawerClose"
-                        width: Theme.w(40); height: Theme.w(30)
+                        width: Math.max(Theme.w(40), implicitWidth); height: Theme.w(30)
                         label: qsTrId("close")
                         labelColor: Theme.textSecondary
                         onTapped: WindowControl.exitApp()

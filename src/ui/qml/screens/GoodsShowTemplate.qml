@@ -71,11 +71,11 @@ RoutePage {
                 anchors.margins: Theme.w(20)
                 spacing: Theme.h(10)
                 KdsText { text: qsTrId("kds_set_view_preview_title"); fontSize: 16; font.bold: true }
-                ImageLoader {
+                TemplatePreview {
                     objectName: "previewPicture"
                     width: parent.width
                     height: parent.height - Theme.h(110)
-                    name: page.texts.previewPicture
+                    large: page.template !== "1"
                     Accessible.role: Accessible.Graphic
                     Accessible.name: qsTrId(page.texts.previewName)
                 }

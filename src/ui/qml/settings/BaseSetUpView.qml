@@ -29,7 +29,7 @@ Item {
         contentHeight: content.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: EdgeScrollBar { objectName: "baseSetUpScrollBar" }
 
         Column {
             id: content

@@ -8,7 +8,7 @@ SettingsPopup {
     id: dialog
     property WorkModeSettings settings
     objectName: "BatchCheckOffDialog"
-    title: choice.title + "(单选)"
+    title: qsTrId(choice.title) + qsTrId("(单选)")
     closable: false
     width: Theme.w(620)
 
@@ -74,7 +74,7 @@ SettingsPopup {
             height: Theme.h(122)
             name: choice.picture
             Accessible.role: Accessible.Graphic
-            Accessible.name: choice.title
+            Accessible.name: qsTrId(choice.title)
         }
     }
     Row {

@@ -11,7 +11,11 @@ Popup {
     property var model
     readonly property int count: rows.count
     property bool closeOnPick: false
-    readonly property real rowHeight: Theme.h(36)
+    // Rows of about 36 units, stretched a little so that the list's height holds whole rows: a row cut
+    // in half reads as the list's end.
+    readonly property real rowHeight: availableHeight > 0
+                                      ? availableHeight / Math.max(1, Math.floor(availableHeight / Theme.h(32)))
+                                      : Theme.h(36)
     signal picked(int index)
 
     parent: Overlay.overlay
@@ -38,12 +42,13 @@ Popup {
     // Every row exists, not only those in sight: a screen reader reaches the rows scrolled away too
     // (the lists are short: the store's stalls, the order sources, seven ranges).
     Flickable {
+        objectName: "choiceRows"
         anchors.fill: parent
         clip: true
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: EdgeScrollBar {}
         // Rows placed by their index: in place at once, not only after the next layout pass.
         Item {
             id: column

@@ -9,7 +9,7 @@ SettingsPopup {
     id: dialog
     property WorkModeSettings settings
     objectName: "SelectGoodsDialog"
-    title: "选择菜品(多选)"
+    title: qsTrId("选择菜品(多选)")
     width: Theme.w(760)
     height: Theme.h(540)
 
@@ -65,12 +65,12 @@ SettingsPopup {
             anchors.left: searchIcon.right
             anchors.right: clear.left
             anchors.verticalCenter: parent.verticalCenter
-            placeholderText: "搜索菜品"
+            placeholderText: qsTrId("搜索菜品")
             font.family: Theme.fontFamily
             font.pixelSize: Theme.sp(14)
             background: Item { }
             Accessible.name: search.text
-            Accessible.description: "搜索菜品"
+            Accessible.description: qsTrId("搜索菜品")
             onTextChanged: GoodsChooser.setSearchText(text)
         }
         Item {
@@ -99,7 +99,7 @@ SettingsPopup {
             objectName: "goodsEmpty"
             anchors.centerIn: parent
             visible: !GoodsChooser.hasGoods
-            text: "暂无数据"
+            text: qsTrId("暂无数据")
             color: Theme.textHint
         }
         ListView {
@@ -111,7 +111,7 @@ SettingsPopup {
             clip: true
             model: GoodsChooser.categories
             Accessible.role: Accessible.List
-            Accessible.name: "全部"
+            Accessible.name: qsTrId("全部")
             delegate: Rectangle {
                 id: category
                 required property int index
@@ -142,7 +142,7 @@ SettingsPopup {
                 width: parent.width
                 height: Theme.h(32)
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: "全选"
+                Accessible.name: qsTrId("全选")
                 Accessible.checkable: true
                 Accessible.checked: GoodsChooser.allSelected
                 Accessible.onPressAction: GoodsChooser.tapSelectAll()
@@ -154,7 +154,7 @@ SettingsPopup {
                         width: Theme.r(18); height: Theme.r(18)
                         name: GoodsChooser.allSelected ? "select_selected_icon.png" : "select_normal_icon.png"
                     }
-                    KdsText { anchors.verticalCenter: parent.verticalCenter; text: "全选"; Accessible.ignored: true }
+                    KdsText { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("全选"); Accessible.ignored: true }
                 }
                 MouseArea { anchors.fill: parent; onClicked: GoodsChooser.tapSelectAll() }
             }
@@ -168,7 +168,7 @@ SettingsPopup {
                 cellHeight: Theme.h(52)
                 model: GoodsChooser.dishes
                 Accessible.role: Accessible.List
-                Accessible.name: "选择菜品(多选)"
+                Accessible.name: qsTrId("选择菜品(多选)")
                 ScrollBar.vertical: ScrollBar { }
                 delegate: Item {
                     id: dish
@@ -232,10 +232,10 @@ SettingsPopup {
             radius: Theme.r(6)
             color: Theme.primary
             Accessible.role: Accessible.Button
-            Accessible.name: "确认"
+            Accessible.name: qsTrId("确认")
             Accessible.focusable: true
             Accessible.onPressAction: dialog.confirmChoice()
-            KdsText { anchors.centerIn: parent; text: "确认"; color: "white"; fontSize: 16; Accessible.ignored: true }
+            KdsText { anchors.centerIn: parent; text: qsTrId("确认"); color: "white"; fontSize: 16; Accessible.ignored: true }
             MouseArea { anchors.fill: parent; onClicked: dialog.confirmChoice() }
         }
     }

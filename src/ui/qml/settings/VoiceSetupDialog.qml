@@ -89,8 +89,8 @@ SettingsDialog {
         id: win7Switch
         objectName: "win7VoiceRow"
         visible: SettingsState.win7RowShown
-        label: "win7语音播报"
-        description: "若当前播报出现异常时，可打开此开关"
+        label: qsTrId("win7语音播报")
+        description: qsTrId("若当前播报出现异常时，可打开此开关")
         checked: SettingsState.win7VoicePlay
         onToggled: SettingsState.setWin7VoicePlay(!win7Switch.checked)
     }

@@ -26,7 +26,7 @@ Item {
         contentHeight: rows.implicitHeight + Theme.h(32)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: EdgeScrollBar { }
 
         Column {
             id: rows

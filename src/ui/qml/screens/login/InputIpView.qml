@@ -10,13 +10,13 @@ Item {
 
     // Centred in the card, as wide as the keypad; the texts start at its left edge.
     Column {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.h(24) }
-        spacing: Theme.h(12)
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.r(24) }
+        spacing: Theme.r(12)
 
         KdsText { text: qsTrId("kds_login_main_ip_input_title"); fontSize: 16; font.bold: true }
 
         Row {
-            spacing: Theme.w(6)
+            spacing: Theme.r(6)
             Repeater {
                 model: 4
                 delegate: Row {
@@ -24,14 +24,14 @@ Item {
                     required property int index
                     readonly property string text: view.model.segments[index]
                     readonly property bool focused: view.model.focusIndex === index
-                    spacing: Theme.w(6)
+                    spacing: Theme.r(6)
                     // The model's focus is also the keyboard's, so a physical keyboard types here.
                     onFocusedChanged: if (focused) box.forceActiveFocus()
                     Component.onCompleted: if (focused) box.forceActiveFocus()
                     Item {
                         id: box
                         objectName: "ipSegment" + segment.index
-                        width: Theme.w(56); height: Theme.h(44)
+                        width: Theme.r(56); height: Theme.r(44)
                         focus: segment.focused
                         Accessible.role: Accessible.EditableText
                         Accessible.name: segment.text
@@ -46,7 +46,7 @@ Item {
                         }
                         Rectangle {
                             anchors.bottom: parent.bottom
-                            width: parent.width; height: Theme.h(2)
+                            width: parent.width; height: Theme.r(2)
                             color: segment.focused || segment.text.length > 0 ? Theme.markBlue : Theme.primaryPale
                         }
                         TapHandler {
@@ -81,15 +81,15 @@ Item {
         }
 
         Row {
-            spacing: Theme.w(8)
+            spacing: Theme.r(8)
             Grid {
                 columns: 3
-                spacing: Theme.w(8)
+                spacing: Theme.r(8)
                 Repeater {
                     model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "00"]
                     delegate: LoginButton {
                         required property string modelData
-                        width: Theme.w(64); height: Theme.h(38)
+                        width: Theme.r(64); height: Theme.r(38)
                         outlined: true
                         fill: Theme.textPrimary
                         label: modelData
@@ -98,10 +98,10 @@ Item {
                 }
             }
             Column {
-                spacing: Theme.h(8)
+                spacing: Theme.r(8)
                 LoginButton {
                     objectName: "ipBackspace"
-                    width: Theme.w(80); height: Theme.h(38)
+                    width: Theme.r(80); height: Theme.r(38)
                     outlined: true
                     fill: Theme.textPrimary
                     label: "⌫"
@@ -110,7 +110,7 @@ Item {
                 }
                 LoginButton {
                     objectName: "ipConnect"
-                    width: Theme.w(80); height: Theme.h(38) * 3 + Theme.h(16)
+                    width: Theme.r(80); height: Theme.r(38) * 3 + Theme.r(16)
                     fill: Theme.primary
                     color: view.model.valid ? Theme.primary : Theme.primaryPale
                     // Readable while inactive: white on the pale fill would vanish.

@@ -16,12 +16,13 @@ Item {
     Rectangle {
         id: card
         objectName: "loginCard"
-        // Whole pixels: a fractional edge leaves a hairline of the card under the picture.
+        // One scale for both directions (the card and its views keep the design's shape on an upright
+        // or very wide screen). Whole pixels: a fractional edge leaves a hairline under the picture.
         x: Math.round((parent.width - width) / 2)
         // Centred, but never under the pill with the language selector.
         y: Math.round(Math.max((parent.height - height) / 2, pill.y + pill.height + Theme.r(12)))
-        width: Math.round(Theme.w(788))
-        height: Math.round(Theme.h(506))
+        width: Math.round(Theme.r(788))
+        height: Math.round(Theme.r(506))
         radius: Theme.r(10)
         color: "white"
         clip: true

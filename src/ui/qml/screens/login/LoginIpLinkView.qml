@@ -12,7 +12,7 @@ Item {
 
     LoginLink {
         objectName: "backLink"
-        anchors { top: parent.top; left: parent.left; topMargin: Theme.h(16); leftMargin: Theme.w(20) }
+        anchors { top: parent.top; left: parent.left; topMargin: Theme.r(16); leftMargin: Theme.r(20) }
         icon: "next_left_icon.png"
         label: qsTrId("kds_login_back_title")
         onTapped: LoginState.showAccountView()
@@ -21,8 +21,8 @@ Item {
     Column {
         visible: !LoginState.manualMode
         anchors.centerIn: parent
-        width: parent.width - Theme.w(64)
-        spacing: Theme.h(12)
+        width: parent.width - Theme.r(64)
+        spacing: Theme.r(12)
         ImageLoader {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "link_main_cashier_icon.png"
@@ -46,8 +46,8 @@ Item {
 
     Column {
         visible: !LoginState.manualMode
-        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.h(28) }
-        spacing: Theme.h(8)
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.r(28) }
+        spacing: Theme.r(8)
         KdsText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("kds_login_ip_unknow_title")
@@ -57,7 +57,7 @@ Item {
         LoginButton {
             objectName: "manualEntryButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Theme.w(180); height: Theme.h(36)
+            width: Theme.r(180); height: Theme.r(36)
             outlined: true
             label: qsTrId("kds_login_ip_input_title")
             onTapped: LoginState.switchToManual()
@@ -66,7 +66,7 @@ Item {
 
     Loader {
         active: LoginState.manualMode
-        anchors { fill: parent; topMargin: Theme.h(44) }
+        anchors { fill: parent; topMargin: Theme.r(44) }
         sourceComponent: InputIpView {}
     }
 }

@@ -12,7 +12,7 @@ Row {
     property bool dropArrow: false
     property bool bold: false
     signal tapped()
-    spacing: Theme.w(4)
+    spacing: Theme.r(4)
     Accessible.role: Accessible.Link
     Accessible.name: link.label
     Accessible.focusable: true

@@ -15,7 +15,7 @@ Item {
     LoginLink {
         objectName: "unbindShopLink"
         visible: view.bound
-        anchors { top: parent.top; right: parent.right; topMargin: Theme.h(16); rightMargin: Theme.w(20) }
+        anchors { top: parent.top; right: parent.right; topMargin: Theme.r(16); rightMargin: Theme.r(20) }
         label: qsTrId("kds_login_unbind_shop_title")
         onTapped: ScreenBridge.showAlert({ "title": "kds_login_tip_title", "content": "kds_unbind_shop_tip_title",
                                            "cancelText": "kds_set_cancel_title",
@@ -25,8 +25,8 @@ Item {
 
     Column {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.w(48); rightMargin: Theme.w(48); topMargin: Theme.h(48) }
-        spacing: Theme.h(14)
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.r(48); rightMargin: Theme.r(48); topMargin: Theme.r(48) }
+        spacing: Theme.r(14)
 
         KdsText {
             objectName: "loginTitle"
@@ -40,7 +40,7 @@ Item {
             color: Theme.textSecondary
         }
         Row {
-            spacing: Theme.w(24)
+            spacing: Theme.r(24)
             Repeater {
                 model: ["kds_login_account_pwd_title", "kds_login_sms_code_title"]
                 delegate: LoginLink {
@@ -65,7 +65,7 @@ Item {
         }
         Row {
             width: parent.width
-            spacing: Theme.w(8)
+            spacing: Theme.r(8)
             LoginLink {
                 id: country
                 objectName: "countrySelector"
@@ -89,7 +89,7 @@ Item {
         }
         Row {
             width: parent.width
-            spacing: Theme.w(8)
+            spacing: Theme.r(8)
             LoginField {
                 id: secretField
                 objectName: "secretField"
@@ -104,7 +104,7 @@ Item {
             }
             Item {
                 id: trailing
-                width: view.form.mode === 0 ? Theme.w(28) : Theme.w(96)
+                width: view.form.mode === 0 ? Theme.r(28) : Theme.r(96)
                 height: secretField.height
                 Image {
                     visible: view.form.mode === 0
@@ -131,7 +131,7 @@ Item {
         Row {
             id: rememberRow
             objectName: "rememberPassword"
-            spacing: Theme.w(6)
+            spacing: Theme.r(6)
             Accessible.role: Accessible.CheckBox
             Accessible.name: qsTrId("kds_login_remember_password")
             Accessible.checkable: true
@@ -149,7 +149,7 @@ Item {
             id: signInButton
             objectName: "signInButton"
             width: parent.width
-            height: Theme.h(44)
+            height: Theme.r(44)
             label: qsTrId("kds_login_title")
             active: view.form.canSignIn
             onTapped: {
@@ -161,7 +161,7 @@ Item {
 
     KdsText {
         objectName: "versionLine"
-        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.h(14) }
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.r(14) }
         text: qsTrId("kds_login_version_title") + LoginState.versionText
         color: Theme.textHint
         fontSize: 12
@@ -170,8 +170,12 @@ Item {
     AnchoredDropDown {
         id: countries
         anchorItem: country
-        width: Theme.w(225)
+        objectName: "countryList"
+        width: Theme.r(225)
+        maxHeight: Theme.r(137)
+        itemHeight: Theme.r(34)
         model: LoginState.countryLabels
+        details: LoginState.countryDialCodes
         onPicked: (index) => view.form.countryCode = LoginState.countryCode(index)
     }
 }
