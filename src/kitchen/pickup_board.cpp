@@ -87,14 +87,15 @@ PickupBoardView PickupBoard::update(const QList<ItemList> &lines, bool delivers,
         }
         qint64 since = m_readySince.value(id, 0);
         const bool wasReady = since > 0;
-        if (!wasReady) since = acc.everyFinishKnown && acc.latestFinish > 0 ? std::min(acc.latestFinish, now) : now;
+        if (!wasReady)
+            since = acc.everyFinishKnown && acc.latestFinish > 0 ? std::min(acc.latestFinish, now) : now;
         readySince.insert(id, since);
         if (now - since >= stayMs) continue;
         if (!wasReady && m_primed) view.newlyReady << id;
         view.ready << PickupBoardEntry{id, acc.entry.label, since};
     }
     m_readySince = readySince;
-    m_primed = true;
+    m_primed = m_primed || !orders.isEmpty();
 
     std::stable_sort(view.making.begin(), view.making.end(),
                      [](const PickupBoardEntry &a, const PickupBoardEntry &b) { return a.since < b.since; });

@@ -30,8 +30,8 @@ struct PickupBoardView {
 class PickupBoard {
 public:
     PickupBoardView update(const QList<ItemList> &lines, bool delivers, qint64 now, qint64 stayMs);
-    // The first update after start only learns what is ready: the kitchen finished those before, so
-    // they do not chime again.
+    // The first update with orders after start (or a reset) only learns what is ready: the kitchen
+    // finished those before, so they do not chime again.
     void reset();
 
     static QString labelOf(const ItemList &line);
