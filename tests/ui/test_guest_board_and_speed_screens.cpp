@@ -6,6 +6,7 @@
 #include "kitchen/service_speed_figures.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
+#include "ui/adapters/guest_board_state.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -158,6 +159,25 @@ private slots:
         VoicePlayHandle::setPlayerForTest({});
         QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
         qInstallMessageHandler(g_previous);
+    }
+
+    // Which monitor the board fills: the named one, else any but the main one (listed first); a window
+    // on the main one when it is alone or named.
+    void boardScreen_data() {
+        QTest::addColumn<QStringList>("screens");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("one monitor") << QStringList{"HDMI-1"} << "" << -1;
+        QTest::newRow("two: the other one") << QStringList{"HDMI-1", "DP-1"} << "" << 1;
+        QTest::newRow("three, one named") << QStringList{"HDMI-1", "DP-1", "DP-2"} << "DP-2" << 2;
+        QTest::newRow("named one missing: the other one") << QStringList{"HDMI-1", "DP-1"} << "VGA-1" << 1;
+        QTest::newRow("the main one named") << QStringList{"HDMI-1", "DP-1"} << "HDMI-1" << -1;
+    }
+    void boardScreen() {
+        QFETCH(QStringList, screens);
+        QFETCH(QString, wanted);
+        QFETCH(int, expected);
+        QCOMPARE(GuestBoardState::chooseScreen(screens, wanted), expected);
     }
 
     // The key shows the board beside the kitchen's window (one monitor here); an order whose last dish is

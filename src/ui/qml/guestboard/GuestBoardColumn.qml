@@ -5,7 +5,7 @@ import Kds
 Item {
     id: column
     required property string title
-    required property list<string> labels
+    required property var labels
     required property real numberPx
     required property color headColor
     required property color numberColor

@@ -17,7 +17,7 @@ Window {
                                              : Qt.application.screens[0]
     visibility: !GuestBoardState.shown ? Window.Hidden
               : GuestBoardState.screenIndex >= 0 ? Window.FullScreen : Window.Windowed
-    onClosing: (close) => { GuestBoardState.shown = false }
+    onClosing: GuestBoardState.shown = false
 
     // The numbers' size: a line of them is an eighth of the board's height, so the digits themselves stand
     // taller than a twelfth.

@@ -65,9 +65,9 @@ Item {
             y: chart.yAt(minutes)
             Rectangle { x: chart.axisWidth; width: chart.plotWidth; height: 1; color: Theme.divider }
             KdsText {
-                anchors.right: parent.left
-                anchors.rightMargin: -chart.axisWidth + Theme.w(6)
-                anchors.verticalCenter: parent.top
+                width: chart.axisWidth - Theme.w(6)
+                y: -height / 2
+                horizontalAlignment: Text.AlignRight
                 text: qsTrId("kds_speed_minutes_axis").arg(Math.round(grid.minutes))
                 fontSize: 11
                 color: Theme.textSecondary
