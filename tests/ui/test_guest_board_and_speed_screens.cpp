@@ -9,6 +9,7 @@
 #include "ui/adapters/guest_board_state.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -123,6 +124,10 @@ class TestGuestBoardAndSpeedScreens : public QObject {
         ScreenTest::click(m_window, named(QStringLiteral("personalCentreButton")));
         QTRY_VERIFY(named(row));
         QTest::qWait(400); // the drawer slides in
+        // The rows stand below the account's: scrolled to the end on a window this short.
+        QQuickItem *scroll = named(QStringLiteral("drawerScroll"));
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        QTest::qWait(50);
         ScreenTest::click(m_window, named(row));
     }
 

@@ -73,7 +73,8 @@ void ServiceSpeedState::publish() {
         m_series << QVariantMap{{QStringLiteral("stageKey"), stageKey(s)},
                                 {QStringLiteral("median"), medians[s]},
                                 {QStringLiteral("p90"), p90s[s]}};
-    m_scaleMinutes = std::max(5, int(std::ceil(top / 5.0)) * 5);
+    // Four whole-minute gridlines.
+    m_scaleMinutes = std::max(4, int(std::ceil(top / 4.0)) * 4);
     m_slowest.clear();
     for (const DishSpeed &d : m_speed.dishes.mid(0, 5))
         m_slowest << QVariantMap{{QStringLiteral("dish"), d.dish},

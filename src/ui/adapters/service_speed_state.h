@@ -21,7 +21,7 @@ class ServiceSpeedState : public QObject {
     Q_PROPERTY(QStringList hourLabels READ hourLabels NOTIFY figuresChanged)
     // One map per stage: "stageKey", "median" and "p90" (minutes per hour, -1 where none counted).
     Q_PROPERTY(QVariantList series READ series NOTIFY figuresChanged)
-    // The chart's top in minutes: the largest figure rounded up to five (at least five).
+    // The chart's top in minutes: the largest figure rounded up to a multiple of four (at least four).
     Q_PROPERTY(int scaleMinutes READ scaleMinutes NOTIFY figuresChanged)
     // Up to five maps: "dish", "counted", "medianText", "p90Text" (minutes with one decimal).
     Q_PROPERTY(QVariantList slowest READ slowest NOTIFY figuresChanged)

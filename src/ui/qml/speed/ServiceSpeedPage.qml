@@ -61,12 +61,12 @@ Popup {
             anchors.top: header.bottom
             anchors.topMargin: Theme.w(12)
             anchors.left: parent.left
-            anchors.bottom: exportNote.top
-            anchors.bottomMargin: Theme.w(8)
+            anchors.bottom: parent.bottom
             width: parent.width * 0.62
         }
 
         Column {
+            id: slowestColumn
             objectName: "slowestDishes"
             anchors.top: header.bottom
             anchors.topMargin: Theme.w(12)
@@ -102,11 +102,14 @@ Popup {
             }
         }
 
+        // Beside the chart, where the undo notice at the bottom left never covers it.
         KdsText {
             id: exportNote
             objectName: "speedExportNote"
-            anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.top: slowestColumn.bottom
+            anchors.topMargin: Theme.w(16)
+            anchors.left: slowestColumn.left
+            anchors.right: parent.right
             wrapMode: Text.WrapAnywhere
             color: ServiceSpeedState.exportError !== "" ? Theme.danger : Theme.textSecondary
             text: ServiceSpeedState.exportError !== ""

@@ -13,7 +13,8 @@ Item {
     readonly property real legendHeight: Theme.w(28)
     readonly property real labelHeight: Theme.w(22)
     readonly property real plotWidth: width - axisWidth
-    readonly property real plotHeight: height - legendHeight - labelHeight
+    readonly property real plotTop: legendHeight + Theme.w(12)
+    readonly property real plotHeight: height - plotTop - labelHeight
 
     Accessible.role: Accessible.Chart
     Accessible.name: qsTrId("kds_speed_chart")
@@ -22,7 +23,7 @@ Item {
         return axisWidth + (hours > 1 ? i * plotWidth / (hours - 1) : plotWidth / 2)
     }
     function yAt(minutes: real): real {
-        return legendHeight + plotHeight * (1 - minutes / ServiceSpeedState.scaleMinutes)
+        return plotTop + plotHeight * (1 - minutes / ServiceSpeedState.scaleMinutes)
     }
     function points(values: var): var {
         const out = []
@@ -81,7 +82,7 @@ Item {
             required property string modelData
             required property int index
             x: chart.xAt(index) - width / 2
-            y: chart.legendHeight + chart.plotHeight + Theme.w(4)
+            y: chart.plotTop + chart.plotHeight + Theme.w(4)
             text: modelData
             fontSize: 11
             color: Theme.textSecondary
@@ -108,6 +109,19 @@ Item {
                 dashPattern: [3, 2]
                 fillColor: "transparent"
                 PathPolyline { path: chart.points(stageLines.modelData.p90) }
+            }
+            // A dot per hour on the median, so that a single hour shows too.
+            Repeater {
+                model: chart.points(stageLines.modelData.median)
+                Rectangle {
+                    required property point modelData
+                    x: modelData.x - width / 2
+                    y: modelData.y - height / 2
+                    width: Theme.w(8)
+                    height: width
+                    radius: width / 2
+                    color: chart.colors[stageLines.index]
+                }
             }
         }
     }
