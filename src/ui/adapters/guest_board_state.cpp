@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -56,11 +57,21 @@ QString GuestBoardState::toggleKey() const {
     return m_feed->settings().key;
 }
 
-int GuestBoardState::screenIndex() const {
+void GuestBoardState::showOn(QWindow *window) const {
+    if (!window) return;
+    const QList<QScreen *> screens = QGuiApplication::screens();
     QStringList names;
-    for (const QScreen *screen : QGuiApplication::screens())
+    for (const QScreen *screen : screens)
         names << screen->name();
-    return chooseScreen(names, m_feed->settings().screen);
+    const int index = chooseScreen(names, m_feed->settings().screen);
+    if (index < 0) {
+        window->showNormal();
+        return;
+    }
+    QScreen *screen = screens.at(index);
+    window->setScreen(screen);
+    window->setGeometry(screen->geometry());
+    window->showFullScreen();
 }
 
 int GuestBoardState::chooseScreen(const QStringList &names, const QString &wanted) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 class GuestBoardFeed;
@@ -18,8 +19,6 @@ class GuestBoardState : public QObject {
     Q_PROPERTY(QStringList making READ making NOTIFY changed)
     Q_PROPERTY(QStringList ready READ ready NOTIFY changed)
     Q_PROPERTY(QString toggleKey READ toggleKey CONSTANT)
-    // Index into the application's screens of the monitor to fill, -1 for a window on the main one.
-    Q_PROPERTY(int screenIndex READ screenIndex NOTIFY shownChanged)
 
 public:
     explicit GuestBoardState(GuestBoardFeed *feed, QObject *parent = nullptr);
@@ -31,8 +30,9 @@ public:
     QStringList making() const;
     QStringList ready() const;
     QString toggleKey() const;
-    int screenIndex() const;
     Q_INVOKABLE void toggle();
+    // Shows the board's window full screen on its monitor, or as a window when there is only the main one.
+    Q_INVOKABLE void showOn(QWindow *window) const;
 
     // The monitor for the board among `names` (the main one first): the one named `wanted`, else the
     // first other than the main one; -1 when there is only the main one (or `wanted` names it).

@@ -13,11 +13,19 @@ Window {
     transientParent: null
     color: "#0F141C"
     title: qsTrId("kds_guest_board_title")
-    screen: GuestBoardState.screenIndex >= 0 ? Qt.application.screens[GuestBoardState.screenIndex]
-                                             : Qt.application.screens[0]
-    visibility: !GuestBoardState.shown ? Window.Hidden
-              : GuestBoardState.screenIndex >= 0 ? Window.FullScreen : Window.Windowed
+    visible: false
     onClosing: GuestBoardState.shown = false
+
+    // C++ puts the board on its monitor each time it shows (a monitor may have come or gone meanwhile).
+    function follow() {
+        if (GuestBoardState.shown) GuestBoardState.showOn(board)
+        else board.hide()
+    }
+    Connections {
+        target: GuestBoardState
+        function onShownChanged() { board.follow() }
+    }
+    Component.onCompleted: follow()
 
     // The numbers' size: a line of them is an eighth of the board's height, so the digits themselves stand
     // taller than a twelfth.

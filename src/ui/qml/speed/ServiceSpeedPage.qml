@@ -19,8 +19,9 @@ Popup {
     onAboutToShow: ServiceSpeedState.refresh()
     background: Rectangle { color: Theme.background }
 
-    contentItem: Item {
+    Item {
         objectName: "serviceSpeedPage"
+        anchors.fill: parent
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTrId("kds_speed_title")
 
