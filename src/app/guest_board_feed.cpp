@@ -1,5 +1,6 @@
 #include "app/guest_board_feed.h"
 
+#include "device/sp_feature_keys.h"
 #include "device/sp_util.h"
 #include "device/voice_play_handle.h"
 #include "state/home_card_data_providers.h"
@@ -18,13 +19,12 @@ bool flag(const SpUtil &sp, const QString &key, bool defValue) {
 
 GuestBoardSettings GuestBoardSettings::fromPreferences(const SpUtil &sp) {
     GuestBoardSettings s;
-    s.enabled = flag(sp, QStringLiteral("kds_guest_board"), s.enabled);
-    if (const qint64 m = sp.getInt(QStringLiteral("kds_guest_board_minutes"), 0); m > 0 && m <= 24 * 60)
+    s.enabled = flag(sp, SpKeys::guestBoard, s.enabled);
+    if (const qint64 m = sp.getInt(SpKeys::guestBoardMinutes, 0); m > 0 && m <= 24 * 60)
         s.stayMinutes = int(m);
-    if (const QString k = sp.getString(QStringLiteral("kds_guest_board_key")).trimmed(); !k.isEmpty())
-        s.key = k;
-    s.screen = sp.getString(QStringLiteral("kds_guest_board_screen")).trimmed();
-    s.chime = flag(sp, QStringLiteral("kds_guest_board_chime"), s.chime);
+    if (const QString k = sp.getString(SpKeys::guestBoardKey).trimmed(); !k.isEmpty()) s.key = k;
+    s.screen = sp.getString(SpKeys::guestBoardScreen).trimmed();
+    s.chime = flag(sp, SpKeys::guestBoardChime, s.chime);
     return s;
 }
 

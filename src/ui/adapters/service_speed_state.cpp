@@ -1,5 +1,6 @@
 #include "ui/adapters/service_speed_state.h"
 
+#include "device/sp_feature_keys.h"
 #include "device/sp_util.h"
 #include "state/home_card_data_providers.h"
 #include "state/provider_container.h"
@@ -12,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kEnabledKey = QStringLiteral("kds_service_speed");
 
 QString stageKey(int index) {
     static const QStringList keys{QStringLiteral("kds_side_ingredients_title"),
@@ -42,7 +41,7 @@ ServiceSpeedState *ServiceSpeedState::create(QQmlEngine *, QJSEngine *) {
 
 bool ServiceSpeedState::enabled() const {
     const SpUtil &sp = SpUtil::instance();
-    return !sp.containsKey(kEnabledKey) || sp.getInt(kEnabledKey, 1) != 0;
+    return !sp.containsKey(SpKeys::serviceSpeed) || sp.getInt(SpKeys::serviceSpeed, 1) != 0;
 }
 
 void ServiceSpeedState::refresh() {
