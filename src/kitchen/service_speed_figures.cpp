@@ -42,7 +42,8 @@ QList<DishSpeed> dishRows(const QList<ItemList> &lines, qint64 now, qint64 range
     for (const ItemList &line : lines) {
         const qint64 start = startOf(line);
         const qint64 finish = finishOfLastStage(line);
-        if (finish <= 0 || start <= 0 || finish < start || now - line.createTime().value_or(0) > range) continue;
+        if (finish <= 0 || start <= 0 || finish < start || now - line.createTime().value_or(0) > range)
+            continue;
         byDish[dishName(line)].append(finish - start);
     }
     QList<DishSpeed> rows;

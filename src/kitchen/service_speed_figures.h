@@ -24,7 +24,7 @@ struct DishSpeed {
 };
 
 struct ServiceSpeed {
-    QList<HourSpeed> hours; // the clock hours from the one `rangeHours` before now to now's, oldest first
+    QList<HourSpeed> hours;  // the clock hours from the one `rangeHours` before now to now's, oldest first
     QList<DishSpeed> dishes; // slowest median first, then by name
 };
 
