@@ -1080,6 +1080,86 @@
         <source>kds_making_time_value</source>
         <translation>median %1 min · 90% %2 min · %3 dishes</translation>
     </message>
+    <message id="kds_guest_board_title">
+        <source>kds_guest_board_title</source>
+        <translation>Pickup board</translation>
+    </message>
+    <message id="kds_guest_board_making">
+        <source>kds_guest_board_making</source>
+        <translation>Preparing</translation>
+    </message>
+    <message id="kds_guest_board_ready">
+        <source>kds_guest_board_ready</source>
+        <translation>Please collect</translation>
+    </message>
+    <message id="kds_guest_board_row">
+        <source>kds_guest_board_row</source>
+        <translation>Guests' pickup board</translation>
+    </message>
+    <message id="kds_guest_board_row_value">
+        <source>kds_guest_board_row_value</source>
+        <translation>%1 shows or hides it</translation>
+    </message>
+    <message id="kds_speed_title">
+        <source>kds_speed_title</source>
+        <translation>Service speed</translation>
+    </message>
+    <message id="kds_speed_export">
+        <source>kds_speed_export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="kds_speed_slowest">
+        <source>kds_speed_slowest</source>
+        <translation>The five slowest dishes</translation>
+    </message>
+    <message id="kds_speed_slowest_note">
+        <source>kds_speed_slowest_note</source>
+        <translation>From the order to the end of its last stage</translation>
+    </message>
+    <message id="kds_speed_dish_row">
+        <source>kds_speed_dish_row</source>
+        <translation>%1. %2 · median %3 min · 90% %4 min · %5 dishes</translation>
+    </message>
+    <message id="kds_speed_chart">
+        <source>kds_speed_chart</source>
+        <translation>Time from the order to the end of each stage, per hour</translation>
+    </message>
+    <message id="kds_speed_legend">
+        <source>kds_speed_legend</source>
+        <translation>solid: median · dashed: 90%</translation>
+    </message>
+    <message id="kds_speed_minutes_axis">
+        <source>kds_speed_minutes_axis</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="kds_speed_exported">
+        <source>kds_speed_exported</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message id="kds_speed_export_failed">
+        <source>kds_speed_export_failed</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message id="kds_speed_export_hint">
+        <source>kds_speed_export_hint</source>
+        <translation>Export saves the figures of %1 dishes in the Documents folder</translation>
+    </message>
+    <message id="kds_speed_csv_dish">
+        <source>kds_speed_csv_dish</source>
+        <translation>Dish</translation>
+    </message>
+    <message id="kds_speed_csv_count">
+        <source>kds_speed_csv_count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="kds_speed_csv_median">
+        <source>kds_speed_csv_median</source>
+        <translation>Median (min)</translation>
+    </message>
+    <message id="kds_speed_csv_p90">
+        <source>kds_speed_csv_p90</source>
+        <translation>90th percentile (min)</translation>
+    </message>
     <message id="kds_all_day_title">
         <source>kds_all_day_title</source>
         <translation>All day</translation>

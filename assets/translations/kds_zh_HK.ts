@@ -1080,6 +1080,86 @@
         <source>kds_making_time_value</source>
         <translation>中位 %1 分 · 90% %2 分 · %3 道</translation>
     </message>
+    <message id="kds_guest_board_title">
+        <source>kds_guest_board_title</source>
+        <translation>取餐屏</translation>
+    </message>
+    <message id="kds_guest_board_making">
+        <source>kds_guest_board_making</source>
+        <translation>製作中</translation>
+    </message>
+    <message id="kds_guest_board_ready">
+        <source>kds_guest_board_ready</source>
+        <translation>請取餐</translation>
+    </message>
+    <message id="kds_guest_board_row">
+        <source>kds_guest_board_row</source>
+        <translation>顧客取餐屏</translation>
+    </message>
+    <message id="kds_guest_board_row_value">
+        <source>kds_guest_board_row_value</source>
+        <translation>按 %1 開啟或關閉</translation>
+    </message>
+    <message id="kds_speed_title">
+        <source>kds_speed_title</source>
+        <translation>出餐速度</translation>
+    </message>
+    <message id="kds_speed_export">
+        <source>kds_speed_export</source>
+        <translation>匯出</translation>
+    </message>
+    <message id="kds_speed_slowest">
+        <source>kds_speed_slowest</source>
+        <translation>最慢的五道菜</translation>
+    </message>
+    <message id="kds_speed_slowest_note">
+        <source>kds_speed_slowest_note</source>
+        <translation>從下單到最後一個環節完成</translation>
+    </message>
+    <message id="kds_speed_dish_row">
+        <source>kds_speed_dish_row</source>
+        <translation>%1. %2 · 中位 %3 分 · 90% %4 分 · %5 道</translation>
+    </message>
+    <message id="kds_speed_chart">
+        <source>kds_speed_chart</source>
+        <translation>每小時從下單到各環節完成的時間</translation>
+    </message>
+    <message id="kds_speed_legend">
+        <source>kds_speed_legend</source>
+        <translation>實線 中位 · 虛線 90%</translation>
+    </message>
+    <message id="kds_speed_minutes_axis">
+        <source>kds_speed_minutes_axis</source>
+        <translation>%1分</translation>
+    </message>
+    <message id="kds_speed_exported">
+        <source>kds_speed_exported</source>
+        <translation>已匯出到 %1</translation>
+    </message>
+    <message id="kds_speed_export_failed">
+        <source>kds_speed_export_failed</source>
+        <translation>匯出失敗：%1</translation>
+    </message>
+    <message id="kds_speed_export_hint">
+        <source>kds_speed_export_hint</source>
+        <translation>「匯出」把 %1 道菜品的資料存到「文件」資料夾</translation>
+    </message>
+    <message id="kds_speed_csv_dish">
+        <source>kds_speed_csv_dish</source>
+        <translation>菜品</translation>
+    </message>
+    <message id="kds_speed_csv_count">
+        <source>kds_speed_csv_count</source>
+        <translation>道數</translation>
+    </message>
+    <message id="kds_speed_csv_median">
+        <source>kds_speed_csv_median</source>
+        <translation>中位時間(分鐘)</translation>
+    </message>
+    <message id="kds_speed_csv_p90">
+        <source>kds_speed_csv_p90</source>
+        <translation>90%時間(分鐘)</translation>
+    </message>
     <message id="kds_all_day_title">
         <source>kds_all_day_title</source>
         <translation>全天匯總</translation>

@@ -4,6 +4,7 @@
 #include "app/app_login_link_ports.h"
 #include "app/card_dialog_bridge.h"
 #include "app/connect_mian_cashier_dialog.h"
+#include "app/guest_board_feed.h"
 #include "app/login_view_controller.h"
 #include "app/select_work_style_dialog.h"
 #include "app/set_up_main_controller.h"
@@ -64,6 +65,7 @@ struct AppWiring::Parts {
     TakeoutManagerProvider *eleme = nullptr;
     TakeoutManagerProvider *jd = nullptr;
     GoodsBrowser *goodsBrowser = nullptr;
+    GuestBoardFeed *guestBoard = nullptr;
     CardDialogBridge *cardDialogs = nullptr;
     CardCountDownNotices *countDownNotices = nullptr;
     DishStatusTransController *dishStatusTrans = nullptr;
@@ -105,6 +107,12 @@ void AppWiring::wire() {
     wireConfiguration();
     wireCardScreens();
     wireSignIn();
+    m->guestBoard =
+        new GuestBoardFeed(m->providers, GuestBoardSettings::fromPreferences(SpUtil::instance()), this);
+}
+
+GuestBoardFeed &AppWiring::guestBoard() const {
+    return *m->guestBoard;
 }
 
 void AppWiring::wireSignIn() {

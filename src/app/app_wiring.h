@@ -24,6 +24,7 @@ class CardCountDownNotices;
 class CardDialogBridge;
 class DishStatusTransController;
 class GoodsBrowser;
+class GuestBoardFeed;
 class HomeCardEventHandler;
 class ProviderContainer;
 class SetUpMainController;
@@ -65,6 +66,8 @@ public:
     TakeoutManagerProvider &eleme() const;
     TakeoutManagerProvider &jd() const;
     GoodsBrowser &goodsBrowser() const;
+    // The guests' board: which orders are being made and which are ready to collect.
+    GuestBoardFeed &guestBoard() const;
     DishStatusTransController &dishStatusTrans() const;
     CardCountDownNotices &countDownNotices() const;
     CardDialogBridge &cardDialogs() const;

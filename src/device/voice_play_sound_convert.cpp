@@ -3,6 +3,7 @@
 namespace {
 const QString kNewOrderText = QStringLiteral("你有新的订单");
 const QString kTimeoutText = QStringLiteral("你有菜品超时了");
+const QString kOrderReadyText = QStringLiteral("请取餐");
 } // namespace
 
 QStringList VoicePlaySoundConvert::orderToSoundKeyText(VoicePlayOrderType type) {
@@ -11,6 +12,8 @@ QStringList VoicePlaySoundConvert::orderToSoundKeyText(VoicePlayOrderType type) 
         return {kNewOrderText};
     case VoicePlayOrderType::timeOut:
         return {kTimeoutText};
+    case VoicePlayOrderType::orderReady:
+        return {kOrderReadyText};
     }
     return {QString()};
 }
@@ -23,6 +26,8 @@ QStringList VoicePlaySoundConvert::soundKeyTextToSoundName(const QStringList &te
             names << QStringLiteral("kds_new_order");
         else if (text == kTimeoutText)
             names << QStringLiteral("kds_timeout");
+        else if (text == kOrderReadyText)
+            names << QStringLiteral("kds_order_ready");
         else
             names << text;
     }

@@ -134,6 +134,8 @@ private slots:
                                    << QStringList{"kds_new_order"};
         QTest::newRow("timeout") << int(VoicePlayOrderType::timeOut) << QStringList{"你有菜品超时了"}
                                  << QStringList{"kds_timeout"};
+        QTest::newRow("order ready") << int(VoicePlayOrderType::orderReady) << QStringList{"请取餐"}
+                                     << QStringList{"kds_order_ready"};
         QTest::newRow("outside the enumeration") << 7 << QStringList{""} << QStringList{""};
     }
     void soundConvert() {
@@ -357,6 +359,7 @@ private slots:
         QTest::addColumn<QString>("sound");
         QTest::newRow("new order") << "kds_new_order";
         QTest::newRow("timeout") << "kds_timeout";
+        QTest::newRow("order ready") << "kds_order_ready";
     }
     void recordedSoundsDecode() {
         QFETCH(QString, sound);

@@ -17,4 +17,6 @@ Window {
     MyApp {
         anchors.fill: parent
     }
+
+    GuestBoardHost {}
 }

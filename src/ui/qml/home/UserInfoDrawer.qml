@@ -131,6 +131,37 @@ Drawer {
                     onTapped: HomeActions.uploadLog()
                 }
             }
+            // What the kitchen opens beside the cards: the guests' board and the service-speed page.
+            Column {
+                objectName: "featureRows"
+                width: parent.width
+                spacing: Theme.w(6)
+                ItemView {
+                    objectName: "guestBoardRow"
+                    visible: GuestBoardState.enabled
+                    width: parent.width
+                    icon: "kds_info_icon.png"
+                    label: qsTrId("kds_guest_board_row")
+                    value: qsTrId("kds_guest_board_row_value").arg(GuestBoardState.toggleKey)
+                    chevron: true
+                    onTapped: {
+                        drawer.close()
+                        GuestBoardState.toggle()
+                    }
+                }
+                ItemView {
+                    objectName: "serviceSpeedRow"
+                    visible: ServiceSpeedState.enabled
+                    width: parent.width
+                    icon: "kds_info_icon.png"
+                    label: qsTrId("kds_speed_title")
+                    chevron: true
+                    onTapped: {
+                        drawer.close()
+                        speedPage.open()
+                    }
+                }
+            }
             // How long dishes took from the order to the end of each stage, over the display range.
             KdsText {
                 objectName: "makingTimesTitle"
@@ -153,5 +184,10 @@ Drawer {
                 }
             }
         }
+    }
+
+    ServiceSpeedPage {
+        id: speedPage
+        objectName: "serviceSpeedPopup"
     }
 }

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kds
+
+// One column of the guests' board: its title over the numbers, wrapped in rows.
+Item {
+    id: column
+    required property string title
+    required property var labels
+    required property real numberPx
+    required property color headColor
+    required property color numberColor
+
+    Accessible.role: Accessible.List
+    Accessible.name: column.title
+    clip: true
+
+    Rectangle {
+        id: head
+        width: parent.width
+        height: column.numberPx * 1.3
+        color: column.headColor
+        KdsText {
+            anchors.centerIn: parent
+            text: column.title
+            unit: 1
+            fontSize: column.numberPx * 0.7
+            font.bold: true
+            color: "white"
+        }
+    }
+    Flow {
+        anchors.top: head.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: column.numberPx * 0.3
+        spacing: column.numberPx * 0.45
+        Repeater {
+            model: column.labels
+            KdsText {
+                required property string modelData
+                objectName: "guestBoardNumber"
+                text: modelData
+                unit: 1
+                fontSize: column.numberPx
+                font.bold: true
+                color: column.numberColor
+            }
+        }
+    }
+}
