@@ -1,7 +1,9 @@
 #include "ui/adapters/home_state.h"
 
 #include "app/app_wiring.h"
+#include "kitchen/card_highlight_settings.h"
 #include "kitchen/event_bus_util.h"
+#include "kitchen/line_change_tracker.h"
 #include "kitchen/offline_bump_queue.h"
 #include "state/provider_container.h"
 #include "ui/adapters/home_texts.h"
@@ -19,9 +21,18 @@ HomeState *HomeState::create(QQmlEngine *, QJSEngine *) {
         OfflineBumpQueue *kept = &QmlInstances::wiring().offlineBumps();
         s->m_cards->setPendingSource([kept](const QString &id) { return kept->isPending(id); });
         connect(kept, &OfflineBumpQueue::changed, s->m_cards, &HomeCardModel::pendingChanged);
+        s->watchHighlights(s->m_cards);
         return s;
     }();
     return QmlInstances::keep(*state);
+}
+
+void HomeState::watchHighlights(HomeCardModel *cards) {
+    LineChangeTracker *changes = &QmlInstances::wiring().lineChanges();
+    CardHighlightSettings *settings = &QmlInstances::wiring().cardHighlights();
+    cards->setHighlightSources(changes, settings);
+    connect(changes, &LineChangeTracker::changed, cards, &HomeCardModel::highlightsChanged);
+    connect(settings, &CardHighlightSettings::allergenChanged, cards, &HomeCardModel::highlightsChanged);
 }
 
 void HomeState::forwardSignals() {

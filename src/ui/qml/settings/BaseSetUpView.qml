@@ -91,6 +91,7 @@ Item {
                 checked: SettingsState.dishReturnNotify
                 onTapped: SettingsState.toggleDishReturnNotify()
             }
+            CardHighlightRows {}
             Item {
                 width: parent.width
                 height: Theme.h(48)
