@@ -49,7 +49,8 @@ void LineChangeTracker::notePush(const HomeCardSourceDataNotifier &store,
                                  const QHash<QString, std::optional<ItemList>> &before) {
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (const std::optional<ItemList> after = store.line(it.key()))
-            note(it.value(), *after, !it.value() && orderShown(store, *after));
+            note(it.value(), *after,
+                 !it.value() && after->isAdd() == QStringLiteral("1") && orderShown(store, *after));
 }
 
 void LineChangeTracker::noteCardList(const KdsCardItemList &list) {
@@ -100,10 +101,13 @@ void LineChangeTracker::note(const std::optional<ItemList> &before, const ItemLi
                        next.differences.first().key == QStringLiteral("kds_change_added_dish");
     next.differences = added ? LineChangeRules::addedDish() + LineChangeRules::differences(next.before, after)
                              : LineChangeRules::differences(next.before, after);
-    if (next.differences.isEmpty())
+    if (next.differences.isEmpty()) {
         m_changes.remove(id);
-    else
+    } else {
+        const bool same = next.differences == known->differences;
         m_changes.insert(id, next);
+        if (same) return; // a board check or a new version only: the mark reads as before
+    }
     emit changed();
 }
 

@@ -69,6 +69,7 @@ class CardHighlightsTest(E2ETestCase):
         self.assertTrue(any(word in named for word in ("不要", "不加", "免", "忌口", "过敏")), named)
         # The red-framed tag on the card face says the same.
         ui.find("label", lambda n: bool(n) and n in named, root=card)
+        self.world.picture("card-allergen")
         self.assertIsNone(kds.poll())
 
 
