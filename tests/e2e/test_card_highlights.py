@@ -72,6 +72,37 @@ class CardHighlightsTest(E2ETestCase):
         self.world.picture("card-allergen")
         self.assertIsNone(kds.poll())
 
+    def test_the_basic_settings_turn_both_off_at_once(self):
+        kds = self.world.start_kds()
+        ui = self.ui_for(kds)
+        grid = self.sign_in_to_home(ui)
+        allergens = prefix("kds_allergen_a11y")
+        ui.wait_until(lambda: any(allergens in (c.description or "") for c in self.cards(ui, grid)),
+                      "a card that names an allergen word", timeout_s=25)
+
+        # The settings screen's two switches; they apply without the save button.
+        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
+        ui.find("page tab", t("kds_set_basic_title"), timeout_s=20)
+        for key in ("kds_allergen_highlight_title", "kds_change_marks_title"):
+            switch = ui.find("check box", t(key), timeout_s=10)
+            self.assertTrue(ui.has_state(switch, ui.pyatspi.STATE_CHECKED), key)
+            ui.press(switch, action=True)
+            ui.wait_until(lambda: not ui.has_state(ui.find("check box", t(key)), ui.pyatspi.STATE_CHECKED),
+                          "%s to be off" % key)
+        self.assertFalse(ui.find_all("push button", t("kds_allergen_words_title")))  # no words to edit
+        ui.press(ui.find("push button", t("kds_setting_title")), action=True)
+        grid = ui.find("list", None, timeout_s=20)
+        ui.wait_until(lambda: self.cards(ui, grid), "cards on the home screen")
+
+        # No allergen words named, and edits made meanwhile mark nothing.
+        edits_before = self.world.sim_log().count(" edited: ")
+        ui.wait_until(lambda: self.world.sim_log().count(" edited: ") >= edits_before + 2, "two more edits",
+                      timeout_s=15)
+        for card in self.cards(ui, grid):
+            self.assertNotIn(allergens, card.description or "")
+            self.assertFalse(self.changed(card), card.description)
+        self.assertIsNone(kds.poll())
+
 
 if __name__ == "__main__":
     kds_e2e.main()

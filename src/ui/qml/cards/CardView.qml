@@ -224,13 +224,13 @@ Item {
                         objectName: "cardAllergenTag"
                         required property string modelData
                         height: card.tagHeight
-                        width: Math.min(allergenText.implicitWidth + 8 * card.u, tagLine.width)
+                        width: Math.min(allergenLabel.implicitWidth + 8 * card.u, tagLine.width)
                         radius: 3 * card.u
                         color: "white"
                         border.width: Math.max(1, 1.5 * card.u)
                         border.color: Theme.danger
                         KdsText {
-                            id: allergenText
+                            id: allergenLabel
                             anchors.fill: parent
                             anchors.leftMargin: 4 * card.u
                             anchors.rightMargin: 4 * card.u
