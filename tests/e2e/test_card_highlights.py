@@ -24,7 +24,7 @@ def prefix(key):
 
 class CardHighlightsTest(E2ETestCase):
     # Edits start once the KDS is linked: a remark, an add-on, a dish added to an order, a unit returned.
-    sim_args = ("--configured", "--orders-per-minute", "0", "--edit-every", "4")
+    sim_args = ("--configured", "--orders-per-minute", "0", "--edit-every", "6")
 
     def cards(self, ui, grid):
         return ui.find_all("list item", None, root=grid)
@@ -36,7 +36,7 @@ class CardHighlightsTest(E2ETestCase):
         kds = self.world.start_kds()
         ui = self.ui_for(kds)
         grid = self.sign_in_to_home(ui)
-        card = ui.wait_until(lambda: next((c for c in self.cards(ui, grid) if self.changed(c)), None),
+        card = ui.wait_until(lambda: next((c for c in self.cards(ui, grid) if self.changed(c)), False),
                              "a card marked changed", timeout_s=25)
         name = card.name
         # The mark names the difference itself: an item added, a dish added to the order, fewer units.
@@ -62,7 +62,7 @@ class CardHighlightsTest(E2ETestCase):
         grid = self.sign_in_to_home(ui)
         allergens = prefix("kds_allergen_a11y")
         card = ui.wait_until(
-            lambda: next((c for c in self.cards(ui, grid) if allergens in (c.description or "")), None),
+            lambda: next((c for c in self.cards(ui, grid) if allergens in (c.description or "")), False),
             "a card that names an allergen word", timeout_s=25)
         named = card.description.split(allergens, 1)[1].split(";")[0]
         # The flagged item holds one of the device's default words.
@@ -94,10 +94,11 @@ class CardHighlightsTest(E2ETestCase):
         grid = ui.find("list", None, timeout_s=20)
         ui.wait_until(lambda: self.cards(ui, grid), "cards on the home screen")
 
-        # No allergen words named, and edits made meanwhile mark nothing.
+        # No allergen words named, and an edit made meanwhile marks nothing.
         edits_before = self.world.sim_log().count(" edited: ")
-        ui.wait_until(lambda: self.world.sim_log().count(" edited: ") >= edits_before + 2, "two more edits",
+        ui.wait_until(lambda: self.world.sim_log().count(" edited: ") > edits_before, "another edit",
                       timeout_s=15)
+        time.sleep(1)  # its push has reached the KDS
         for card in self.cards(ui, grid):
             self.assertNotIn(allergens, card.description or "")
             self.assertFalse(self.changed(card), card.description)

@@ -563,7 +563,7 @@ bj::object *CashierServer::nextEditableLine(double minWaiting) {
 }
 
 void CashierServer::pushEdited(bj::object &line, const char *msgType, const char *optType,
-                               const QString &what) {
+                               const QString &what, double units) {
     line["version"] = std::int64_t(numberOf(line.if_contains("version"))) + 1;
     bj::object content;
     content["msgType"] = msgType;
@@ -572,9 +572,9 @@ void CashierServer::pushEdited(bj::object &line, const char *msgType, const char
     content["optType"] = optType;
     content["spuId"] = line.at("spuId");
     content["spuName"] = line.at("spuName");
-    content["totalNum"] = 0.0;
+    content["totalNum"] = units;
     content["tableDesc"] = line.at("tableDesc");
-    content["pushDTOList"] = bj::array{pushLine(line, 0.0)};
+    content["pushDTOList"] = bj::array{pushLine(line, units)};
     content["optKdsDeviceId"] = "";
     log(QStringLiteral("-> line %1 edited: %2").arg(textOf(line, "itemId"), what));
     pushToAll(std::move(content));
@@ -613,7 +613,8 @@ void CashierServer::pushLineEdit() {
             bj::object &added = m_lines.back();
             added["version"] = std::int64_t(0); // pushEdited raises it to 1
             pushEdited(added, "addDish", "0",
-                       QStringLiteral("dish added to order %1").arg(textOf(added, "busiOrderId")));
+                       QStringLiteral("dish added to order %1").arg(textOf(added, "busiOrderId")),
+                       numberOf(added.if_contains("goodsNum")));
         }
         return;
     default:
@@ -623,7 +624,7 @@ void CashierServer::pushLineEdit() {
                 (*line)[stage] = numberOf(line->if_contains(stage)) - 1;
                 (*line)["refundNum"] = numberOf(line->if_contains("refundNum")) + 1;
                 (*line)["refundedTime"] = nowMs();
-                pushEdited(*line, "refund", "7", QStringLiteral("one unit returned"));
+                pushEdited(*line, "refund", "7", QStringLiteral("one unit returned"), 1.0);
                 return;
             }
         }

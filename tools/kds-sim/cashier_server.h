@@ -99,5 +99,8 @@ private:
     std::size_t m_editLine = 0;
     // The next open line, after the last one edited, that has a waiting unit (and, for a refund, two).
     boost::json::object *nextEditableLine(double minWaiting);
-    void pushEdited(boost::json::object &line, const char *msgType, const char *optType, const QString &what);
+    // Pushes an edited line; `units` is the quantity the push moves (the units added or returned, 0 for an
+    // edit).
+    void pushEdited(boost::json::object &line, const char *msgType, const char *optType, const QString &what,
+                    double units = 0);
 };

@@ -198,7 +198,7 @@ Item {
                     objectName: "cardChangeTag"
                     visible: card.changeMarked
                     height: card.tagHeight
-                    width: Math.min(changeTag.implicitWidth + 8 * card.u, tagLine.width)
+                    width: Math.min(Math.ceil(changeTag.implicitWidth) + 1 + 8 * card.u, tagLine.width)
                     radius: 3 * card.u
                     color: Theme.changeMark
                     KdsText {
@@ -224,7 +224,7 @@ Item {
                         objectName: "cardAllergenTag"
                         required property string modelData
                         height: card.tagHeight
-                        width: Math.min(allergenLabel.implicitWidth + 8 * card.u, tagLine.width)
+                        width: Math.min(Math.ceil(allergenLabel.implicitWidth) + 1 + 8 * card.u, tagLine.width)
                         radius: 3 * card.u
                         color: "white"
                         border.width: Math.max(1, 1.5 * card.u)
