@@ -292,8 +292,10 @@ Item {
             lineHeight: font.pixelSize * card.textLineHeight
             wrapMode: Text.Wrap
             maximumLineCount: card.textLines
-            text: [card.changeTagText, card.allergenItems.join(" "), card.tags.map(t => card.tagText(t.key)).join(" "),
-                   card.remark].filter(t => t.length > 0).join(" ")
+            // The change and allergen tags come first in the line; a card without them counts as before.
+            text: (card.changeTagText.length > 0 ? card.changeTagText + " " : "")
+                  + (card.allergenItems.length > 0 ? card.allergenItems.join(" ") + " " : "")
+                  + card.tags.map(t => card.tagText(t.key)).join(" ") + (card.remark.length > 0 ? " " + card.remark : "")
         }
         KdsText {
             id: dishFit
