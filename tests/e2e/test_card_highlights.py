@@ -84,12 +84,16 @@ class CardHighlightsTest(E2ETestCase):
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
         ui.find("page tab", t("kds_set_basic_title"), timeout_s=20)
         for key in ("kds_allergen_highlight_title", "kds_change_marks_title"):
-            switch = ui.find("check box", t(key), timeout_s=10)
+            # At the end of the tab, below the fold: pressed through its accessible action.
+            switch = ui.find("check box", t(key), timeout_s=10, showing=False)
             self.assertTrue(ui.has_state(switch, ui.pyatspi.STATE_CHECKED), key)
             ui.press(switch, action=True)
-            ui.wait_until(lambda: not ui.has_state(ui.find("check box", t(key)), ui.pyatspi.STATE_CHECKED),
+            ui.wait_until(lambda: not ui.has_state(ui.find("check box", t(key), showing=False),
+                                                   ui.pyatspi.STATE_CHECKED),
                           "%s to be off" % key)
-        self.assertFalse(ui.find_all("push button", t("kds_allergen_words_title")))  # no words to edit
+        # No words to edit while the highlight is off.
+        self.assertFalse([row for row in ui.find_all("push button", t("kds_allergen_words_title"), showing=False)
+                          if ui.has_state(row, ui.pyatspi.STATE_VISIBLE)])
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
         grid = ui.find("list", None, timeout_s=20)
         ui.wait_until(lambda: self.cards(ui, grid), "cards on the home screen")

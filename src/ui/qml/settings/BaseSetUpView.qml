@@ -91,7 +91,6 @@ Item {
                 checked: SettingsState.dishReturnNotify
                 onTapped: SettingsState.toggleDishReturnNotify()
             }
-            CardHighlightRows {}
             Item {
                 width: parent.width
                 height: Theme.h(48)
@@ -110,6 +109,7 @@ Item {
                 }
             }
             TimeOutSetView {}
+            CardHighlightRows {}
         }
     }
     Item {
