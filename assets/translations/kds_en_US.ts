@@ -12,6 +12,30 @@
         <source>kds_all</source>
         <translation>All</translation>
     </message>
+    <message id="kds_allergen_a11y">
+        <source>kds_allergen_a11y</source>
+        <translation>Allergens: %1</translation>
+    </message>
+    <message id="kds_allergen_highlight_desc_title">
+        <source>kds_allergen_highlight_desc_title</source>
+        <translation>Show options and remarks with these words in red</translation>
+    </message>
+    <message id="kds_allergen_highlight_title">
+        <source>kds_allergen_highlight_title</source>
+        <translation>Highlight allergens</translation>
+    </message>
+    <message id="kds_allergen_words_hint">
+        <source>kds_allergen_words_hint</source>
+        <translation>Separate the words with commas</translation>
+    </message>
+    <message id="kds_allergen_words_none">
+        <source>kds_allergen_words_none</source>
+        <translation>None</translation>
+    </message>
+    <message id="kds_allergen_words_title">
+        <source>kds_allergen_words_title</source>
+        <translation>Allergen words</translation>
+    </message>
     <message id="kds_app_name_title">
         <source>kds_app_name_title</source>
         <translation>Kitchen Display System</translation>
@@ -131,6 +155,50 @@
     <message id="kds_card_timer_dialog_sideIngredients_finish_title">
         <source>kds_card_timer_dialog_sideIngredients_finish_title</source>
         <translation>Side ingredients done</translation>
+    </message>
+    <message id="kds_change_a11y">
+        <source>kds_change_a11y</source>
+        <translation>Changed: %1</translation>
+    </message>
+    <message id="kds_change_added_dish">
+        <source>kds_change_added_dish</source>
+        <translation>Added dish</translation>
+    </message>
+    <message id="kds_change_added_text">
+        <source>kds_change_added_text</source>
+        <translation>+%1</translation>
+    </message>
+    <message id="kds_change_detail_title">
+        <source>kds_change_detail_title</source>
+        <translation>Before and after</translation>
+    </message>
+    <message id="kds_change_detail_units">
+        <source>kds_change_detail_units</source>
+        <translation>Quantity</translation>
+    </message>
+    <message id="kds_change_hurried">
+        <source>kds_change_hurried</source>
+        <translation>Hurried</translation>
+    </message>
+    <message id="kds_change_mark">
+        <source>kds_change_mark</source>
+        <translation>Changed</translation>
+    </message>
+    <message id="kds_change_marks_desc_title">
+        <source>kds_change_marks_desc_title</source>
+        <translation>Mark a card whose dish changes after it reached the screen</translation>
+    </message>
+    <message id="kds_change_marks_title">
+        <source>kds_change_marks_title</source>
+        <translation>Change marks</translation>
+    </message>
+    <message id="kds_change_removed_text">
+        <source>kds_change_removed_text</source>
+        <translation>-%1</translation>
+    </message>
+    <message id="kds_change_units">
+        <source>kds_change_units</source>
+        <translation>%1→%2%3</translation>
     </message>
     <message id="kds_connect_kitchen_desc_title">
         <source>kds_connect_kitchen_desc_title</source>

@@ -12,6 +12,30 @@
         <source>kds_all</source>
         <translation>全部</translation>
     </message>
+    <message id="kds_allergen_a11y">
+        <source>kds_allergen_a11y</source>
+        <translation>過敏與忌口：%1</translation>
+    </message>
+    <message id="kds_allergen_highlight_desc_title">
+        <source>kds_allergen_highlight_desc_title</source>
+        <translation>口味、做法、加料和備註中含關鍵詞的內容標紅</translation>
+    </message>
+    <message id="kds_allergen_highlight_title">
+        <source>kds_allergen_highlight_title</source>
+        <translation>突出過敏與忌口</translation>
+    </message>
+    <message id="kds_allergen_words_hint">
+        <source>kds_allergen_words_hint</source>
+        <translation>多個關鍵詞用逗號分隔</translation>
+    </message>
+    <message id="kds_allergen_words_none">
+        <source>kds_allergen_words_none</source>
+        <translation>無</translation>
+    </message>
+    <message id="kds_allergen_words_title">
+        <source>kds_allergen_words_title</source>
+        <translation>過敏與忌口關鍵詞</translation>
+    </message>
     <message id="kds_app_name_title">
         <source>kds_app_name_title</source>
         <translation>廚房顯示系統</translation>
@@ -131,6 +155,50 @@
     <message id="kds_card_timer_dialog_sideIngredients_finish_title">
         <source>kds_card_timer_dialog_sideIngredients_finish_title</source>
         <translation>已配菜完成</translation>
+    </message>
+    <message id="kds_change_a11y">
+        <source>kds_change_a11y</source>
+        <translation>改單：%1</translation>
+    </message>
+    <message id="kds_change_added_dish">
+        <source>kds_change_added_dish</source>
+        <translation>加菜</translation>
+    </message>
+    <message id="kds_change_added_text">
+        <source>kds_change_added_text</source>
+        <translation>+%1</translation>
+    </message>
+    <message id="kds_change_detail_title">
+        <source>kds_change_detail_title</source>
+        <translation>改單前後</translation>
+    </message>
+    <message id="kds_change_detail_units">
+        <source>kds_change_detail_units</source>
+        <translation>數量</translation>
+    </message>
+    <message id="kds_change_hurried">
+        <source>kds_change_hurried</source>
+        <translation>催菜</translation>
+    </message>
+    <message id="kds_change_mark">
+        <source>kds_change_mark</source>
+        <translation>改單</translation>
+    </message>
+    <message id="kds_change_marks_desc_title">
+        <source>kds_change_marks_desc_title</source>
+        <translation>已上屏的菜品退菜、加菜、改口味或催菜時，卡片標出變化</translation>
+    </message>
+    <message id="kds_change_marks_title">
+        <source>kds_change_marks_title</source>
+        <translation>改單標記</translation>
+    </message>
+    <message id="kds_change_removed_text">
+        <source>kds_change_removed_text</source>
+        <translation>-%1</translation>
+    </message>
+    <message id="kds_change_units">
+        <source>kds_change_units</source>
+        <translation>%1→%2%3</translation>
     </message>
     <message id="kds_connect_kitchen_desc_title">
         <source>kds_connect_kitchen_desc_title</source>

@@ -26,10 +26,12 @@
 #include "device/sp_util.h"
 #include "kitchen/board_snapshot_keeper.h"
 #include "kitchen/card_count_down_timer_model.h"
+#include "kitchen/card_highlight_settings.h"
 #include "kitchen/card_source_applier.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/kds_work_mode_notifier.h"
+#include "kitchen/line_change_tracker.h"
 #include "kitchen/offline_bump_queue.h"
 #include "link/board_check_timer.h"
 #include "link/cashier_session.h"
@@ -47,6 +49,8 @@ struct AppWiring::Parts {
     ProviderContainer *providers = nullptr;
     CashierSession *cashier = nullptr;
     CardSourceApplier *cardSourceApplier = nullptr;
+    CardHighlightSettings *highlights = nullptr;
+    LineChangeTracker *lineChanges = nullptr;
     AppCashierLink *cashierLink = nullptr;
     LinkStatus *linkStatus = nullptr;
     BoardCheckTimer *boardCheck = nullptr;
@@ -155,6 +159,15 @@ void AppWiring::wireCashierLink() {
     m->cardSourceApplier =
         new CardSourceApplier(providers->homeCardSourceData(), &EventBusUtil::instance(), this);
     m->cardSourceApplier->setKdsIdSource([providers] { return providers->kdsIdProvider(); });
+    // The cards' change marks follow every change the cashier makes to a line on the board.
+    m->highlights = new CardHighlightSettings(this);
+    m->lineChanges = new LineChangeTracker(this);
+    m->lineChanges->setEnabled(m->highlights->changeMarks());
+    CardHighlightSettings *highlights = m->highlights;
+    LineChangeTracker *lineChanges = m->lineChanges;
+    connect(highlights, &CardHighlightSettings::changeMarksChanged, lineChanges,
+            [highlights, lineChanges] { lineChanges->setEnabled(highlights->changeMarks()); });
+    m->cardSourceApplier->setChangeTracker(m->lineChanges);
     m->cashierLink =
         new AppCashierLink(m->cashier, m->cardSourceApplier, providers->homeCardSourceData(), this);
     m->cashierLink->setNewOrderRemindersSource(
@@ -190,6 +203,12 @@ void AppWiring::wireOfflineBumps() {
     m->cashierLink->setOfflineBumps(m->offlineBumps, m->boardSnapshot);
 }
 
+CardHighlightSettings &AppWiring::cardHighlights() const {
+    return *m->highlights;
+}
+LineChangeTracker &AppWiring::lineChanges() const {
+    return *m->lineChanges;
+}
 OfflineBumpQueue &AppWiring::offlineBumps() const {
     return *m->offlineBumps;
 }
@@ -250,6 +269,7 @@ void AppWiring::wireCardScreens() {
     m->dishStatusTrans =
         new DishStatusTransController(m->providers->gestureInputs(), m->cardDialogs, link, this);
     m->cardDialogs->attach(m->dishStatusTrans, m->providers, &EventBusUtil::instance());
+    m->cardDialogs->setHighlightSources(m->lineChanges, m->highlights);
     // The event bus's card events reach the screens' notices and the minute timeout refresh.
     m->cardEvents = new HomeCardEventHandler(m->providers, &EventBusUtil::instance(), m->cardDialogs,
                                              m->countDownNotices, this);

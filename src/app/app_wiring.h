@@ -11,7 +11,9 @@ class AppLoginLinkPorts;
 class BoardSnapshotKeeper;
 class OfflineBumpQueue;
 class BaseSetupSync;
+class CardHighlightSettings;
 class CardSourceApplier;
+class LineChangeTracker;
 class CashierSession;
 class ConnectMianCashierDialog;
 class InputIpModel;
@@ -54,6 +56,9 @@ public:
     LinkStatus &linkStatus() const;
     // The dish operations kept while the cashier cannot take them (the cards' pending marks).
     OfflineBumpQueue &offlineBumps() const;
+    // What stands out on the cards: the device's settings, and the changes of lines still to be seen.
+    CardHighlightSettings &cardHighlights() const;
+    LineChangeTracker &lineChanges() const;
     // The stored board shown, marked stale, until the cashier's first answered pull.
     BoardSnapshotKeeper &boardSnapshot() const;
     SetupTargets setupTargets() const;

@@ -1,9 +1,12 @@
 #include "app/card_dialog_bridge.h"
 
 #include "device/ui_seams.h"
+#include "kitchen/allergen_words.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/card_formatter.h"
+#include "kitchen/card_highlight_settings.h"
 #include "kitchen/dish_status_trans_controller.h"
+#include "kitchen/line_change_tracker.h"
 #include "state/provider_container.h"
 
 #include <QColor>
@@ -74,10 +77,45 @@ void CardDialogBridge::showCardDetailDialog(const QList<ItemList> &lines, bool o
         m_gestures && !lines.isEmpty()
             ? m_gestures->transitionFor(DishStatusTransController::decodeStages(lines.first().lifeCycle()))
             : std::nullopt;
-    emit detailRequested(id,
-                         detailFaceMap(CardDetailFormatter::format(lines, operable),
-                                       op ? DishStatusTransController::detailActionTitleKey(*op) : QString(),
-                                       DishStatusTransController::detailActionEnabled(lines)));
+    QVariantMap face = detailFaceMap(CardDetailFormatter::format(lines, operable),
+                                     op ? DishStatusTransController::detailActionTitleKey(*op) : QString(),
+                                     DishStatusTransController::detailActionEnabled(lines));
+    addHighlights(&face, lines);
+    emit detailRequested(id, face);
+}
+
+void CardDialogBridge::addHighlights(QVariantMap *face, const KdsCard &lines) const {
+    const QStringList words = m_highlights ? m_highlights->activeWords() : QStringList();
+    QVariantList rows = face->value(QStringLiteral("rows")).toList();
+    for (QVariant &row : rows) {
+        QVariantMap r = row.toMap();
+        const bool options =
+            r.value(QStringLiteral("key")) != QStringLiteral("kds_card_detail_package_title");
+        const QString value = r.value(QStringLiteral("value")).toString();
+        r.insert(QStringLiteral("valueHtml"),
+                 AllergenWords::highlighted(value, options ? words : QStringList()));
+        r.insert(QStringLiteral("allergen"), options && !AllergenWords::find(value, words).isEmpty());
+        row = r;
+    }
+    face->insert(QStringLiteral("rows"), rows);
+    QVariantList differences;
+    QVariantList changeRows;
+    const std::optional<LineChange> change =
+        m_changes && !lines.isEmpty() ? m_changes->change(lines.first().itemId().value_or(QString()))
+                                      : std::nullopt;
+    if (change) {
+        bool added = false;
+        for (const LineDifference &d : change->differences) {
+            added = added || d.key == QStringLiteral("kds_change_added_dish");
+            differences << QVariantMap{{QStringLiteral("key"), d.key}, {QStringLiteral("args"), d.args}};
+        }
+        for (const LineChangeRow &r : LineChangeRules::detailRows(change->before, change->after, added))
+            changeRows << QVariantMap{{QStringLiteral("key"), r.key},
+                                      {QStringLiteral("before"), r.before},
+                                      {QStringLiteral("after"), r.after}};
+    }
+    face->insert(QStringLiteral("changes"), differences);
+    face->insert(QStringLiteral("changeRows"), changeRows);
 }
 
 void CardDialogBridge::showCardMergeDetailDialog(KdsCardDisplayTemplateType displayTemplate,

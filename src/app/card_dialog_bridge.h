@@ -18,6 +18,9 @@ class ProviderContainer;
 // The screens' side of the card dialogs: the gestures and card events ask here, the home screen shows
 // what it is told and answers by request id. A request that is never answered (the screen closed)
 // leaves its caller waiting, as a dialog closed without a choice does.
+class CardHighlightSettings;
+class LineChangeTracker;
+
 class CardDialogBridge : public QObject, public HomeDialogUtil {
     Q_OBJECT
     Q_PROPERTY(CardCountDownTimerModel *countDownNotice READ countDownNotice NOTIFY countDownNoticeChanged)
@@ -37,6 +40,12 @@ public:
     // What the detail and merge dialogs read and act through: the gestures (the transition of a view,
     // the number dialog of the detail quantity), the merge switches and the bus of the published cards.
     void attach(DishStatusTransController *gestures, ProviderContainer *providers, EventBusUtil *bus);
+    // The detail then shows the lines' changes still to be seen, before and after, and the allergen words
+    // of its rows in bold red.
+    void setHighlightSources(const LineChangeTracker *changes, const CardHighlightSettings *settings) {
+        m_changes = changes;
+        m_highlights = settings;
+    }
 
     void showRefusal(const QString &key) override;
     void showNumOperationDialog(int max, const DialogText &title,
@@ -109,6 +118,9 @@ private:
     // The open detail dialog's request and lines (one at a time: it is modal).
     int m_detailId = 0;
     KdsCard m_detailLines;
+    const LineChangeTracker *m_changes = nullptr;
+    const CardHighlightSettings *m_highlights = nullptr;
+    void addHighlights(QVariantMap *face, const KdsCard &lines) const;
     int m_mergeId = 0;
     QPointer<CardMergeDetail> m_merge;
     KdsCard m_finishedMergeLines; // what the merge dialog showed when its finish-all went through

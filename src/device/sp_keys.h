@@ -31,4 +31,8 @@ inline constexpr QLatin1String boardCheckSeconds{"board_check_seconds"};
 // many minutes after the oldest one new ones are still taken.
 inline constexpr QLatin1String offlineBumpLimit{"kds_offline_bump_limit"};
 inline constexpr QLatin1String offlineBumpMaxMinutes{"kds_offline_bump_max_minutes"};
+// Local settings of what stands out on the cards: the change marks, and the allergen words and their switch.
+inline constexpr QLatin1String cardChangeMarks{"kds_card_change_marks"};
+inline constexpr QLatin1String allergenHighlight{"kds_allergen_highlight"};
+inline constexpr QLatin1String allergenWords{"kds_allergen_words"};
 } // namespace SpKeys

@@ -4,6 +4,7 @@
 #include "device/loop_watchdog.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/home_card_source_data_notifier.h"
+#include "kitchen/line_change_tracker.h"
 
 #include <QHash>
 
@@ -22,6 +23,7 @@ void CardSourceApplier::applyCardList(const KdsCardItemList &list) {
     LoopWatchdog::markStarted("pull apply");
     const CardSourceState before = m_store->state();
     m_store->setState(list);
+    if (m_changes) m_changes->noteCardList(list);
     if (!before) return; // the first list fills an empty board: nothing to verify against
     const BoardDifference difference = BoardDifference::between(before->lines(), list.lines());
     if (!difference.isEmpty()) LogWork::instance().writeLog(difference.describe(), LogErrorType::kdsData);
@@ -31,6 +33,13 @@ void CardSourceApplier::applyCardList(const KdsCardItemList &list) {
 void CardSourceApplier::applyAnsweredOperation(const DishStatusTrans &answered) {
     if (answered.items.isEmpty()) return;
     m_store->dishStatusTransUpdateLocalSourceData(answered.items, answered.type);
+    if (m_changes) {
+        // This KDS moved these lines on: their marks have been seen.
+        QStringList ids;
+        for (const DishStatusTransItem &item : answered.items)
+            ids << item.itemId.value_or(QString());
+        m_changes->acknowledge(ids);
+    }
     if (!isFinish(answered.type)) return;
     if (const std::optional<CashierPush> event = finishEvent(answered)) m_bus->refreshCardEvent(*event);
 }
@@ -67,7 +76,13 @@ std::optional<CashierPush> CardSourceApplier::finishEvent(const DishStatusTrans 
 
 void CardSourceApplier::applyPush(const CashierPush &push) {
     LoopWatchdog::markStarted("push apply");
-    m_store->optKdsItem(push.content);
+    if (m_changes) {
+        const auto before = m_changes->linesBefore(*m_store, push.content);
+        m_store->optKdsItem(push.content);
+        m_changes->notePush(*m_store, before);
+    } else {
+        m_store->optKdsItem(push.content);
+    }
     const bool own = push.content.optKdsDeviceId().value_or(QString()) == (m_kdsId ? m_kdsId() : QString());
     if ((push.isFinish() && own) || push.kind == CashierPushKind::dishReturned) m_bus->refreshCardEvent(push);
 }

@@ -9,6 +9,7 @@
 
 class EventBusUtil;
 class HomeCardSourceDataNotifier;
+class LineChangeTracker;
 
 // Puts what the main cashier says into the card source store and raises the card events: a pulled card
 // list replaces the store's state; an answered operation of this KDS moves the stage counts (a finish
@@ -23,6 +24,9 @@ public:
 
     // This KDS's device id, which tells its own pushes from the others'.
     void setKdsIdSource(std::function<QString()> source) { m_kdsId = std::move(source); }
+
+    // Told of every change to lines already on the board (the cards' change marks); none: no marks.
+    void setChangeTracker(LineChangeTracker *tracker) { m_changes = tracker; }
 
     // A failed answer changes nothing.
     void applyAnswer(const CashierAnswer &answer);
@@ -44,5 +48,6 @@ private:
     HomeCardSourceDataNotifier *m_store;
     EventBusUtil *m_bus;
     std::function<QString()> m_kdsId;
+    LineChangeTracker *m_changes = nullptr;
     int m_heartbeats = 0;
 };

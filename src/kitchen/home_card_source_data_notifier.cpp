@@ -195,6 +195,13 @@ void HomeCardSourceDataNotifier::optKdsItem(const MqttKdsContent &content) {
     }
 }
 
+std::optional<ItemList> HomeCardSourceDataNotifier::line(const QString &itemId) const {
+    const auto known = m_index.constFind(itemId);
+    const CardSourceState current = m_state.value();
+    if (known == m_index.cend() || known->isEmpty() || !current || !current->itemList()) return std::nullopt;
+    return current->itemList()->at(known->first());
+}
+
 bool HomeCardSourceDataNotifier::optKdsItemFromJson(std::string_view json) {
     QString error;
     std::optional<MqttKdsContent> content = MqttKdsContent::fromJsonText(json, &error);

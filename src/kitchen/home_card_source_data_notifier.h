@@ -65,6 +65,9 @@ public:
     void dishStatusTransUpdateLocalSourceData(const QList<DishStatusTransItem> &items,
                                               KdsDishStatusTransType type);
 
+    // The store's line of an itemId (the first, should the cashier have sent it twice); none when unknown.
+    std::optional<ItemList> line(const QString &itemId) const;
+
     // Clears every line's timeout annotations so that the pipeline recomputes them with the current time.
     void refreshCardItemListTimeoutLevel();
 

@@ -106,6 +106,12 @@ class SettingsSteps(E2ETestCase):
         prompt = ui.find("dialog", t("kds_login_tip_title"), timeout_s=10)
         ui.press(ui.find("push button", t(key), root=prompt), action=True)
 
+    def _level_read_out(self, card):
+        """The timeout level a card reads out ("" for none): its description's part that names one (other
+        parts, such as the allergen words, may follow)."""
+        levels = (t("kds_set_time_out_one_tip_title"), t("kds_set_time_out_two_tip_title"))
+        return next((part for part in (card.description or "").split("; ") if part in levels), "")
+
     def _home_cards(self, ui):
         """The cards of the home screen's grid, once it shows some."""
         grid = ui.find("list", None, timeout_s=20)
@@ -133,7 +139,7 @@ class SettingsTest(SettingsSteps):
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
         self._home(ui)
         # Ten minutes old, with the first timeout at 15 minutes: no card is late.
-        self.assertEqual({card.description for card in self._home_cards(ui)}, {""})
+        self.assertEqual({self._level_read_out(card) for card in self._home_cards(ui)}, {""})
         # From home: the first timeout through the keypad (its first key replaces the 15), then save.
         self._open_settings(ui)
         ui.press(self._timeout_button(ui), action=True)
@@ -147,7 +153,7 @@ class SettingsTest(SettingsSteps):
         ui.press(ui.find("push button", t("kds_setting_title")), action=True)
         self._home(ui)
         late = t("kds_set_time_out_one_tip_title")
-        ui.wait_until(lambda: {card.description for card in self._home_cards(ui)} == {late},
+        ui.wait_until(lambda: {self._level_read_out(card) for card in self._home_cards(ui)} == {late},
                       "every card to be at the first timeout level")
         kds.terminate()
         kds.wait(10)

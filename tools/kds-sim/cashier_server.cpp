@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <algorithm>
 
 namespace bj = boost::json;
 
@@ -111,6 +112,11 @@ bool CashierServer::start(QString *error) {
         auto *finishes = new QTimer(this);
         connect(finishes, &QTimer::timeout, this, &CashierServer::pushOtherStationFinish);
         finishes->start(60000 / m_options.finishesPerMinute);
+    }
+    if (m_options.editEverySeconds > 0) {
+        auto *edits = new QTimer(this);
+        connect(edits, &QTimer::timeout, this, &CashierServer::pushLineEdit);
+        edits->start(m_options.editEverySeconds * 1000);
     }
     scheduleRestart();
     if (m_options.malformedEverySeconds > 0) {
@@ -535,6 +541,92 @@ void CashierServer::pushRefund() {
             log(QStringLiteral("-> refund pushed"));
             pushToAll(std::move(content));
             return;
+        }
+    }
+}
+
+static double waitingOf(const bj::object &line) {
+    return numberOf(line.if_contains("preparingNum")) + numberOf(line.if_contains("cookingNum")) +
+           numberOf(line.if_contains("deliveringNum"));
+}
+
+bj::object *CashierServer::nextEditableLine(double minWaiting) {
+    for (std::size_t step = 1; step <= m_lines.size(); ++step) {
+        const std::size_t at = (m_editLine + step) % m_lines.size();
+        bj::object &line = m_lines[at];
+        if (line.at("waitFlag").as_string() == "1" || line.at("itemGoodsType").as_string() == "2") continue;
+        if (waitingOf(line) < minWaiting) continue;
+        m_editLine = at;
+        return &line;
+    }
+    return nullptr;
+}
+
+void CashierServer::pushEdited(bj::object &line, const char *msgType, const char *optType,
+                               const QString &what, double units) {
+    line["version"] = std::int64_t(numberOf(line.if_contains("version"))) + 1;
+    bj::object content;
+    content["msgType"] = msgType;
+    content["msgId"] = QString::number(m_nextMsg++).toStdString();
+    content["kdsDeviceId"] = "";
+    content["optType"] = optType;
+    content["spuId"] = line.at("spuId");
+    content["spuName"] = line.at("spuName");
+    content["totalNum"] = units;
+    content["tableDesc"] = line.at("tableDesc");
+    content["pushDTOList"] = bj::array{pushLine(line, units)};
+    content["optKdsDeviceId"] = "";
+    log(QStringLiteral("-> line %1 edited: %2").arg(textOf(line, "itemId"), what));
+    pushToAll(std::move(content));
+}
+
+void CashierServer::pushLineEdit() {
+    static const char *const remarks[] = {"不要葱", "免辣", "多加醋"};
+    static const char *const addOns[] = {"加蛋", "加面", "加青菜"};
+    // An edit nobody sees would only change the next card list: wait until a KDS is linked.
+    if (std::none_of(m_links.begin(), m_links.end(), [](const Link &l) { return !l.clientId.isEmpty(); }))
+        return;
+    const int turn = m_editTurn++;
+    const auto appended = [](const bj::object &line, const char *key, const char *item) {
+        const QString was = textOf(line, key);
+        const QString add = QString::fromUtf8(item);
+        if (was.contains(add)) return was;
+        return (was.isEmpty() ? QString() : was + QStringLiteral("，")) + add;
+    };
+    switch (turn % 4) {
+    case 0:
+        if (bj::object *line = nextEditableLine(1)) {
+            (*line)["remark"] = appended(*line, "remark", remarks[(turn / 4) % 3]).toStdString();
+            pushEdited(*line, "editDish", "", QStringLiteral("remark \"%1\"").arg(textOf(*line, "remark")));
+        }
+        return;
+    case 1:
+        if (bj::object *line = nextEditableLine(1)) {
+            (*line)["attach"] = appended(*line, "attach", addOns[(turn / 4) % 3]).toStdString();
+            pushEdited(*line, "editDish", "", QStringLiteral("add-ons \"%1\"").arg(textOf(*line, "attach")));
+        }
+        return;
+    case 2:
+        if (bj::object *order = nextEditableLine(1)) {
+            bj::object line = m_generator.addedDish(*order, nowMs());
+            m_lines.push_back(std::move(line));
+            bj::object &added = m_lines.back();
+            added["version"] = std::int64_t(0); // pushEdited raises it to 1
+            pushEdited(added, "addDish", "0",
+                       QStringLiteral("dish added to order %1").arg(textOf(added, "busiOrderId")),
+                       numberOf(added.if_contains("goodsNum")));
+        }
+        return;
+    default:
+        if (bj::object *line = nextEditableLine(2)) {
+            for (const char *stage : {"deliveringNum", "cookingNum", "preparingNum"}) {
+                if (numberOf(line->if_contains(stage)) < 1) continue;
+                (*line)[stage] = numberOf(line->if_contains(stage)) - 1;
+                (*line)["refundNum"] = numberOf(line->if_contains("refundNum")) + 1;
+                (*line)["refundedTime"] = nowMs();
+                pushEdited(*line, "refund", "7", QStringLiteral("one unit returned"), 1.0);
+                return;
+            }
         }
     }
 }

@@ -35,6 +35,7 @@ public:
         int restartAfterSeconds = 0;   // > 0: the server goes away this long after it came up ...
         int downForSeconds = 0;        // ... and listens again this long after; the cycle repeats
         int finishesPerMinute = 0;     // other stations move a unit of some line to its next stage
+        int editEverySeconds = 0;      // > 0: the cashier edits an open line this often
         quint32 seed = 20261215;
     };
 
@@ -51,6 +52,9 @@ public slots:
     void pushHurryOrCall();
     // Another station finishes one waiting unit of some line (the next stage of its life cycle).
     void pushOtherStationFinish();
+    // The cashier edits an open line, in turn: a remark, an add-on, a dish added to the order, one unit
+    // returned.
+    void pushLineEdit();
 
 private:
     struct Link {
@@ -91,4 +95,12 @@ private:
     int m_nextMsg = 1;
     int m_pushes = 0;
     std::size_t m_finishTurn = 0;
+    int m_editTurn = 0;
+    std::size_t m_editLine = 0;
+    // The next open line, after the last one edited, that has a waiting unit (and, for a refund, two).
+    boost::json::object *nextEditableLine(double minWaiting);
+    // Pushes an edited line; `units` is the quantity the push moves (the units added or returned, 0 for an
+    // edit).
+    void pushEdited(boost::json::object &line, const char *msgType, const char *optType, const QString &what,
+                    double units = 0);
 };

@@ -79,6 +79,11 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("finishes-per-minute"),
          QStringLiteral("Other stations finish a waiting unit this often per minute (default 0)."),
          QStringLiteral("N")},
+        {QStringLiteral("edit-every"),
+         QStringLiteral(
+             "Edit an open line this often: in turn a remark, an add-on, a dish added to its order, "
+             "one unit returned (default 0: never)."),
+         QStringLiteral("SECONDS")},
     });
     CloudCli::addOptions(parser);
     parser.process(app);
@@ -112,6 +117,7 @@ int main(int argc, char *argv[]) {
     options.restartAfterSeconds = nonNegative(parser, QStringLiteral("restart-after"), 0, &ok);
     options.downForSeconds = nonNegative(parser, QStringLiteral("down-for"), 4, &ok);
     options.finishesPerMinute = nonNegative(parser, QStringLiteral("finishes-per-minute"), 0, &ok);
+    options.editEverySeconds = nonNegative(parser, QStringLiteral("edit-every"), 0, &ok);
     if (!ok) {
         err << "kds-sim: numeric options take whole numbers >= 0" << Qt::endl;
         return 2;

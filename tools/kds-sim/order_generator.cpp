@@ -208,3 +208,18 @@ std::vector<bj::object> OrderGenerator::plainOrder(const QString &dishName, qint
     if (cooks && std::string_view(fields.front()) == "preparingNum") line["preparedTime"] = nowMs;
     return {std::move(line)};
 }
+
+bj::object OrderGenerator::addedDish(const bj::object &orderLine, qint64 nowMs) {
+    const auto text = [&](const char *key) {
+        const bj::value *v = orderLine.if_contains(key);
+        return v && v->is_string()
+                   ? QString::fromUtf8(v->as_string().data(), qsizetype(v->as_string().size()))
+                   : QString();
+    };
+    bj::object line =
+        makeLine(kDishes[size_t(pick(int(kDishes.size())))], text("busiOrderId"), text("tableDesc"),
+                 text("pickupNum"), text("orderSource"), text("isBox") == QLatin1String("1"), nowMs);
+    line["isAdd"] = "1";
+    line["urgentFlag"] = "0";
+    return line;
+}

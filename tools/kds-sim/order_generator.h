@@ -22,6 +22,9 @@ public:
     // the menu does not have.
     std::vector<boost::json::object> plainOrder(const QString &dishName, qint64 nowMs);
     static bool knowsDish(const QString &name);
+    // A dish the guest adds to the order of `orderLine` (same order, table and pickup number), marked
+    // added, created at `nowMs`.
+    boost::json::object addedDish(const boost::json::object &orderLine, qint64 nowMs);
 
     struct Dish {
         const char *spuName;

@@ -1,6 +1,7 @@
 #include "ui/adapters/dialog_cards.h"
 
 #include "app/card_dialog_bridge.h"
+#include "ui/adapters/home_state.h"
 #include "ui/adapters/qml_instances.h"
 
 DialogCards::DialogCards(CardDialogBridge *dialogs, QObject *parent)
@@ -15,7 +16,10 @@ DialogCards *DialogCards::create(QQmlEngine *, QJSEngine *) {
     static QHash<CardDialogBridge *, DialogCards *> made;
     CardDialogBridge *dialogs = &QmlInstances::cardDialogs();
     DialogCards *&cards = made[dialogs];
-    if (!cards) cards = new DialogCards(dialogs); // lives for the whole run
+    if (!cards) {
+        cards = new DialogCards(dialogs); // lives for the whole run
+        HomeState::watchHighlights(cards->m_mergeCards);
+    }
     return QmlInstances::keep(*cards);
 }
 

@@ -3,6 +3,7 @@
 #include "kitchen/card_search_filter.h"
 #include "kitchen/event_bus_util.h"
 #include "state/provider_container.h"
+#include "ui/adapters/home_state.h"
 #include "ui/adapters/qml_instances.h"
 
 HomeSearch::HomeSearch(ProviderContainer *container, QObject *parent)
@@ -18,6 +19,7 @@ HomeSearch *HomeSearch::create(QQmlEngine *, QJSEngine *) {
     static HomeSearch *search = [] {
         auto *s = new HomeSearch(&QmlInstances::container()); // lives for the whole run
         s->m_cards->setEventBus(&EventBusUtil::instance());
+        HomeState::watchHighlights(s->m_cards);
         return s;
     }();
     return QmlInstances::keep(*search);

@@ -2,7 +2,9 @@
 
 #include "app/app_wiring.h"
 #include "app/localization_service.h"
+#include "kitchen/card_highlight_settings.h"
 #include "kitchen/event_bus_util.h"
+#include "kitchen/line_change_tracker.h"
 #include "kitchen/offline_bump_queue.h"
 #include "state/provider_container.h"
 #include "ui/adapters/home_texts.h"
@@ -22,9 +24,18 @@ HomeState *HomeState::create(QQmlEngine *, QJSEngine *) {
         connect(kept, &OfflineBumpQueue::changed, s->m_cards, &HomeCardModel::pendingChanged);
         connect(&LocalizationService::instance(), &LocalizationService::localeChanged, s->m_cards,
                 &HomeCardModel::retranslate);
+        s->watchHighlights(s->m_cards);
         return s;
     }();
     return QmlInstances::keep(*state);
+}
+
+void HomeState::watchHighlights(HomeCardModel *cards) {
+    LineChangeTracker *changes = &QmlInstances::wiring().lineChanges();
+    CardHighlightSettings *settings = &QmlInstances::wiring().cardHighlights();
+    cards->setHighlightSources(changes, settings);
+    connect(changes, &LineChangeTracker::changed, cards, &HomeCardModel::highlightsChanged);
+    connect(settings, &CardHighlightSettings::allergenChanged, cards, &HomeCardModel::highlightsChanged);
 }
 
 void HomeState::forwardSignals() {

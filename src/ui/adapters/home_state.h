@@ -68,6 +68,8 @@ class HomeState : public QObject {
 public:
     explicit HomeState(ProviderContainer *container, QObject *parent = nullptr);
     static HomeState *create(QQmlEngine *, QJSEngine *);
+    // Lets a card model show the change marks and allergen words of the composition root's sources.
+    static void watchHighlights(HomeCardModel *cards);
 
     HomeCardModel *cards() const { return m_cards; }
     KdsWorkModeType currentWorkMode() const;

@@ -2,7 +2,10 @@
 #include "device/loop_watchdog.h"
 
 #include "kitchen/all_day_counts.h"
+#include "kitchen/allergen_words.h"
+#include "kitchen/card_highlight_settings.h"
 #include "kitchen/event_bus_util.h"
+#include "kitchen/line_change_tracker.h"
 #include "state/provider_container.h"
 
 #include <QColor>
@@ -131,6 +134,12 @@ QVariant HomeCardModel::data(const QModelIndex &index, int role) const {
         return int(r.card.size());
     case PendingBumpRole:
         return isPending(index.row());
+    case ChangeMarkedRole:
+        return !changeTexts(index.row()).isEmpty();
+    case ChangeTextsRole:
+        return changeTexts(index.row());
+    case AllergenItemsRole:
+        return allergenItems(index.row());
     }
     return {};
 }
@@ -162,7 +171,10 @@ QHash<int, QByteArray> HomeCardModel::roleNames() const {
             {QuantityColorRole, "quantityColor"},
             {PendingCallRole, "pendingCall"},
             {LineCountRole, "lineCount"},
-            {PendingBumpRole, "pendingBump"}};
+            {PendingBumpRole, "pendingBump"},
+            {ChangeMarkedRole, "changeMarked"},
+            {ChangeTextsRole, "changeTexts"},
+            {AllergenItemsRole, "allergenItems"}};
 }
 
 void HomeCardModel::setPendingSource(std::function<bool(const QString &)> isPending) {
@@ -190,6 +202,48 @@ QStringList HomeCardModel::itemIds(int row) const {
         if (!ids.contains(id)) ids << id;
     }
     return ids;
+}
+
+void HomeCardModel::setHighlightSources(const LineChangeTracker *changes,
+                                        const CardHighlightSettings *settings) {
+    m_changes = changes;
+    m_highlights = settings;
+    highlightsChanged();
+}
+
+void HomeCardModel::highlightsChanged() {
+    if (m_rows.isEmpty()) return;
+    emit dataChanged(index(0), index(int(m_rows.size()) - 1),
+                     {ChangeMarkedRole, ChangeTextsRole, AllergenItemsRole});
+}
+
+// The differences of the card's lines still to be seen, each once: {key, args} for the screen to translate.
+QVariantList HomeCardModel::changeTexts(int row) const {
+    QVariantList out;
+    if (!m_changes || m_changes->isEmpty()) return out;
+    QList<LineDifference> seen;
+    for (const QString &id : itemIds(row)) {
+        const std::optional<LineChange> change = m_changes->change(id);
+        if (!change) continue;
+        for (const LineDifference &d : change->differences) {
+            if (seen.contains(d)) continue;
+            seen.append(d);
+            out << QVariantMap{{QStringLiteral("key"), d.key}, {QStringLiteral("args"), d.args}};
+        }
+    }
+    return out;
+}
+
+// The options and remark items of the card's first line (those its face shows) that hold an allergen word.
+QStringList HomeCardModel::allergenItems(int row) const {
+    if (!m_highlights || row < 0 || row >= count()) return {};
+    const QStringList words = m_highlights->activeWords();
+    if (words.isEmpty() || m_rows.at(row).card.isEmpty()) return {};
+    const ItemList &first = m_rows.at(row).card.first();
+    return AllergenWords::flaggedItems(
+        {first.propertyValue().value_or(QString()), first.method().value_or(QString()),
+         first.attach().value_or(QString()), first.remark().value_or(QString())},
+        words);
 }
 
 KdsCard HomeCardModel::card(int row) const {

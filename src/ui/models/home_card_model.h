@@ -9,7 +9,9 @@
 #include <functional>
 #include <vector>
 
+class CardHighlightSettings;
 class EventBusUtil;
+class LineChangeTracker;
 class ProviderContainer;
 
 // The cards of the current work mode and sub-view, one row per card, with every shown value computed in
@@ -49,6 +51,9 @@ public:
         PendingCallRole,
         LineCountRole,
         PendingBumpRole,
+        ChangeMarkedRole,
+        ChangeTextsRole,
+        AllergenItemsRole,
     };
     Q_ENUM(Role)
 
@@ -89,6 +94,10 @@ public:
     void setPendingSource(std::function<bool(const QString &itemId)> isPending);
     void pendingChanged();
     bool isPending(int row) const;
+    // The changes still to be seen and the allergen words (either may be none); `highlightsChanged` says
+    // when what they give may have changed.
+    void setHighlightSources(const LineChangeTracker *changes, const CardHighlightSettings *settings);
+    void highlightsChanged();
     // The itemIds of the card's lines, each once.
     QStringList itemIds(int row) const;
 
@@ -124,4 +133,8 @@ private:
     QString m_dishFilter;
     CardTapGuard m_tapGuard;
     std::function<bool(const QString &)> m_isPending;
+    const LineChangeTracker *m_changes = nullptr;
+    const CardHighlightSettings *m_highlights = nullptr;
+    QVariantList changeTexts(int row) const;
+    QStringList allergenItems(int row) const;
 };

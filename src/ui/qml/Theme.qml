@@ -42,6 +42,8 @@ QtObject {
     readonly property color toastBackground: "#CC000000"
     readonly property color barrier: "#8A000000"
     readonly property color danger: "#D42F2F"
+    // A card whose dish changed after it reached the screen: its frame and its change tag.
+    readonly property color changeMark: "#6A2BD9"
     // The sign-in screens: the two blue areas and the grey of an inactive button.
     readonly property color loginBlue: "#1677FF"
     readonly property color loginLightBlue: "#4794FF"
@@ -66,4 +68,11 @@ QtObject {
     readonly property real gridFooterHeight: w(50)
 
     readonly property int themeAnimationMs: 200
+
+    // A text key translated, with its arguments put in order.
+    function keyText(key: string, args: var): string {
+        let text = qsTrId(key)
+        for (const arg of args) text = text.arg(arg)
+        return text
+    }
 }

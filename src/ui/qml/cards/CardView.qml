@@ -29,6 +29,9 @@ Item {
     required property color timeColor
     required property color quantityColor
     required property bool pendingBump
+    required property bool changeMarked
+    required property var changeTexts
+    required property var allergenItems
 
     // The model the card is a row of (the gestures read its lines at the moment of the tap).
     property HomeCardModel cards
@@ -43,7 +46,8 @@ Item {
     readonly property real tagHeight: 17 * u
     readonly property real tagSpacing: 3 * u
     readonly property real contentWidth: width - 10 * u - 36 * u
-    readonly property bool detailsShown: detailsForLines || dishFit.truncated || tagFit.truncated
+    // A changed card always offers its detail, which shows the change before and after.
+    readonly property bool detailsShown: detailsForLines || dishFit.truncated || tagFit.truncated || changeMarked
     readonly property string timeText: {
         if (timeKey.length === 0) return "" // a finished dish whose making time is not known
         let text = qsTrId(timeKey)
@@ -57,7 +61,14 @@ Item {
     readonly property string levelText: level === "1" ? qsTrId("kds_set_time_out_one_tip_title")
                                         : level === "2" ? qsTrId("kds_set_time_out_two_tip_title") : ""
     readonly property string pendingText: pendingBump ? qsTrId("kds_offline_bump_pending") : ""
-    Accessible.description: levelText + (levelText !== "" && pendingText !== "" ? "; " : "") + pendingText
+    // What changed since the cook last looked, and the allergen words of its options and remark.
+    readonly property string changeText: changeTexts.map(d => Theme.keyText(d.key, d.args)).join(" ")
+    readonly property string changeTagText: changeMarked ? qsTrId("kds_change_mark") + " " + changeText : ""
+    readonly property string allergenText: allergenItems.join("、")
+    Accessible.description: [levelText, pendingText,
+                             changeMarked ? qsTrId("kds_change_a11y").arg(changeText) : "",
+                             allergenItems.length > 0 ? qsTrId("kds_allergen_a11y").arg(allergenText) : ""]
+                            .filter(t => t !== "").join("; ")
 
     function tagText(key: string): string { return qsTrId(key) }
 
@@ -65,6 +76,17 @@ Item {
         anchors.fill: parent
         radius: 6 * card.u
         color: "white"
+    }
+    // A changed card is framed, above everything else, so that it stands out on a full board.
+    Rectangle {
+        objectName: "cardChangeFrame"
+        visible: card.changeMarked
+        anchors.fill: parent
+        radius: 6 * card.u
+        color: "transparent"
+        border.width: 3 * card.u
+        border.color: Theme.changeMark
+        z: 3
     }
 
     // Header: the table text and, when shown, "details" with a chevron.
@@ -172,6 +194,58 @@ Item {
                 // Whole rows of tags only: as many as the template allows.
                 height: Math.min(implicitHeight, card.tagHeight * card.textLines + card.tagSpacing * (card.textLines - 1))
                 clip: true
+                Rectangle {
+                    objectName: "cardChangeTag"
+                    visible: card.changeMarked
+                    height: card.tagHeight
+                    width: Math.min(Math.ceil(changeTag.implicitWidth) + 1 + 8 * card.u, tagLine.width)
+                    radius: 3 * card.u
+                    color: Theme.changeMark
+                    KdsText {
+                        id: changeTag
+                        anchors.fill: parent
+                        anchors.leftMargin: 4 * card.u
+                        anchors.rightMargin: 4 * card.u
+                        text: card.changeTagText
+                        color: "white"
+                        font.bold: true
+                        unit: card.u
+                        fontSize: 11
+                        maximumLineCount: 1
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                Repeater {
+                    model: card.allergenItems
+                    delegate: Rectangle {
+                        id: allergenTag
+                        objectName: "cardAllergenTag"
+                        required property string modelData
+                        height: card.tagHeight
+                        width: Math.min(Math.ceil(allergenLabel.implicitWidth) + 1 + 8 * card.u, tagLine.width)
+                        radius: 3 * card.u
+                        color: "white"
+                        border.width: Math.max(1, 1.5 * card.u)
+                        border.color: Theme.danger
+                        KdsText {
+                            id: allergenLabel
+                            anchors.fill: parent
+                            anchors.leftMargin: 4 * card.u
+                            anchors.rightMargin: 4 * card.u
+                            text: allergenTag.modelData
+                            color: Theme.danger
+                            font.bold: true
+                            unit: card.u
+                            fontSize: 11
+                            maximumLineCount: 1
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                }
                 Repeater {
                     model: card.tags
                     delegate: Rectangle {
@@ -218,7 +292,10 @@ Item {
             lineHeight: font.pixelSize * card.textLineHeight
             wrapMode: Text.Wrap
             maximumLineCount: card.textLines
-            text: card.tags.map(t => card.tagText(t.key)).join(" ") + (card.remark.length > 0 ? " " + card.remark : "")
+            // The change and allergen tags come first in the line; a card without them counts as before.
+            text: (card.changeTagText.length > 0 ? card.changeTagText + " " : "")
+                  + (card.allergenItems.length > 0 ? card.allergenItems.join(" ") + " " : "")
+                  + card.tags.map(t => card.tagText(t.key)).join(" ") + (card.remark.length > 0 ? " " + card.remark : "")
         }
         KdsText {
             id: dishFit

@@ -217,6 +217,107 @@ Popup {
             }
         }
 
+        // What changed since the cook last looked: the differences, then each field before and after.
+        Column {
+            id: changesBox
+            objectName: "detailChanges"
+            readonly property var changes: dialog.face.changes ?? []
+            visible: changes.length > 0
+            width: parent.width
+            topPadding: Theme.h(8)
+            bottomPadding: Theme.h(8)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTrId("kds_change_a11y").arg(changes.map(d => Theme.keyText(d.key, d.args)).join(" "))
+            Row {
+                x: Theme.w(16)
+                spacing: Theme.w(6)
+                Rectangle {
+                    width: markText.implicitWidth + Theme.w(10)
+                    height: Theme.h(22)
+                    radius: Theme.r(3)
+                    color: Theme.changeMark
+                    KdsText {
+                        id: markText
+                        anchors.centerIn: parent
+                        text: qsTrId("kds_change_detail_title")
+                        color: "white"
+                        font.bold: true
+                        fontSize: 13
+                        Accessible.ignored: true
+                    }
+                }
+                KdsText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.w(450) - Theme.w(40) - markText.implicitWidth - Theme.w(10)
+                    text: changesBox.changes.map(d => Theme.keyText(d.key, d.args)).join("  ")
+                    color: Theme.changeMark
+                    font.bold: true
+                    fontSize: 14
+                    wrapMode: Text.Wrap
+                    Accessible.ignored: true
+                }
+            }
+            Repeater {
+                model: dialog.face.changeRows ?? []
+                delegate: Item {
+                    id: changeRow
+                    required property var modelData
+                    width: parent.width
+                    height: Math.max(Theme.h(28), afterText.implicitHeight + Theme.h(6))
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTrId(changeRow.modelData.key) + " " + changeRow.modelData.before + " → "
+                                     + changeRow.modelData.after
+                    KdsText {
+                        id: changeLabel
+                        x: Theme.w(16)
+                        y: Theme.h(3)
+                        width: Theme.w(70)
+                        text: qsTrId(changeRow.modelData.key)
+                        color: Theme.textHint
+                        fontSize: 14
+                        Accessible.ignored: true
+                    }
+                    KdsText {
+                        id: beforeText
+                        anchors.left: changeLabel.right
+                        anchors.top: changeLabel.top
+                        width: Math.min(implicitWidth, Theme.w(140))
+                        text: changeRow.modelData.before
+                        color: Theme.textHint
+                        font.strikeout: true
+                        fontSize: 14
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
+                    }
+                    KdsText {
+                        id: arrow
+                        anchors.left: beforeText.right
+                        anchors.leftMargin: Theme.w(6)
+                        anchors.top: changeLabel.top
+                        text: "→"
+                        color: Theme.changeMark
+                        fontSize: 14
+                        Accessible.ignored: true
+                    }
+                    KdsText {
+                        id: afterText
+                        anchors.left: arrow.right
+                        anchors.leftMargin: Theme.w(6)
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.w(16)
+                        anchors.top: changeLabel.top
+                        text: changeRow.modelData.after
+                        color: Theme.changeMark
+                        font.bold: true
+                        fontSize: 14
+                        wrapMode: Text.Wrap
+                        Accessible.ignored: true
+                    }
+                }
+            }
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        }
+
         // Property, method, add-ons, package and remark, each only with a value.
         Column {
             objectName: "detailRows"
@@ -229,7 +330,7 @@ Popup {
                     width: parent.width
                     height: Math.max(Theme.h(32), valueText.implicitHeight + Theme.h(8))
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: labelText.text + " " + valueText.text
+                    Accessible.name: labelText.text + " " + detailRow.modelData.value
                     KdsText {
                         id: labelText
                         anchors.left: parent.left
@@ -248,7 +349,10 @@ Popup {
                         anchors.right: parent.right
                         anchors.rightMargin: Theme.w(16)
                         anchors.top: labelText.top
-                        text: detailRow.modelData.value
+                        // The allergen words in bold red (rich text made and escaped in C++).
+                        objectName: detailRow.modelData.allergen === true ? "detailAllergenValue" : ""
+                        text: detailRow.modelData.valueHtml ?? detailRow.modelData.value
+                        textFormat: Text.StyledText
                         color: Theme.textPrimary
                         fontSize: 14
                         wrapMode: Text.Wrap

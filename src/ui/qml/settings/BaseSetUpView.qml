@@ -109,6 +109,7 @@ Item {
                 }
             }
             TimeOutSetView {}
+            CardHighlightRows {}
         }
     }
     Item {
