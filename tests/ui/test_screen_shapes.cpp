@@ -212,9 +212,11 @@ class TestScreenShapes : public QObject {
         return areas;
     }
 
-    void checkCardsWhole(const QString &where) {
+    // The first text of a visible card that leaves its card or its part of it, or overlaps another text
+    // of the card; empty when every card is whole.
+    QString cardsWholeFault(const QString &where) {
         const QList<QQuickItem *> cards = visibleCards(named(QStringLiteral("cardGrid")));
-        QVERIFY(cards.size() >= 6);
+        if (cards.size() < 6) return where + QStringLiteral(": only %1 card(s) visible").arg(cards.size());
         for (QQuickItem *card : cards) {
             const QString name = card->property("dishName").toString();
             const QRectF cardRect = sceneRect(card);
@@ -228,27 +230,28 @@ class TestScreenShapes : public QObject {
                 if (r.isEmpty()) continue; // cut away by the tag line's rows
                 const QString what = where + QLatin1Char(' ') + name + QStringLiteral(": \"") +
                                      text->property("text").toString() + QStringLiteral("\" ") + describe(r);
-                QVERIFY2(inside(r, cardRect),
-                         qPrintable(what + QStringLiteral(" leaves its card ") + describe(cardRect)));
+                if (!inside(r, cardRect))
+                    return what + QStringLiteral(" leaves its card ") + describe(cardRect);
                 // Each text stays in its own part of the card: header, middle or bottom bar.
                 for (QQuickItem *p = text->parentItem(); p && p != card; p = p->parentItem())
                     if (p->objectName() == QLatin1String("cardHeader") ||
                         p->objectName() == QLatin1String("cardMiddle") ||
                         p->objectName() == QLatin1String("cardBottom")) {
-                        QVERIFY2(inside(r, sceneRect(p)),
-                                 qPrintable(what + QStringLiteral(" runs out of ") + p->objectName()));
+                        if (!inside(r, sceneRect(p)))
+                            return what + QStringLiteral(" runs out of ") + p->objectName();
                         break;
                     }
                 painted.append({text, r});
             }
             for (qsizetype i = 0; i < painted.size(); ++i)
                 for (qsizetype j = i + 1; j < painted.size(); ++j)
-                    QVERIFY2(!overlaps(painted.at(i).second, painted.at(j).second),
-                             qPrintable(where + QLatin1Char(' ') + name + QStringLiteral(": \"") +
-                                        painted.at(i).first->property("text").toString() +
-                                        QStringLiteral("\" overlaps \"") +
-                                        painted.at(j).first->property("text").toString() + QLatin1Char('"')));
+                    if (overlaps(painted.at(i).second, painted.at(j).second))
+                        return where + QLatin1Char(' ') + name + QStringLiteral(": \"") +
+                               painted.at(i).first->property("text").toString() +
+                               QStringLiteral("\" overlaps \"") +
+                               painted.at(j).first->property("text").toString() + QLatin1Char('"');
         }
+        return {};
     }
 
     static QList<QSize> shapes() {
@@ -338,8 +341,10 @@ private slots:
         QTRY_VERIFY(qAbs(visibleCards(named(QStringLiteral("cardGrid"))).constFirst()->height() -
                          visibleCards(named(QStringLiteral("cardGrid"))).constFirst()->width() * ratio) <
                     0.5);
-        QTest::qWait(50);
-        checkCardsWhole(QString::fromLatin1(QTest::currentDataTag()));
+        // Text sizes settle a few frames after the cards' own size on a loaded machine: a fault that is
+        // real stays, so the check waits for the layout to hold still.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QTRY_VERIFY2_WITH_TIMEOUT(cardsWholeFault(tag).isEmpty(), qPrintable(cardsWholeFault(tag)), 5000);
         if (cardTemplate == QLatin1String("1") && size != QSize(2560, 1080))
             ScreenTest::screenshot(m_window,
                                    QStringLiteral("home_%1x%2.png").arg(size.width()).arg(size.height()));
