@@ -118,6 +118,25 @@ SharedCardList HomeCardDataProviders::show(int i) const {
     });
 }
 
+IncrementalDisplayPipeline &HomeCardDataProviders::syncedPipeline() {
+    m_listsSynced.value();
+    return m_pipeline;
+}
+
+int HomeCardDataProviders::shownListIndex(const HomeViewChoice &v) {
+    switch (v.mode) {
+    case KdsWorkModeType::sideIngredients:
+        return v.sideIngredientsType == KdsWorkModeSideIngredientsType::unFinish ? sideUnFinish : sideFinish;
+    case KdsWorkModeType::cooking:
+        return v.cookingType == KdsWorkModeCookingType::unFinish ? cookingUnFinish : cookingFinish;
+    case KdsWorkModeType::foodDelivery:
+        return deliveringUnFinish;
+    case KdsWorkModeType::done:
+        return completed;
+    }
+    return sideUnFinish;
+}
+
 // clang-format off
 SharedCardList HomeCardDataProviders::unFinishSideIngredientsDataProvider() const { return list(sideUnFinish); }
 SharedCardList HomeCardDataProviders::unFinishCookingDataProvider() const { return list(cookingUnFinish); }
@@ -219,11 +238,11 @@ SharedKdsCardItemList HomeCardDataProviders::kdsCardItemListFilterByTimeAndTimeo
 int HomeCardDataProviders::chipCount(int i, KdsGoodsStatusType status) const {
     // The same inputs are read whatever the outcome: Qt moves the observers of a binding that gains
     // dependencies while it is being notified, which the notification in progress does not survive.
-    const SharedCardList unfinished = list(i);
+    const quint64 synced = m_listsSynced.value();
     const KdsGoodsSourceType source = m_filterChoice.value().source;
-    if (!unfinished) return 0;
-    // The list's own stamp rather than another read of the sync value, for the same reason.
-    const auto from = std::tuple(*m_lists[i].from, i, source);
+    // Whether the list is none, without making it (the counts come from the kept list).
+    if (!m_pipeline.hasLines() || !m_pipeline.list(i)->qualifies()) return 0;
+    const auto from = std::tuple(synced, i, source);
     if (m_chips.from != from) {
         m_chips.counts = m_pipeline.unFinishChipCounts(kUnFinished[i], source);
         m_chips.from = from;

@@ -105,6 +105,12 @@ public:
     // The count above for the current mode; none in the done mode.
     std::optional<int> allTimeoutAddRedDotCountProvider(KdsGoodsStatusType status) const;
 
+    // For a screen that follows the current view's kept list by its changes (CardViewFeed): the lists
+    // brought up to date, the view, and the index of the list it shows (as IncrementalDisplayPipeline::list).
+    IncrementalDisplayPipeline &syncedPipeline();
+    HomeViewChoice viewChoice() const { return m_viewChoice.value(); }
+    static int shownListIndex(const HomeViewChoice &view);
+
 #define KDS_DERIVED(Type, name, Name)                                                                        \
     Type name() const {                                                                                      \
         return m_##name.value();                                                                             \
