@@ -321,19 +321,20 @@ void HomeCardModel::removeRowAt(int row) {
     endRemoveRows();
 }
 
-// Moves a row to where `place` stands (its row still carries its old place); returns the new row.
-int HomeCardModel::moveRowTo(int row, const Place &place) {
-    const int at = lowerRow(place);
+// Moves a row to where the card's place stands (the row still carries its old place) and gives it the
+// card; returns its new row.
+int HomeCardModel::moveRowTo(int row, const CardViewFeed::Card &c) {
+    unindexPlace(firstLineOf(m_rows.at(row).card), m_rows.at(row).place);
+    const int at = lowerRow(c.place);
     const int target = at > row ? at - 1 : at;
     if (target != row) {
         beginMoveRows({}, row, row, {}, target > row ? target + 1 : target);
         m_rows.move(row, target);
         endMoveRows();
     }
-    const QString id = firstLineOf(m_rows.at(target).card);
-    unindexPlace(id, m_rows.at(target).place);
-    m_rows[target].place = place;
-    indexPlace(id, place);
+    m_rows[target].place = c.place;
+    m_rows[target].card = c.card;
+    indexPlace(firstLineOf(c.card), c.place);
     return target;
 }
 
@@ -390,9 +391,8 @@ void HomeCardModel::applyChanges(const std::vector<CardViewFeed::Card> &removed,
             insertRow(added[j]);
             continue;
         }
-        Row &r = m_rows[moveRowTo(from, added[j].place)];
-        const bool sameFace = CardFormatter::sameFace(r.card, added[j].card);
-        r.card = added[j].card;
+        const bool sameFace = CardFormatter::sameFace(m_rows.at(from).card, added[j].card);
+        Row &r = m_rows[moveRowTo(from, added[j])];
         if (sameFace) continue;
         CardFace face = CardFormatter::format(r.card, m_finished, m_template);
         if (face == r.face) continue;

@@ -119,7 +119,7 @@ private:
     int rowAt(const Place &place) const;
     int lowerRow(const Place &place) const;
     void removeRowAt(int row);
-    int moveRowTo(int row, const Place &place);
+    int moveRowTo(int row, const CardViewFeed::Card &card);
     void insertRow(const CardViewFeed::Card &card);
     void indexPlace(const QString &id, const Place &place);
     void unindexPlace(const QString &id, const Place &place);
