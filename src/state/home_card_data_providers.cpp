@@ -166,9 +166,14 @@ void HomeCardDataProviders::bindShowValues() {
         connect(this, &H::listsSynced, this, changed);
         connect(this, &H::viewChoiceChanged, this, changed);
     }
-    // Only the current view's show value is read, so the other views are not recomputed for it.
-    m_cardDataProvider.setBinding([this] {
-        const HomeViewChoice v = m_viewChoice.value();
+    connect(this, &H::listsSynced, this, &H::cardDataProviderChanged);
+    connect(this, &H::viewChoiceChanged, this, &H::cardDataProviderChanged);
+}
+
+// Only the current view's show value is read, so the other views are not recomputed for it.
+SharedCardList HomeCardDataProviders::cardDataProvider() const {
+    const HomeViewChoice v = m_viewChoice.value();
+    return madeWhenRead(m_current, std::pair(m_listsSynced.value(), v), [&] {
         ShowData shown;
         switch (v.mode) {
         case KdsWorkModeType::sideIngredients:
