@@ -55,3 +55,26 @@ KdsCardList onlyDish(const KdsCardList &cards, const QString &key) {
 }
 
 } // namespace AllDayCounts
+
+void AllDayTally::count(const KdsCard &card, int sign, QSet<QString> &touched) {
+    const ItemList *last = nullptr;
+    QString key;
+    for (const ItemList &entry : card) {
+        // The units of one line come in a row: its key is made once.
+        if (!last || !last->isSameData(entry)) key = AllDayCounts::keyOf(entry);
+        last = &entry;
+        touched.insert(key);
+        auto it = m_dishes.find(key);
+        if (it == m_dishes.end())
+            it =
+                m_dishes.insert(key, {{key, entry.spuName().value_or(QString()), propertiesOf(entry), 0}, 0});
+        it->entries += sign;
+        it->count.units += sign * unitsOf(entry);
+        if (it->entries <= 0) m_dishes.erase(it);
+    }
+}
+
+std::optional<AllDayCount> AllDayTally::dish(const QString &key) const {
+    const auto it = m_dishes.constFind(key);
+    return it == m_dishes.cend() ? std::nullopt : std::optional<AllDayCount>(it->count);
+}

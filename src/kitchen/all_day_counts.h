@@ -2,8 +2,11 @@
 
 #include "kitchen/kds_card.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <optional>
 
 // One dish of the all-day panel: how many units of it wait in the shown unfinished cards.
 struct AllDayCount {
@@ -27,3 +30,21 @@ QString keyOf(const ItemList &line);
 KdsCardList onlyDish(const KdsCardList &cards, const QString &key);
 
 } // namespace AllDayCounts
+
+// The all-day counts kept per dish while cards come and go: a change costs what its cards hold.
+class AllDayTally {
+public:
+    void clear() { m_dishes.clear(); }
+    // Counts a card's entries in (+1) or out (-1); `touched` gets the keys of the dishes it changed.
+    void count(const KdsCard &card, int sign, QSet<QString> &touched);
+    // The dish of `key`; none when none of its entries is counted.
+    std::optional<AllDayCount> dish(const QString &key) const;
+    QList<QString> keys() const { return m_dishes.keys(); }
+
+private:
+    struct Dish {
+        AllDayCount count;
+        qint64 entries = 0; // the dish leaves when its last entry does (weights need not add up to 0)
+    };
+    QHash<QString, Dish> m_dishes;
+};

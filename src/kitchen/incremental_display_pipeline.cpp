@@ -37,6 +37,28 @@ void IncrementalDisplayPipeline::rebuildLists(const DisplayConfig &config) {
     m_finishSideIngredients = finishList(KdsWorkModeFinishedType::sideIngredientsFinish, config);
     m_finishCooking = finishList(KdsWorkModeFinishedType::cookingFinish, config);
     m_completed = finishList(KdsWorkModeFinishedType::doneFinish, config);
+    ++m_generation;
+}
+
+KeptCardList *IncrementalDisplayPipeline::list(int index) const {
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+        return m_unFinish[index].get();
+    case 3:
+        return m_finishSideIngredients.get();
+    case 4:
+        return m_finishCooking.get();
+    default:
+        return m_completed.get();
+    }
+}
+
+KeptCardList *IncrementalDisplayPipeline::follow(int index) {
+    for (int i = 0; i < 6; ++i)
+        if (KeptCardList *l = list(i)) l->setRecording(i == index);
+    return list(index);
 }
 
 void IncrementalDisplayPipeline::syncLists(const DisplayConfig &config) {

@@ -14,6 +14,7 @@ public:
     // Brings the kept lines up to the store's state, the range and timeout settings and `now`.
     void syncLines(const CardSourceState &state, const HomeCardSourceDataNotifier &store,
                    const DisplayConfig &window, qint64 now);
+    bool hasLines() const { return m_lines.hasLines(); }
     // The time of the last syncLines.
     qint64 now() const { return m_lines.now(); }
     // A line waiting at a configured stage passed the first timeout within the last minute (only asked
@@ -31,6 +32,14 @@ public:
     std::array<HomeCardDataProviderUtils::EntryCount, 5> unFinishChipCounts(KdsWorkModeType stage,
                                                                             KdsGoodsSourceType source) const;
 
+    // The kept lists by index: the three unfinished lists (side ingredients, cooking, food delivery), then
+    // the finished ones (side ingredients, cooking, done); null for a list the configuration has not.
+    KeptCardList *list(int index) const;
+    // Makes the list at `index` record what each sync changes (and no other list).
+    KeptCardList *follow(int index);
+    // Counts the times the lists were made anew (a list followed before is gone then).
+    quint64 generation() const { return m_generation; }
+
 private:
     void rebuildLists(const DisplayConfig &config);
     static int unFinishIndex(KdsWorkModeType stage);
@@ -43,4 +52,5 @@ private:
     std::unique_ptr<KeptCardList> m_finishSideIngredients;
     std::unique_ptr<KeptCardList> m_finishCooking;
     std::unique_ptr<KeptCardList> m_completed;
+    quint64 m_generation = 0;
 };

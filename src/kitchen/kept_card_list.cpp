@@ -81,7 +81,7 @@ void KeptCardList::removeLine(qsizetype pos, Touched &touched) {
     for (const EntryRun &run : std::as_const(old.runs)) {
         m_units -= run.units;
         if (!grouped(run.entry)) {
-            m_order.erase(keyOf(run.entry, {0, run.pass, pos, 0}));
+            eraseSlot(keyOf(run.entry, {0, run.pass, pos, 0}));
             m_cards -= run.units;
             continue;
         }
@@ -104,7 +104,7 @@ void KeptCardList::addLine(qsizetype pos, const ItemList &line, Touched &touched
         m_units += run.units;
         Member m = memberOf(run, pos);
         if (!grouped(run.entry)) {
-            m_order.emplace(keyOf(run.entry, {0, run.pass, pos, 0}), Slot{.run = std::move(m)});
+            placeSlot(keyOf(run.entry, {0, run.pass, pos, 0}), Slot{.run = std::move(m)});
             m_cards += run.units;
             continue;
         }
@@ -124,7 +124,7 @@ void KeptCardList::unplaceGroup(const QString &key) {
     if (found == m_groups.end()) return;
     Group &g = found->second;
     for (const SlotKey &k : g.places)
-        m_order.erase(k);
+        eraseSlot(k);
     m_cards -= qsizetype(g.places.size());
     g.places.clear();
 }
@@ -147,7 +147,7 @@ void KeptCardList::placeGroup(const QString &key) {
     }
     const auto place = [&](const ItemList &first, int part) {
         const SlotKey k = keyOf(first, {1, firstSeen->pass, firstSeen->pos, std::max(part, 0)});
-        m_order.emplace(k, Slot{.group = &g, .part = part});
+        placeSlot(k, Slot{.group = &g, .part = part});
         g.places.push_back(k);
         ++m_cards;
     };
@@ -187,24 +187,81 @@ KdsCard KeptCardList::groupCard(const Slot &slot, qint64 now) const {
     return card;
 }
 
+// Hands `out` the cards of one slot, in order, with their unit within the slot.
+template <typename Out> void KeptCardList::slotCards(const Slot &slot, qint64 now, Out out) const {
+    const int n = slot.run ? slot.run->units : 1;
+    if (!slot.cached) {
+        KdsCard card = slot.run ? KdsCard{shown(*slot.run, now)} : groupCard(slot, now);
+        if (!m_recipe.finished) {
+            for (int i = 0; i < n; ++i)
+                out(i, card);
+            return;
+        }
+        slot.cached = std::move(card);
+    }
+    for (int i = 0; i < n; ++i)
+        out(i, *slot.cached);
+}
+
 std::optional<KdsCardList> KeptCardList::cards(qint64 now) const {
     if (m_qualifying == 0) return std::nullopt;
     KdsCardList out;
     out.reserve(m_cards);
-    for (const auto &[key, slot] : m_order) {
-        if (!slot.cached) {
-            KdsCard card = slot.run ? KdsCard{shown(*slot.run, now)} : groupCard(slot, now);
-            if (!m_recipe.finished) {
-                for (int i = 0, n = slot.run ? slot.run->units : 1; i < n; ++i)
-                    out.append(card);
-                continue;
-            }
-            slot.cached = std::move(card);
-        }
-        for (int i = 0, n = slot.run ? slot.run->units : 1; i < n; ++i)
-            out.append(*slot.cached);
-    }
+    for (const auto &[key, slot] : m_order)
+        slotCards(slot, now, [&](int, const KdsCard &card) { out.append(card); });
     return out;
+}
+
+std::vector<KeptCardList::PlacedCard> KeptCardList::placedCards(qint64 now) const {
+    std::vector<PlacedCard> out;
+    out.reserve(std::size_t(m_cards));
+    for (const auto &[key, slot] : m_order)
+        slotCards(slot, now, [&](int unit, const KdsCard &card) { out.push_back({{key, unit}, card}); });
+    return out;
+}
+
+bool KeptCardList::before(bool finished, const Place &a, const Place &b) {
+    const KeyLess less{finished};
+    if (less(a.slot, b.slot)) return true;
+    if (less(b.slot, a.slot)) return false;
+    return a.unit < b.unit;
+}
+
+void KeptCardList::setRecording(bool on) {
+    m_recording = on;
+    m_gone.clear();
+    m_placed.clear();
+}
+
+void KeptCardList::placeSlot(const SlotKey &k, Slot slot) {
+    m_order.emplace(k, std::move(slot));
+    if (m_recording) m_placed.push_back(k);
+}
+
+void KeptCardList::eraseSlot(const SlotKey &k) {
+    m_order.erase(k);
+    if (m_recording) m_gone.push_back(k);
+}
+
+KeptCardList::Changes KeptCardList::takeTouched(qint64 now) {
+    const KeyLess less = m_order.key_comp();
+    const auto same = [&](const SlotKey &a, const SlotKey &b) { return !less(a, b) && !less(b, a); };
+    for (std::vector<SlotKey> *keys : {&m_gone, &m_placed}) {
+        std::sort(keys->begin(), keys->end(), less);
+        keys->erase(std::unique(keys->begin(), keys->end(), same), keys->end());
+    }
+    Changes t;
+    t.gone = std::move(m_gone);
+    for (const SlotKey &k : m_placed) {
+        const auto it = m_order.find(k);
+        if (it == m_order.end()) continue; // put in and taken out again
+        slotCards(it->second, now, [&](int unit, const KdsCard &card) {
+            t.placed.push_back({{k, unit}, card});
+        });
+    }
+    m_gone.clear();
+    m_placed.clear();
+    return t;
 }
 
 std::array<HomeCardDataProviderUtils::EntryCount, 5>

@@ -17,6 +17,39 @@
 // The cards and their order are those of mergeSameGoods over the same entries.
 class KeptCardList {
 public:
+    // Where a card stands before the sort keys apply: cards of their own before groups, then in the
+    // order in which the entries came (count, line), a group's refund part before its other part. It also
+    // names the card: a card keeps its rank while its line (or its group's first line) stays.
+    struct Rank {
+        int grouped = 0;
+        int pass = 0;
+        qsizetype pos = 0;
+        int part = 0;
+        auto operator<=>(const Rank &) const = default;
+    };
+    // A slot of the order: a run of cards of one entry each, or one card of a group (or of its part).
+    struct SlotKey {
+        bool pendingCall = false;
+        qint64 openTime = 0;
+        std::optional<QString> itemId{};
+        qint64 stageTime = 0;
+        qint64 createTime = 0;
+        Rank rank;
+    };
+    // Where one card stands: its slot and, in a run, which of the run's cards it is.
+    struct Place {
+        SlotKey slot;
+        int unit = 0;
+        bool sameCard(const Place &o) const { return slot.rank == o.slot.rank && unit == o.unit; }
+    };
+    struct PlacedCard {
+        Place place;
+        KdsCard card;
+    };
+    // The order of the cards of a list (finished lists sort otherwise than unfinished ones).
+    static bool before(bool finished, const Place &a, const Place &b);
+    bool finished() const { return m_recipe.finished; }
+
     KeptCardList(DisplayLineRules::ListRecipe recipe, DisplayConfig config);
 
     // What the line at `pos` gives the list from now on (null: nothing, it left the display range).
@@ -25,9 +58,24 @@ public:
     std::optional<KdsCardList> cards(qint64 now) const;
     // The number of entries of all cards (saturated: lines may count up to 100,000 units each).
     int entryCount() const { return int(std::min<qint64>(m_units, std::numeric_limits<int>::max())); }
+    qsizetype cardCount() const { return m_cards; }
+    // Whether a line has a non-zero count of the list (else cards() is none).
+    bool qualifies() const { return m_qualifying != 0; }
     // The status chips' counts over cards(now) after the source filter, by status (unfinished lists).
     std::array<HomeCardDataProviderUtils::EntryCount, 5> chipCounts(qint64 now,
                                                                     KdsGoodsSourceType source) const;
+
+    // Every card with its place, in order, at `now`.
+    std::vector<PlacedCard> placedCards(qint64 now) const;
+    // What changed since the last takeTouched while recording: the slots taken out of the order, and the
+    // cards (at `now`) of the slots put in that are still there. A slot put back is in both.
+    struct Changes {
+        std::vector<SlotKey> gone;
+        std::vector<PlacedCard> placed;
+    };
+    Changes takeTouched(qint64 now);
+    // Only the list a screen follows records what changed (others would keep it for nobody).
+    void setRecording(bool on);
 
 private:
     struct Member {
@@ -42,23 +90,6 @@ private:
         quint8 sources = 0;  // bit per source filter that keeps it
         quint8 statuses = 0; // bit per status filter that keeps it, timeout aside (it moves with the clock)
     };
-    // Where a card stands before the sort keys apply: cards of their own before groups, then in the
-    // order in which the entries came (count, line), a group's refund part before its other part.
-    struct Rank {
-        int grouped = 0;
-        int pass = 0;
-        qsizetype pos = 0;
-        int part = 0;
-        auto operator<=>(const Rank &) const = default;
-    };
-    struct SlotKey {
-        bool pendingCall = false;
-        qint64 openTime = 0;
-        std::optional<QString> itemId{};
-        qint64 stageTime = 0;
-        qint64 createTime = 0;
-        Rank rank;
-    };
     struct KeyLess {
         bool finished = false;
         bool operator()(const SlotKey &a, const SlotKey &b) const;
@@ -67,7 +98,6 @@ private:
         std::vector<Member> members; // in card order: by createTime, then as the entries came
         std::vector<SlotKey> places; // where its card (or its two parts) stands in the order
     };
-    // A slot of the order: a run of cards of one entry each, or one card of a group (or of its part).
     struct Slot {
         std::optional<Member> run{};
         const Group *group = nullptr;
@@ -86,6 +116,9 @@ private:
     Member memberOf(const DisplayLineRules::EntryRun &run, qsizetype pos) const;
     ItemList shown(const Member &m, qint64 now) const;
     KdsCard groupCard(const Slot &slot, qint64 now) const;
+    template <typename Out> void slotCards(const Slot &slot, qint64 now, Out out) const;
+    void placeSlot(const SlotKey &k, Slot slot);
+    void eraseSlot(const SlotKey &k);
 
     DisplayLineRules::ListRecipe m_recipe;
     DisplayConfig m_config;
@@ -95,4 +128,7 @@ private:
     int m_qualifying = 0;
     qint64 m_units = 0;
     qsizetype m_cards = 0;
+    bool m_recording = false;
+    std::vector<SlotKey> m_gone;
+    std::vector<SlotKey> m_placed;
 };

@@ -118,6 +118,25 @@ SharedCardList HomeCardDataProviders::show(int i) const {
     });
 }
 
+IncrementalDisplayPipeline &HomeCardDataProviders::syncedPipeline() {
+    m_listsSynced.value();
+    return m_pipeline;
+}
+
+int HomeCardDataProviders::shownListIndex(const HomeViewChoice &v) {
+    switch (v.mode) {
+    case KdsWorkModeType::sideIngredients:
+        return v.sideIngredientsType == KdsWorkModeSideIngredientsType::unFinish ? sideUnFinish : sideFinish;
+    case KdsWorkModeType::cooking:
+        return v.cookingType == KdsWorkModeCookingType::unFinish ? cookingUnFinish : cookingFinish;
+    case KdsWorkModeType::foodDelivery:
+        return deliveringUnFinish;
+    case KdsWorkModeType::done:
+        return completed;
+    }
+    return sideUnFinish;
+}
+
 // clang-format off
 SharedCardList HomeCardDataProviders::unFinishSideIngredientsDataProvider() const { return list(sideUnFinish); }
 SharedCardList HomeCardDataProviders::unFinishCookingDataProvider() const { return list(cookingUnFinish); }
@@ -147,9 +166,14 @@ void HomeCardDataProviders::bindShowValues() {
         connect(this, &H::listsSynced, this, changed);
         connect(this, &H::viewChoiceChanged, this, changed);
     }
-    // Only the current view's show value is read, so the other views are not recomputed for it.
-    m_cardDataProvider.setBinding([this] {
-        const HomeViewChoice v = m_viewChoice.value();
+    connect(this, &H::listsSynced, this, &H::cardDataProviderChanged);
+    connect(this, &H::viewChoiceChanged, this, &H::cardDataProviderChanged);
+}
+
+// Only the current view's show value is read, so the other views are not recomputed for it.
+SharedCardList HomeCardDataProviders::cardDataProvider() const {
+    const HomeViewChoice v = m_viewChoice.value();
+    return madeWhenRead(m_current, std::pair(m_listsSynced.value(), v), [&] {
         ShowData shown;
         switch (v.mode) {
         case KdsWorkModeType::sideIngredients:
@@ -219,11 +243,11 @@ SharedKdsCardItemList HomeCardDataProviders::kdsCardItemListFilterByTimeAndTimeo
 int HomeCardDataProviders::chipCount(int i, KdsGoodsStatusType status) const {
     // The same inputs are read whatever the outcome: Qt moves the observers of a binding that gains
     // dependencies while it is being notified, which the notification in progress does not survive.
-    const SharedCardList unfinished = list(i);
+    const quint64 synced = m_listsSynced.value();
     const KdsGoodsSourceType source = m_filterChoice.value().source;
-    if (!unfinished) return 0;
-    // The list's own stamp rather than another read of the sync value, for the same reason.
-    const auto from = std::tuple(*m_lists[i].from, i, source);
+    // Whether the list is none, without making it (the counts come from the kept list).
+    if (!m_pipeline.hasLines() || !m_pipeline.list(i)->qualifies()) return 0;
+    const auto from = std::tuple(synced, i, source);
     if (m_chips.from != from) {
         m_chips.counts = m_pipeline.unFinishChipCounts(kUnFinished[i], source);
         m_chips.from = from;

@@ -48,8 +48,8 @@ class HomeCardDataProviders : public QObject {
                    finishCookingShowDataProviderChanged)
     Q_PROPERTY(SharedCardList completedShowDataProvider READ completedShowDataProvider NOTIFY
                    completedShowDataProviderChanged)
-    Q_PROPERTY(SharedCardList cardDataProvider READ cardDataProvider NOTIFY cardDataProviderChanged BINDABLE
-                   bindableCardDataProvider)
+    // Made when read, like the lists: a screen that follows the view by its changes does not make it.
+    Q_PROPERTY(SharedCardList cardDataProvider READ cardDataProvider NOTIFY cardDataProviderChanged)
     Q_PROPERTY(int unFinishSideIngredientsDataCountProvider READ unFinishSideIngredientsDataCountProvider
                    NOTIFY unFinishSideIngredientsDataCountProviderChanged BINDABLE
                        bindableUnFinishSideIngredientsDataCountProvider)
@@ -95,6 +95,9 @@ public:
     SharedCardList finishCookingShowDataProvider() const;
     SharedCardList completedShowDataProvider() const;
 
+    // The current view's cards.
+    SharedCardList cardDataProvider() const;
+
     // The store's lines inside the display range, annotated at the lists' time; none without lines.
     SharedKdsCardItemList kdsCardItemListFilterByTimeAndTimeoutProvider() const;
 
@@ -105,6 +108,12 @@ public:
     // The count above for the current mode; none in the done mode.
     std::optional<int> allTimeoutAddRedDotCountProvider(KdsGoodsStatusType status) const;
 
+    // For a screen that follows the current view's kept list by its changes (CardViewFeed): the lists
+    // brought up to date, the view, and the index of the list it shows (as IncrementalDisplayPipeline::list).
+    IncrementalDisplayPipeline &syncedPipeline();
+    HomeViewChoice viewChoice() const { return m_viewChoice.value(); }
+    static int shownListIndex(const HomeViewChoice &view);
+
 #define KDS_DERIVED(Type, name, Name)                                                                        \
     Type name() const {                                                                                      \
         return m_##name.value();                                                                             \
@@ -112,7 +121,6 @@ public:
     QBindable<Type> bindable##Name() {                                                                       \
         return &m_##name;                                                                                    \
     }
-    KDS_DERIVED(SharedCardList, cardDataProvider, CardDataProvider)
     KDS_DERIVED(int, unFinishSideIngredientsDataCountProvider, UnFinishSideIngredientsDataCountProvider)
     KDS_DERIVED(int, unFinishCookingDataCountProvider, UnFinishCookingDataCountProvider)
     KDS_DERIVED(int, unFinishDeliveringDataCountProvider, UnFinishDeliveringDataCountProvider)
@@ -204,8 +212,7 @@ private:
     mutable ChipCounts m_chips;
     MadeWhenRead<std::pair<quint64, HomeViewChoice>> m_shows[6];
 
-    Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, SharedCardList, m_cardDataProvider,
-                               &HomeCardDataProviders::cardDataProviderChanged)
+    MadeWhenRead<std::pair<quint64, HomeViewChoice>> m_current;
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishSideIngredientsDataCountProvider,
                                &HomeCardDataProviders::unFinishSideIngredientsDataCountProviderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(HomeCardDataProviders, int, m_unFinishCookingDataCountProvider,

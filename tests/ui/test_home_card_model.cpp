@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+#include <random>
 
 Q_IMPORT_QML_PLUGIN(KdsPlugin)
 
@@ -235,6 +236,156 @@ private slots:
         QCOMPARE(allDay.dishes().size(), 1); // the two rice now cooking
         QCOMPARE(dish(0).value("unitsText").toString(), QStringLiteral("2"));
         QCOMPARE(model.count(), 2);
+    }
+
+    // On a board of 20,000 lines a push costs its own card: a changed card is one dataChanged for its
+    // row, a line outside the view touches no row.
+    void onePushTellsOnlyItsRow() {
+        ProviderContainer c;
+        c.homeCardData()->setClock([] { return kNow; });
+        QList<ItemList> lines;
+        for (int i = 0; i < 20'000; ++i)
+            lines << line({.itemId = QString::number(i),
+                           .spuName = "米饭",
+                           .preparingNum = i % 2 ? 1.0 : 0.0,
+                           .cookingNum = i % 2 ? 0.0 : 1.0,
+                           .orderSource = "1",
+                           .createTime = kNow - (i % 100) * kMin,
+                           .version = 1});
+        c.homeCardSourceData()->setState(KdsCardItemList("D1", lines));
+        HomeCardModel model(&c);
+        QCOMPARE(model.count(), 10'000);
+        const int row = int(keys(model).indexOf("501#0"));
+        QVERIFY(row >= 0);
+        ModelSignals s(&model);
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"0","pushDTOList":[{"itemId":"501","urgentFlag":"1","version":2}]})"));
+        QCOMPARE(
+            s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count() + s.layout.count(), 0);
+        QCOMPARE(s.changed.count(), 1);
+        QCOMPARE(s.changed.first().at(0).toModelIndex().row(), row);
+        QCOMPARE(s.changed.first().at(1).toModelIndex().row(), row);
+        s.clear();
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"0","pushDTOList":[{"itemId":"500","urgentFlag":"1","version":2}]})"));
+        QCOMPARE(s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count() +
+                     s.layout.count() + s.changed.count(),
+                 0);
+    }
+
+    // Whatever the pushes do (units on and back, lines joining and leaving merged cards, pending calls,
+    // new lines, a source filter), the rows that follow the changes are those of the whole list.
+    void rowsFollowTheWholeList() {
+        ProviderContainer c;
+        c.homeCardData()->setClock([] { return kNow; });
+        c.sideGoodsSetUp()->setApplied(
+            SideGoogsModel{.mergeSameInOrder = "1", .mergeSameAcrossOrders = "0", .mergeComboItems = "0"});
+        const QStringList dishes{"米饭", "宫保鸡丁", "酸辣汤"};
+        QList<ItemList> lines;
+        for (int i = 0; i < 40; ++i)
+            lines << line({.itemId = QString::number(i),
+                           .busiOrderId = QString::number(i / 4),
+                           .spuName = dishes.at(i % 3),
+                           .skuName = dishes.at(i % 3),
+                           .preparingNum = double(i % 3),
+                           .orderSource = i % 5 ? "1" : "4",
+                           .createTime = kNow - (i % 7) * kMin,
+                           .version = 1});
+        c.homeCardSourceData()->setState(KdsCardItemList("D1", lines));
+        HomeCardModel model(&c);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::mt19937 random(20261218u);
+        int version = 1;
+        for (int step = 0; step < 400; ++step) {
+            if (step == 200) c.setKdsGoodsSourceTypeNotifierProvider(KdsGoodsSourceType::dine);
+            const int id = int(random() % 48); // some are new lines
+            const int change = int(random() % 4);
+            QString fields = change == 0   ? QString("\"preparingNum\":%1").arg(random() % 4)
+                             : change == 1 ? QString("\"waitFlag\":\"%1\"").arg(random() % 2)
+                             : change == 2 ? QString("\"urgentFlag\":\"%1\"").arg(random() % 2)
+                                           : QString("\"preparingNum\":0,\"cookingNum\":1");
+            if (id >= 40)
+                fields += QString(",\"spuName\":\"米饭\",\"skuName\":\"米饭\",\"busiOrderId\":\"%1\","
+                                  "\"orderSource\":\"1\",\"createTime\":%2")
+                              .arg(id / 4)
+                              .arg(kNow - kMin);
+            const QString push = QString("{\"optType\":\"0\",\"pushDTOList\":[{\"itemId\":\"%1\",%2,"
+                                         "\"version\":%3}]}")
+                                     .arg(id)
+                                     .arg(fields)
+                                     .arg(++version);
+            QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(push.toStdString()));
+            const KdsCardList whole = *c.homeCardData()->cardDataProvider();
+            QCOMPARE(keys(model), HomeCardModel::keysOf(whole));
+            for (int row = 0; row < model.count(); ++row)
+                QCOMPARE(model.card(row), whole.at(row));
+        }
+    }
+
+    // The all-day counts after each push of a sequence, as the whole list of the view counts them.
+    void allDayCountsFollowPushes_data() {
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<QString>("counts");
+        QTest::newRow("as loaded") << ""
+                                   << "宫保鸡丁=3 米饭=1";
+        QTest::newRow("a new line") << R"({"optType":"0","pushDTOList":[{"itemId":"4","spuName":"米饭",)"
+                                       R"("preparingNum":2,"createTime":1699999990000,"version":1}]})"
+                                    << "宫保鸡丁=3 米饭=3";
+        QTest::newRow("a partial finish")
+            << R"({"optType":"1","pushDTOList":[{"itemId":"1","preparingNum":1,"cookingNum":1,"version":2}]})"
+            << "米饭=3 宫保鸡丁=2";
+        QTest::newRow("a refund")
+            << R"({"optType":"7","pushDTOList":[{"itemId":"4","preparingNum":0,"refundNum":2,"version":2}]})"
+            << "宫保鸡丁=2 米饭=1";
+        QTest::newRow("the last of a dish leaves")
+            << R"({"optType":"1","pushDTOList":[{"itemId":"2","preparingNum":0,"cookingNum":1,"version":2}]})"
+            << "宫保鸡丁=2";
+        QTest::newRow("a weighed dish") << R"({"optType":"0","pushDTOList":[{"itemId":"5","spuName":"鲈鱼",)"
+                                           R"("itemGoodsType":"2","goodsNum":2.5,"preparingNum":1,)"
+                                           R"("createTime":1699999990000,"version":1}]})"
+                                        << "鲈鱼=2.5 宫保鸡丁=2";
+    }
+    void allDayCountsFollowPushes() {
+        QFETCH(QString, push);
+        QFETCH(QString, counts);
+        // One board goes through the whole sequence: each row applies its push to what the rows before left.
+        static ProviderContainer *c = nullptr;
+        static HomeCardModel *model = nullptr;
+        static AllDayState *allDay = nullptr;
+        if (push.isEmpty()) {
+            delete allDay;
+            delete model;
+            delete c;
+            c = new ProviderContainer;
+            c->homeCardData()->setClock([] { return kNow; });
+            c->homeCardSourceData()->setState(KdsCardItemList(
+                "D1",
+                QList<ItemList>{
+                    line({.itemId = "1",
+                          .spuName = "宫保鸡丁",
+                          .preparingNum = 2.0,
+                          .createTime = kNow - kMin}),
+                    line({.itemId = "2", .spuName = "米饭", .preparingNum = 1.0, .createTime = kNow - kMin}),
+                    line({.itemId = "3",
+                          .spuName = "宫保鸡丁",
+                          .preparingNum = 1.0,
+                          .createTime = kNow - kMin})}));
+            model = new HomeCardModel(c);
+            allDay = new AllDayState(c, model);
+        } else {
+            QVERIFY(c->homeCardSourceData()->optKdsItemFromJson(push.toStdString()));
+        }
+        const auto text = [](const QList<AllDayCount> &dishes) {
+            QStringList out;
+            for (const AllDayCount &d : dishes)
+                out << d.dishName + "=" + AllDayModel::unitsText(d.units);
+            return out.join(' ');
+        };
+        QList<AllDayCount> shown;
+        for (int row = 0; row < allDay->model()->count(); ++row)
+            shown << allDay->model()->dish(row);
+        QCOMPARE(text(shown), counts);
+        QCOMPARE(text(AllDayCounts::compute(*c->homeCardData()->cardDataProvider())), counts);
     }
 
     void keysNumberUnitsOfOneLine() {

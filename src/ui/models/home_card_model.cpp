@@ -25,14 +25,15 @@ QVariantList tagList(const QList<CardTag> &tags) {
 } // namespace
 
 HomeCardModel::HomeCardModel(ProviderContainer *container, QObject *parent)
-    : QAbstractListModel(parent), m_container(container) {
-    connect(container->homeCardData(), &HomeCardDataProviders::cardDataProviderChanged, this,
-            &HomeCardModel::sync);
+    : QAbstractListModel(parent), m_container(container),
+      m_feed(new CardViewFeed(container->homeCardData(), this)) {
+    connect(m_feed, &CardViewFeed::reset, this, &HomeCardModel::sync);
+    connect(m_feed, &CardViewFeed::changed, this, &HomeCardModel::applyChanges);
     connect(container, &ProviderContainer::isEveryWorkModeFinishStatusProviderChanged, this,
             &HomeCardModel::sync);
     connect(container, &ProviderContainer::kdsCardDisplayTemplateProviderChanged, this, &HomeCardModel::sync);
     watchLayout();
-    sync();
+    m_feed->update();
 }
 
 HomeCardModel::HomeCardModel(QObject *parent) : QAbstractListModel(parent), m_container(nullptr) {
@@ -276,16 +277,37 @@ void HomeCardModel::setDishFilter(const QString &key) {
     if (m_container) sync();
 }
 
+namespace {
+
+QString firstLineOf(const KdsCard &card) {
+    return card.isEmpty() ? QString() : card.first().itemId().value_or(QString());
+}
+
+} // namespace
+
 void HomeCardModel::sync() {
     LoopWatchdog::markStarted("card model update");
-    const SharedCardList cards = m_container->homeCardData()->cardDataProvider();
-    setCards(cards ? AllDayCounts::onlyDish(*cards, m_dishFilter) : KdsCardList(),
-             m_container->isEveryWorkModeFinishStatusProvider(),
-             m_container->kdsCardDisplayTemplateProvider());
+    KdsCardList cards;
+    std::vector<Place> places;
+    for (CardViewFeed::Card &c : m_feed->cards()) {
+        if (!m_dishFilter.isEmpty() && AllDayCounts::onlyDish({c.card}, m_dishFilter).isEmpty()) continue;
+        cards.append(std::move(c.card));
+        places.push_back(std::move(c.place));
+    }
+    applyList(cards, places, m_container->isEveryWorkModeFinishStatusProvider(),
+              m_container->kdsCardDisplayTemplateProvider());
+    m_placesOfLine.clear();
+    for (const Row &r : std::as_const(m_rows))
+        m_placesOfLine[firstLineOf(r.card)].push_back(r.place);
 }
 
 void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
                              KdsCardDisplayTemplateType cardTemplate) {
+    applyList(cards, {}, finished, cardTemplate);
+}
+
+void HomeCardModel::applyList(const KdsCardList &cards, const std::vector<Place> &places, bool finished,
+                              KdsCardDisplayTemplateType cardTemplate) {
     // A card whose lines look as before keeps its face when the view and template stay, so a push formats
     // only the cards it changed.
     const bool sameView = finished == m_finished && cardTemplate == m_template;
@@ -300,11 +322,12 @@ void HomeCardModel::setCards(const KdsCardList &cards, bool finished,
     for (qsizetype i = 0; i < cards.size(); ++i) {
         const qsizetype old = current.value(keys.at(i), -1);
         if (old >= 0) stays[std::size_t(old)] = true;
+        const Place place = places.empty() ? Place{} : places[std::size_t(i)];
         if (sameView && old >= 0 && CardFormatter::sameFace(m_rows.at(old).card, cards.at(i)))
-            next.append({keys.at(i), cards.at(i), {}, true}); // keeps the current face
+            next.append({keys.at(i), cards.at(i), {}, true, place}); // keeps the current face
         else
-            next.append(
-                {keys.at(i), cards.at(i), CardFormatter::format(cards.at(i), finished, cardTemplate)});
+            next.append({keys.at(i), cards.at(i), CardFormatter::format(cards.at(i), finished, cardTemplate),
+                         false, place});
     }
     const int before = count();
     removeGone(stays);
@@ -319,6 +342,141 @@ void HomeCardModel::retranslate() {
     for (Row &r : m_rows)
         r.face = CardFormatter::format(r.card, m_finished, m_template);
     emit dataChanged(index(0), index(count() - 1));
+}
+
+// The home grid's rows stand in the order of their places: a binary search finds a card's row.
+int HomeCardModel::lowerRow(const Place &place) const {
+    const auto it =
+        std::lower_bound(m_rows.cbegin(), m_rows.cend(), place,
+                         [this](const Row &r, const Place &p) { return m_feed->before(r.place, p); });
+    return int(it - m_rows.cbegin());
+}
+
+int HomeCardModel::rowAt(const Place &place) const {
+    const int row = lowerRow(place);
+    return row < count() && m_rows.at(row).place.sameCard(place) &&
+                   !m_feed->before(place, m_rows.at(row).place)
+               ? row
+               : -1;
+}
+
+void HomeCardModel::indexPlace(const QString &id, const Place &place) {
+    std::vector<Place> &places = m_placesOfLine[id];
+    places.insert(std::lower_bound(places.begin(), places.end(), place,
+                                   [this](const Place &a, const Place &b) { return m_feed->before(a, b); }),
+                  place);
+}
+
+void HomeCardModel::unindexPlace(const QString &id, const Place &place) {
+    const auto found = m_placesOfLine.find(id);
+    if (found == m_placesOfLine.end()) return;
+    std::vector<Place> &places = *found;
+    std::erase_if(places, [&](const Place &p) { return p.sameCard(place); });
+    if (places.empty()) m_placesOfLine.erase(found);
+}
+
+void HomeCardModel::removeRowAt(int row) {
+    unindexPlace(firstLineOf(m_rows.at(row).card), m_rows.at(row).place);
+    beginRemoveRows({}, row, row);
+    m_rows.remove(row);
+    endRemoveRows();
+}
+
+// Moves a row to where the card's place stands (the row still carries its old place) and gives it the
+// card; returns its new row.
+int HomeCardModel::moveRowTo(int row, const CardViewFeed::Card &c) {
+    unindexPlace(firstLineOf(m_rows.at(row).card), m_rows.at(row).place);
+    const int at = lowerRow(c.place);
+    const int target = at > row ? at - 1 : at;
+    if (target != row) {
+        beginMoveRows({}, row, row, {}, target > row ? target + 1 : target);
+        m_rows.move(row, target);
+        endMoveRows();
+    }
+    m_rows[target].place = c.place;
+    m_rows[target].card = c.card;
+    indexPlace(firstLineOf(c.card), c.place);
+    return target;
+}
+
+void HomeCardModel::insertRow(const CardViewFeed::Card &c) {
+    const int row = lowerRow(c.place);
+    beginInsertRows({}, row, row);
+    m_rows.insert(row,
+                  Row{{}, c.card, CardFormatter::format(c.card, m_finished, m_template), false, c.place});
+    endInsertRows();
+    indexPlace(firstLineOf(c.card), c.place);
+}
+
+// A row's key counts the earlier rows of its first line: sets the keys of one line's rows anew.
+void HomeCardModel::renumber(const QString &id, std::vector<Place> &changed) {
+    const auto found = m_placesOfLine.constFind(id);
+    if (found == m_placesOfLine.cend()) return;
+    int n = 0;
+    for (const Place &place : *found) {
+        const int row = rowAt(place);
+        const QString key = id + QLatin1Char('#') + QString::number(n++);
+        if (row < 0 || m_rows.at(row).key == key) continue;
+        if (!m_rows.at(row).key.isEmpty()) changed.push_back(place); // a new row is told by its insertion
+        m_rows[row].key = key;
+    }
+}
+
+void HomeCardModel::applyChanges(const std::vector<CardViewFeed::Card> &removed,
+                                 const std::vector<CardViewFeed::Card> &added) {
+    if (!m_dishFilter.isEmpty()) return sync(); // the dish's cards are few; its filter reads them all
+    LoopWatchdog::markStarted("card model update");
+    const int before = count();
+    // A card that leaves and comes again is the same row: it changed, or moved, or both.
+    std::vector<int> cameFrom(added.size(), -1);
+    std::vector<char> comesAgain(removed.size(), 0);
+    QSet<QString> lines;
+    for (std::size_t j = 0; j < added.size(); ++j) {
+        lines.insert(firstLineOf(added[j].card));
+        for (std::size_t i = 0; i < removed.size(); ++i) {
+            if (comesAgain[i] || !removed[i].place.sameCard(added[j].place)) continue;
+            comesAgain[i] = 1;
+            cameFrom[j] = int(i);
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < removed.size(); ++i) {
+        lines.insert(firstLineOf(removed[i].card));
+        if (comesAgain[i]) continue;
+        if (const int row = rowAt(removed[i].place); row >= 0) removeRowAt(row);
+    }
+    std::vector<Place> changed;
+    for (std::size_t j = 0; j < added.size(); ++j) {
+        const int from = cameFrom[j] < 0 ? -1 : rowAt(removed[std::size_t(cameFrom[j])].place);
+        if (from < 0) {
+            insertRow(added[j]);
+            continue;
+        }
+        const bool sameFace = CardFormatter::sameFace(m_rows.at(from).card, added[j].card);
+        Row &r = m_rows[moveRowTo(from, added[j])];
+        if (sameFace) continue;
+        CardFace face = CardFormatter::format(r.card, m_finished, m_template);
+        if (face == r.face) continue;
+        r.face = std::move(face);
+        changed.push_back(r.place);
+    }
+    for (const QString &id : std::as_const(lines))
+        renumber(id, changed);
+    for (const Place &place : changed)
+        if (const int row = rowAt(place); row >= 0) emit dataChanged(index(row), index(row));
+    if (count() != before) emit countChanged();
+    publish();
+    emit cardsApplied();
+}
+
+// An open merge detail dialog follows the grid's cards on the bus.
+void HomeCardModel::publish() {
+    if (!m_bus) return;
+    KdsCardList cards;
+    cards.reserve(m_rows.size());
+    for (const Row &r : std::as_const(m_rows))
+        cards.append(r.card);
+    m_bus->refreshCardSourceDataEvent(cards);
 }
 
 QHash<QString, qsizetype> HomeCardModel::rowsByKey() const {
@@ -391,6 +549,7 @@ void HomeCardModel::emitChanges(const QList<Row> &next) {
         const Row &fresh = next.at(i);
         const bool changed = !fresh.faceKept && !(row.face == fresh.face);
         row.card = fresh.card;
+        row.place = fresh.place;
         if (!fresh.faceKept) row.face = fresh.face;
         if (changed && runStart < 0) runStart = i;
         if (!changed) flush(i);

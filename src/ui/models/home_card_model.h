@@ -2,6 +2,7 @@
 
 #include "kitchen/card_formatter.h"
 #include "kitchen/card_tap_guard.h"
+#include "state/card_view_feed.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -57,7 +58,7 @@ public:
     };
     Q_ENUM(Role)
 
-    // The home grid: follows the container's current card list.
+    // The home grid: follows the container's current view by its changes (see CardViewFeed).
     explicit HomeCardModel(ProviderContainer *container, QObject *parent = nullptr);
     // A card list of its own (the search results, the merge detail dialog's groups), given by setCards.
     explicit HomeCardModel(QObject *parent = nullptr);
@@ -72,6 +73,8 @@ public:
     QString key(int row) const;
     // The card's total goods count (the number dialog's title shows it).
     int total(int row) const;
+    // The current view's cards as the home grid follows them (none for a model of its own).
+    CardViewFeed *feed() const { return m_feed; }
     // Whether the cards are those of a finished view.
     bool finishedView() const { return m_finished; }
     // Every new card list is published on the bus, so that an open merge detail dialog finds its card.
@@ -112,13 +115,28 @@ signals:
     void cardsApplied();
 
 private:
+    using Place = KeptCardList::Place;
     struct Row {
         QString key;
         KdsCard card;
         CardFace face;
         bool faceKept = false; // in a new list: the face is that of the current row of the same key
+        Place place{};         // the home grid's rows: where the card stands in the view's kept list
     };
     void sync();
+    void applyList(const KdsCardList &cards, const std::vector<Place> &places, bool finishedView,
+                   KdsCardDisplayTemplateType cardTemplate);
+    void applyChanges(const std::vector<CardViewFeed::Card> &removed,
+                      const std::vector<CardViewFeed::Card> &added);
+    int rowAt(const Place &place) const;
+    int lowerRow(const Place &place) const;
+    void removeRowAt(int row);
+    int moveRowTo(int row, const CardViewFeed::Card &card);
+    void insertRow(const CardViewFeed::Card &card);
+    void indexPlace(const QString &id, const Place &place);
+    void unindexPlace(const QString &id, const Place &place);
+    void renumber(const QString &id, std::vector<Place> &changed);
+    void publish();
     void watchLayout();
     QHash<QString, qsizetype> rowsByKey() const;
     void removeGone(const std::vector<bool> &stays);
@@ -126,7 +144,10 @@ private:
     void emitChanges(const QList<Row> &next);
 
     ProviderContainer *m_container;
+    CardViewFeed *m_feed = nullptr;
     QList<Row> m_rows;
+    // The home grid: the places of the rows of each first line, in order (a row's key counts them).
+    QHash<QString, std::vector<Place>> m_placesOfLine;
     bool m_finished = false;
     KdsCardDisplayTemplateType m_template = KdsCardDisplayTemplateType::middle;
     EventBusUtil *m_bus = nullptr;

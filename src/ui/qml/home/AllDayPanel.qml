@@ -34,7 +34,7 @@ Popup {
             font.bold: true
         }
         KdsText {
-            visible: AllDayState.dishes.length === 0
+            visible: AllDayState.model.count === 0
             text: qsTrId("kds_set_no_data_title")
             color: Theme.textSecondary
         }
@@ -44,29 +44,32 @@ Popup {
             height: Math.min(contentHeight, Theme.w(560))
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: AllDayState.dishes
+            model: AllDayState.model
             Accessible.role: Accessible.List
             Accessible.name: qsTrId("kds_all_day_title")
             delegate: Rectangle {
                 id: row
-                required property var modelData
-                readonly property bool chosen: modelData.key === AllDayState.filterKey
+                required property string dishKey
+                required property string dishName
+                required property string properties
+                required property string unitsText
+                readonly property bool chosen: dishKey === AllDayState.filterKey
                 width: ListView.view.width
                 height: Theme.w(44)
                 radius: Theme.w(6)
                 color: chosen ? Theme.primaryPale : "transparent"
                 Accessible.role: Accessible.Button
-                Accessible.name: row.modelData.dishName
-                                 + (row.modelData.properties ? "(" + row.modelData.properties + ")" : "")
-                Accessible.description: row.modelData.unitsText
-                Accessible.onPressAction: AllDayState.toggle(row.modelData.key)
+                Accessible.name: row.dishName
+                                 + (row.properties ? "(" + row.properties + ")" : "")
+                Accessible.description: row.unitsText
+                Accessible.onPressAction: AllDayState.toggle(row.dishKey)
                 KdsText {
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.w(8)
                     anchors.right: units.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.dishName
-                          + (row.modelData.properties ? "  " + row.modelData.properties : "")
+                    text: row.dishName
+                          + (row.properties ? "  " + row.properties : "")
                     fontSize: 15
                     Accessible.ignored: true
                 }
@@ -75,14 +78,14 @@ Popup {
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.w(10)
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.unitsText
+                    text: row.unitsText
                     fontSize: 18
                     font.bold: true
                     Accessible.ignored: true
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: AllDayState.toggle(row.modelData.key)
+                    onClicked: AllDayState.toggle(row.dishKey)
                 }
             }
         }
