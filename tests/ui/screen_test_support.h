@@ -1,15 +1,20 @@
 #pragma once
 
-// What the offscreen screen tests share: finding items in the real window, tapping them, and saving
-// pictures of it next to the test executable.
+// What the offscreen screen tests share: opening the program's main window, finding items in it,
+// tapping them, and saving pictures of it next to the test executable.
+
+#include "app/app_navigator.h"
+#include "app/app_shell.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace ScreenTest {
 
@@ -70,6 +75,33 @@ inline void screenshot(QQuickWindow *window, const QString &name, int settleMs =
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(dir);
     QVERIFY(window->grabWindow().save(dir + QLatin1Char('/') + name));
+}
+
+// Opens the program's main window as it starts (screen sinks, QML types, Main.qml) and shows it at `size`;
+// `beforeShow` may set the window up first. The reason it failed, or empty.
+inline QString openMainWindow(std::unique_ptr<QQmlApplicationEngine> &engine, QQuickWindow *&window,
+                              QSize size, const std::function<void(QQuickWindow &)> &beforeShow = {}) {
+    AppShell::installScreenSinks();
+    engine = std::make_unique<QQmlApplicationEngine>();
+    AppShell::registerQmlTypes(*engine);
+    engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
+    if (engine->rootObjects().isEmpty()) return QStringLiteral("Main.qml did not load");
+    window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+    if (!window) return QStringLiteral("Main.qml is not a window");
+    if (beforeShow) beforeShow(*window);
+    window->resize(size);
+    window->show();
+    return QTest::qWaitForWindowExposed(window) ? QString() : QStringLiteral("the window was not exposed");
+}
+
+// The main window, opened as above, on the home screen.
+inline QString openHome(std::unique_ptr<QQmlApplicationEngine> &engine, QQuickWindow *&window, QSize size,
+                        const std::function<void(QQuickWindow &)> &beforeShow = {}) {
+    if (QString failed = openMainWindow(engine, window, size, beforeShow); !failed.isEmpty()) return failed;
+    AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
+    return QTest::qWaitFor([&] { return named(window, QStringLiteral("HomeScreen")) != nullptr; })
+               ? QString()
+               : QStringLiteral("no home screen");
 }
 
 } // namespace ScreenTest

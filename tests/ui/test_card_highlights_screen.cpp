@@ -115,18 +115,8 @@ private slots:
         base.secondLevelTimeout = 30;
         providers().useBaseSetupModel()->setState(base);
 
-        AppShell::installScreenSinks();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppShell::registerQmlTypes(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1280, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
-        QTRY_VERIFY(ScreenTest::named(m_window, QStringLiteral("HomeScreen")));
+        const QString opened = ScreenTest::openHome(m_engine, m_window, {1280, 800});
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
 
         QList<ItemList> lines{kBeefAfter, dish("2", "宫保鸡丁", {.remark = "花生过敏"}), dish("3", "米饭"),
                               dish("4", "Caesar salad", {.remark = "No croutons"})};

@@ -84,16 +84,8 @@ private slots:
         m_sim.service().setRequireToken(false);
         m_sim.useForClient();
 
-        AppShell::installScreenSinks();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppShell::registerQmlTypes(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1080, 608);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QString opened = ScreenTest::openMainWindow(m_engine, m_window, {1080, 608});
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
         // A first route that stays (the splash, held), so that the template page can close over it.
         AppNavigator::instance().setSplashDelay(24 * 3600 * 1000);
         AppNavigator::instance().start();

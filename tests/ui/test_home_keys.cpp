@@ -192,19 +192,10 @@ private slots:
         m_scanner = std::make_unique<QrScannerListener>(m_scanBus, std::move(gap));
         keys().setScanner(m_scanner.get());
 
-        AppShell::installScreenSinks();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppShell::registerQmlTypes(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        AppShell::gateDialogKeys(*m_window, m_scanner.get());
-        m_window->resize(1080, 608);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
-        QTRY_VERIFY(named(QStringLiteral("HomeScreen")));
+        const QString opened = ScreenTest::openHome(m_engine, m_window, {1080, 608}, [this](QQuickWindow &w) {
+            AppShell::gateDialogKeys(w, m_scanner.get());
+        });
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
         providers.homeCardSourceData()->setState(KdsCardItemList("D1", dishes()));
         QTRY_VERIFY(card(QStringLiteral("菜0")));
     }

@@ -223,18 +223,8 @@ private slots:
         SpUtil::instance().putString(SpKeys::selectCountry, QStringLiteral("86"));
         SpUtil::instance().putString(SpKeys::shopPhone, QStringLiteral("13812345678"));
 
-        AppShell::installScreenSinks();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppShell::registerQmlTypes(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1080, 608);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
-        QTRY_VERIFY(named(QStringLiteral("HomeScreen")));
+        const QString opened = ScreenTest::openHome(m_engine, m_window, {1080, 608});
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
         feedCards();
     }
 

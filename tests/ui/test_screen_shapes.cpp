@@ -291,18 +291,8 @@ private slots:
         m_dialogs.attach(m_gestures.get(), &providers(), &EventBusUtil::instance());
         QmlInstances::useCardScreenParts(m_gestures.get(), &m_dialogs);
 
-        AppShell::installScreenSinks();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppShell::registerQmlTypes(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1024, 768);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        AppNavigator::instance().replaceRoute(QStringLiteral("/home"));
-        QTRY_VERIFY(named(QStringLiteral("HomeScreen")));
+        const QString opened = ScreenTest::openHome(m_engine, m_window, {1024, 768});
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
     }
 
     // Until a card list has come the grid shows a spinner, not "no dishes"; an empty list then shows the

@@ -113,16 +113,8 @@ private slots:
         QmlInstances::wiring();
         DioManager::instance().setBaseUrl(QStringLiteral("https://127.0.0.1:1/"));
 
-        AppShell::installScreenSinks();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppShell::registerQmlTypes(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1080, 608);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QString opened = ScreenTest::openMainWindow(m_engine, m_window, {1080, 608});
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
 
         BaseSetUpModel m = BaseSetUpModel::initial();
         m.kdsName = QStringLiteral("后厨一号");

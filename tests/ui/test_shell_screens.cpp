@@ -52,16 +52,8 @@ private slots:
         LocalizationService::instance().init();
         LocalizationService::instance().setScreenAvailable(true);
 
-        AppShell::installScreenSinks();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppShell::registerQmlTypes(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kds/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1080, 608);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QString opened = ScreenTest::openMainWindow(m_engine, m_window, {1080, 608});
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
     }
 
     void splashShowsItsTitleThenLogin() {
