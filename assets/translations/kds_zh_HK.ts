@@ -180,6 +180,10 @@
         <source>kds_change_hurried</source>
         <translation>催菜</translation>
     </message>
+    <message id="kds_list_separator">
+        <source>kds_list_separator</source>
+        <translation>、</translation>
+    </message>
     <message id="kds_change_mark">
         <source>kds_change_mark</source>
         <translation>改單</translation>

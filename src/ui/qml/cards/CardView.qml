@@ -64,7 +64,7 @@ Item {
     // What changed since the cook last looked, and the allergen words of its options and remark.
     readonly property string changeText: changeTexts.map(d => Theme.keyText(d.key, d.args)).join(" ")
     readonly property string changeTagText: changeMarked ? qsTrId("kds_change_mark") + " " + changeText : ""
-    readonly property string allergenText: allergenItems.join("、")
+    readonly property string allergenText: allergenItems.join(qsTrId("kds_list_separator"))
     Accessible.description: [levelText, pendingText,
                              changeMarked ? qsTrId("kds_change_a11y").arg(changeText) : "",
                              allergenItems.length > 0 ? qsTrId("kds_allergen_a11y").arg(allergenText) : ""]
