@@ -51,7 +51,11 @@ class Figures(E2ETestCase):
         try:
             kds = self.world.start_kds()
             ui = self.ui_for(kds)
-            grid = self.sign_in_to_home(ui)
+            # The sign-in steps of the harness, with waits long enough for a large board on a busy machine.
+            self.world.require_cloud()
+            self.sign_in(ui)
+            ui.find("page tab", kds_e2e.translation("kds_food_done_title"), timeout_s=120)
+            grid = ui.find("list", None, timeout_s=120)
             ui.wait_until(lambda: ui.find_all("list item", None, root=grid), "cards in the grid", timeout_s=60)
             ui.wait_until(lambda: re.search(r"pullKDSItemList: retCode \"00\", \d+ line", self.world.log_text()),
                           "the pull summary in the log", timeout_s=60)
