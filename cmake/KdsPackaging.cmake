@@ -52,7 +52,7 @@ install(FILES ${_pkg_src}/copyright ${_pkg_out}/kds/changelog.gz DESTINATION ${C
         COMPONENT kds)
 
 # A cloud service with its own certificate authority: the package ships that CA where the program was
-# built to read it (KDS_CLOUD_CA_FILE, a path under /usr; see "Install on a kitchen PC" in the README).
+# built to read it (KDS_CLOUD_CA_FILE, a path under /usr; see "A real release" in docs/packaging.md).
 set(KDS_PACKAGE_CLOUD_CA "" CACHE FILEPATH
     "CA certificate (PEM) that the kds package installs at KDS_CLOUD_CA_FILE, for a cloud with its own CA")
 if(KDS_PACKAGE_CLOUD_CA)
