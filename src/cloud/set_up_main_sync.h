@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/base_setup_sync.h"
-#include "cloud/special_setup_sync.h"
+#include "cloud/base_set_up_sync.h"
+#include "cloud/special_set_up_sync.h"
 
 #include <QObject>
 #include <functional>
@@ -12,8 +12,8 @@
 class SetUpMainSync : public QObject {
     Q_OBJECT
 public:
-    SetUpMainSync(SetupTargets targets, BaseSetupSync *base, SpecialSetupSync *side, SpecialSetupSync *make,
-                  SpecialSetupSync *pass, QObject *parent = nullptr);
+    SetUpMainSync(SetUpTargets targets, BaseSetUpSync *base, SpecialSetUpSync *side, SpecialSetUpSync *make,
+                  SpecialSetUpSync *pass, QObject *parent = nullptr);
 
     bool isCurrentPageChange(int page) const;
     void saveSettingConfig(int page, std::function<void(bool)> done = {});
@@ -30,11 +30,11 @@ public:
     std::optional<KdsWorkModeType> workModeOf(int page) const;
 
 private:
-    SpecialSetupSync *editorOf(int page) const;
+    SpecialSetUpSync *editorOf(int page) const;
 
-    SetupTargets m_t;
-    BaseSetupSync *m_base;
-    SpecialSetupSync *m_side;
-    SpecialSetupSync *m_make;
-    SpecialSetupSync *m_pass;
+    SetUpTargets m_t;
+    BaseSetUpSync *m_base;
+    SpecialSetUpSync *m_side;
+    SpecialSetUpSync *m_make;
+    SpecialSetUpSync *m_pass;
 };

@@ -5,7 +5,7 @@
 #include "app/app_shell.h"
 #include "app/app_wiring.h"
 #include "app/localization_service.h"
-#include "cloud/special_setup_sync.h"
+#include "cloud/special_set_up_sync.h"
 #include "state/provider_container.h"
 #include "ui/adapters/qml_instances.h"
 
@@ -57,7 +57,7 @@ class TestGoodsSettingsScreens : public QObject {
     void screenshot(const QString &name) {
         ScreenTest::screenshot(m_window, name, 300);
     } // let the popup transitions end
-    SpecialSetupSync &makeSync() { return QmlInstances::wiring().specialSetupSync(KdsWorkModeType::cooking); }
+    SpecialSetUpSync &makeSync() { return QmlInstances::wiring().specialSetUpSync(KdsWorkModeType::cooking); }
     MakeSetUpModel edited() const { return ProviderContainer::instance().makeSetup()->state(); }
 
     // The names of the shop's categories (after the dialog's own first one) and dishes.

@@ -1,7 +1,7 @@
-#include "cloud/setup_edit_rules.h"
+#include "cloud/set_up_edit_rules.h"
 
-#include "cloud/base_setup_sync.h"
-#include "cloud/special_setup_sync.h"
+#include "cloud/base_set_up_sync.h"
+#include "cloud/special_set_up_sync.h"
 #include "device/ui_seams.h"
 
 namespace {
@@ -23,13 +23,13 @@ struct Levels {
     int second;
 };
 
-Levels levelsOf(const BaseSetupSync &sync) {
+Levels levelsOf(const BaseSetUpSync &sync) {
     const BaseSetUpModel m = sync.edited();
     return {m.firstLevelTimeout.value_or(0), m.secondLevelTimeout.value_or(0)};
 }
 
 bool outOfRange(int v) {
-    return v < SetupEditRules::kMinTimeout || v > SetupEditRules::kMaxTimeout;
+    return v < SetUpEditRules::kMinTimeout || v > SetUpEditRules::kMaxTimeout;
 }
 
 const QString kOn = QStringLiteral("1");
@@ -37,7 +37,7 @@ const QString kOff = QStringLiteral("0");
 
 } // namespace
 
-QString SetupEditRules::stepFirstLevelTimeout(BaseSetupSync &sync, int step) {
+QString SetUpEditRules::stepFirstLevelTimeout(BaseSetUpSync &sync, int step) {
     const Levels l = levelsOf(sync);
     const int next = l.first + step;
     if (outOfRange(next)) return refuse(kLimit);
@@ -46,7 +46,7 @@ QString SetupEditRules::stepFirstLevelTimeout(BaseSetupSync &sync, int step) {
     return {};
 }
 
-QString SetupEditRules::stepSecondLevelTimeout(BaseSetupSync &sync, int step) {
+QString SetUpEditRules::stepSecondLevelTimeout(BaseSetUpSync &sync, int step) {
     const Levels l = levelsOf(sync);
     const int next = l.second + step;
     if (outOfRange(next)) return refuse(kLimit);
@@ -55,21 +55,21 @@ QString SetupEditRules::stepSecondLevelTimeout(BaseSetupSync &sync, int step) {
     return {};
 }
 
-QString SetupEditRules::typeFirstLevelTimeout(BaseSetupSync &sync, int minutes) {
+QString SetUpEditRules::typeFirstLevelTimeout(BaseSetUpSync &sync, int minutes) {
     if (outOfRange(minutes)) return refuse(kLimit);
     if (minutes >= levelsOf(sync).second) return refuse(kFirstTooHigh);
     sync.changeFirstLevelTimeout(minutes);
     return {};
 }
 
-QString SetupEditRules::typeSecondLevelTimeout(BaseSetupSync &sync, int minutes) {
+QString SetUpEditRules::typeSecondLevelTimeout(BaseSetUpSync &sync, int minutes) {
     if (outOfRange(minutes)) return refuse(kLimit);
     if (minutes <= levelsOf(sync).first) return refuse(kSecondTooLow);
     sync.changeSecondLevelTimeout(minutes);
     return {};
 }
 
-QString SetupEditRules::setVoiceReminders(BaseSetupSync &sync, bool on) {
+QString SetUpEditRules::setVoiceReminders(BaseSetUpSync &sync, bool on) {
     sync.changevoiceReminders(on);
     if (!on) {
         sync.changenewOrderReminders(false);
@@ -78,19 +78,19 @@ QString SetupEditRules::setVoiceReminders(BaseSetupSync &sync, bool on) {
     return {};
 }
 
-QString SetupEditRules::setNewOrderReminders(BaseSetupSync &sync, bool on) {
+QString SetUpEditRules::setNewOrderReminders(BaseSetUpSync &sync, bool on) {
     if (!sync.edited().voiceReminders.value_or(false)) return refuse(kVoiceOff);
     sync.changenewOrderReminders(on);
     return {};
 }
 
-QString SetupEditRules::setTimeoutReminders(BaseSetupSync &sync, bool on) {
+QString SetUpEditRules::setTimeoutReminders(BaseSetUpSync &sync, bool on) {
     if (!sync.edited().voiceReminders.value_or(false)) return refuse(kVoiceOff);
     sync.changetimeoutReminders(on);
     return {};
 }
 
-QString SetupEditRules::setMergeSameInOrder(SpecialSetupSync &sync, bool on) {
+QString SetUpEditRules::setMergeSameInOrder(SpecialSetUpSync &sync, bool on) {
     sync.changMergeSameInOrder(on ? kOn : kOff);
     if (on) {
         sync.changBatchCheckOff(QStringLiteral("2"));
@@ -102,19 +102,19 @@ QString SetupEditRules::setMergeSameInOrder(SpecialSetupSync &sync, bool on) {
     return {};
 }
 
-QString SetupEditRules::setMergeSameAcrossOrders(SpecialSetupSync &sync, bool on) {
+QString SetUpEditRules::setMergeSameAcrossOrders(SpecialSetUpSync &sync, bool on) {
     if (on && sync.mergeSameInOrder() != kOn) return refuse(kMergeOff);
     sync.changMergeSameAcrossOrders(on ? kOn : kOff);
     return {};
 }
 
-QString SetupEditRules::setMergeComboItems(SpecialSetupSync &sync, bool on) {
+QString SetUpEditRules::setMergeComboItems(SpecialSetUpSync &sync, bool on) {
     if (on && sync.mergeSameInOrder() != kOn) return refuse(kMergeOff);
     sync.changMergeComboItems(on ? kOn : kOff);
     return {};
 }
 
-QString SetupEditRules::setBatchCheckOff(SpecialSetupSync &sync, const QString &code) {
+QString SetUpEditRules::setBatchCheckOff(SpecialSetUpSync &sync, const QString &code) {
     if ((code == QLatin1String("2") || code == QLatin1String("3")) && sync.mergeSameInOrder() != kOn)
         return refuse(kBatchNeedsMerge);
     sync.changBatchCheckOff(code);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "cloud/setup_targets.h"
+#include "cloud/set_up_targets.h"
 
 #include <QObject>
 #include <functional>
 
 // Saving, editing, change check and reset of one work mode's own settings (side ingredients, cooking
 // or food delivery).
-class SpecialSetupSync : public QObject {
+class SpecialSetUpSync : public QObject {
     Q_OBJECT
 public:
-    SpecialSetupSync(SetupTargets targets, KdsWorkModeType mode, QObject *parent = nullptr);
+    SpecialSetUpSync(SetUpTargets targets, KdsWorkModeType mode, QObject *parent = nullptr);
     KdsWorkModeType mode() const { return m_mode; }
 
     // On success the edited model becomes oldSetting and the applied model at once.
@@ -34,6 +34,6 @@ public:
 
 private:
     template <typename F> void visit(F &&f) const;
-    SetupTargets m_t;
+    SetUpTargets m_t;
     KdsWorkModeType m_mode;
 };

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "cloud/setup_targets.h"
+#include "cloud/set_up_targets.h"
 #include "config/list_kds_all_config_entity.h"
 
 #include <QObject>
 #include <functional>
 
 // Loading, first configuration, saving, editing, change check and reset of the base configuration.
-class BaseSetupSync : public QObject {
+class BaseSetUpSync : public QObject {
     Q_OBJECT
 public:
-    explicit BaseSetupSync(SetupTargets targets, QObject *parent = nullptr);
+    explicit BaseSetUpSync(SetUpTargets targets, QObject *parent = nullptr);
 
     // Loads this device's configuration into the edited, saved and applied models; done runs after.
     // Edits not yet saved when the answer arrives stay in the edited model.
@@ -48,5 +48,5 @@ private:
     void apply(const std::optional<ListKdsAllConfigEntity> &answer);
     void keep(const BaseSetUpModel &pending);
 
-    SetupTargets m_t;
+    SetUpTargets m_t;
 };
