@@ -3,6 +3,7 @@
 #include "app/app_cashier_link.h"
 #include "app/app_login_link_ports.h"
 #include "app/card_dialog_bridge.h"
+#include "app/cloud_toasts.h"
 #include "app/connect_mian_cashier_dialog.h"
 #include "app/guest_board_feed.h"
 #include "app/login_view_controller.h"
@@ -150,6 +151,7 @@ void AppWiring::wireSignIn() {
 void AppWiring::wireCloud() {
     // Start-up has decided the base URL (a new build resets a remembered one); the HTTP layer uses it.
     DioManager::instance().setBaseUrl(BaseUrlManager::instance().baseUrl());
+    CloudToasts::showCloudNotices();
 }
 
 void AppWiring::wireCashierLink() {
@@ -250,6 +252,7 @@ void AppWiring::wireConfiguration() {
     m->makeSync = new SpecialSetUpSync(t, KdsWorkModeType::cooking, this);
     m->passSync = new SpecialSetUpSync(t, KdsWorkModeType::foodDelivery, this);
     m->setUpMainSync = new SetUpMainSync(t, m->baseSync, m->sideSync, m->makeSync, m->passSync, this);
+    CloudToasts::showSetUpNotices(*m->baseSync, {m->sideSync, m->makeSync, m->passSync}, *m->setUpMainSync);
     ListStallProvider *stalls = c.listStall();
     BaseSetUpSync *baseSync = m->baseSync;
     SetUpMainController::Loaders loaders{

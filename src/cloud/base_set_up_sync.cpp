@@ -1,7 +1,6 @@
 #include "cloud/base_set_up_sync.h"
 
 #include "cloud/network_repository.h"
-#include "device/ui_seams.h"
 
 #include <QPointer>
 
@@ -85,7 +84,7 @@ void BaseSetUpSync::setKdsBaseConfig(std::function<void(bool)> done) {
     NetworkRepository::instance().setKdsBaseConfig(edited, [self, edited, done](bool ok) {
         if (self && ok) {
             self->m_t.base->setOldSetting(edited);
-            ToastUtils::showToastCenter(QStringLiteral("kds_set_save_success"));
+            emit self->saved();
             if (self->m_t.pullKdsCardData) self->m_t.pullKdsCardData();
         }
         if (done) done(ok);
@@ -102,7 +101,7 @@ QString BaseSetUpSync::saveFromPage(std::function<void()> done) {
     else if (m.selectSourceItemList.value_or(SourceItemList()).isEmpty())
         refusal = QStringLiteral("kds_set_order_source_tip_title");
     if (!refusal.isEmpty()) {
-        ToastUtils::showToastCenter(refusal);
+        emit saveRefused(refusal);
         return refusal;
     }
     QPointer<BaseSetUpSync> self(this);
@@ -189,4 +188,9 @@ bool BaseSetUpSync::isCurrentPageChange() const {
 
 void BaseSetUpSync::resetOldSetting() {
     m_t.base->setState(m_t.base->oldSetting());
+}
+
+QString BaseSetUpSync::refuseEdit(const QString &key) {
+    emit editRefused(key);
+    return key;
 }

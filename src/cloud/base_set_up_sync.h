@@ -43,6 +43,17 @@ public:
     // The fields `differs` finds changed, with their edited values; all others absent.
     static BaseSetUpModel pendingEdits(const BaseSetUpModel &edited, const BaseSetUpModel &saved);
 
+    // The editing rules refuse an edit through here: tells it and gives the refusal's key back.
+    QString refuseEdit(const QString &key);
+
+signals:
+    // The edited model was saved (before the cards are pulled again and before the caller hears of it).
+    void saved();
+    // The page's save control refused to save (the key says why).
+    void saveRefused(const QString &key);
+    // An editing rule refused an edit (the key says why).
+    void editRefused(const QString &key);
+
 private:
     void edit(const BaseSetUpModel &changes);
     void apply(const std::optional<ListKdsAllConfigEntity> &answer);

@@ -2,7 +2,6 @@
 
 #include "cloud/base_set_up_sync.h"
 #include "cloud/special_set_up_sync.h"
-#include "device/ui_seams.h"
 
 namespace {
 
@@ -13,9 +12,8 @@ const QString kVoiceOff = QStringLiteral("kds_set_voice_tip_title");
 const QString kMergeOff = QStringLiteral("kds_merge_same_dish_tips");
 const QString kBatchNeedsMerge = QStringLiteral("请先开启[同一订单，合并相同菜]");
 
-QString refuse(const QString &key) {
-    ToastUtils::toast(key);
-    return key;
+template <typename Sync> QString refuse(Sync &sync, const QString &key) {
+    return sync.refuseEdit(key);
 }
 
 struct Levels {
@@ -40,8 +38,8 @@ const QString kOff = QStringLiteral("0");
 QString SetUpEditRules::stepFirstLevelTimeout(BaseSetUpSync &sync, int step) {
     const Levels l = levelsOf(sync);
     const int next = l.first + step;
-    if (outOfRange(next)) return refuse(kLimit);
-    if (step > 0 && next >= l.second) return refuse(kFirstTooHigh);
+    if (outOfRange(next)) return refuse(sync, kLimit);
+    if (step > 0 && next >= l.second) return refuse(sync, kFirstTooHigh);
     sync.changeFirstLevelTimeout(next);
     return {};
 }
@@ -49,22 +47,22 @@ QString SetUpEditRules::stepFirstLevelTimeout(BaseSetUpSync &sync, int step) {
 QString SetUpEditRules::stepSecondLevelTimeout(BaseSetUpSync &sync, int step) {
     const Levels l = levelsOf(sync);
     const int next = l.second + step;
-    if (outOfRange(next)) return refuse(kLimit);
-    if (step < 0 && next <= l.first) return refuse(kSecondTooLow);
+    if (outOfRange(next)) return refuse(sync, kLimit);
+    if (step < 0 && next <= l.first) return refuse(sync, kSecondTooLow);
     sync.changeSecondLevelTimeout(next);
     return {};
 }
 
 QString SetUpEditRules::typeFirstLevelTimeout(BaseSetUpSync &sync, int minutes) {
-    if (outOfRange(minutes)) return refuse(kLimit);
-    if (minutes >= levelsOf(sync).second) return refuse(kFirstTooHigh);
+    if (outOfRange(minutes)) return refuse(sync, kLimit);
+    if (minutes >= levelsOf(sync).second) return refuse(sync, kFirstTooHigh);
     sync.changeFirstLevelTimeout(minutes);
     return {};
 }
 
 QString SetUpEditRules::typeSecondLevelTimeout(BaseSetUpSync &sync, int minutes) {
-    if (outOfRange(minutes)) return refuse(kLimit);
-    if (minutes <= levelsOf(sync).first) return refuse(kSecondTooLow);
+    if (outOfRange(minutes)) return refuse(sync, kLimit);
+    if (minutes <= levelsOf(sync).first) return refuse(sync, kSecondTooLow);
     sync.changeSecondLevelTimeout(minutes);
     return {};
 }
@@ -79,13 +77,13 @@ QString SetUpEditRules::setVoiceReminders(BaseSetUpSync &sync, bool on) {
 }
 
 QString SetUpEditRules::setNewOrderReminders(BaseSetUpSync &sync, bool on) {
-    if (!sync.edited().voiceReminders.value_or(false)) return refuse(kVoiceOff);
+    if (!sync.edited().voiceReminders.value_or(false)) return refuse(sync, kVoiceOff);
     sync.changenewOrderReminders(on);
     return {};
 }
 
 QString SetUpEditRules::setTimeoutReminders(BaseSetUpSync &sync, bool on) {
-    if (!sync.edited().voiceReminders.value_or(false)) return refuse(kVoiceOff);
+    if (!sync.edited().voiceReminders.value_or(false)) return refuse(sync, kVoiceOff);
     sync.changetimeoutReminders(on);
     return {};
 }
@@ -103,20 +101,20 @@ QString SetUpEditRules::setMergeSameInOrder(SpecialSetUpSync &sync, bool on) {
 }
 
 QString SetUpEditRules::setMergeSameAcrossOrders(SpecialSetUpSync &sync, bool on) {
-    if (on && sync.mergeSameInOrder() != kOn) return refuse(kMergeOff);
+    if (on && sync.mergeSameInOrder() != kOn) return refuse(sync, kMergeOff);
     sync.changMergeSameAcrossOrders(on ? kOn : kOff);
     return {};
 }
 
 QString SetUpEditRules::setMergeComboItems(SpecialSetUpSync &sync, bool on) {
-    if (on && sync.mergeSameInOrder() != kOn) return refuse(kMergeOff);
+    if (on && sync.mergeSameInOrder() != kOn) return refuse(sync, kMergeOff);
     sync.changMergeComboItems(on ? kOn : kOff);
     return {};
 }
 
 QString SetUpEditRules::setBatchCheckOff(SpecialSetUpSync &sync, const QString &code) {
     if ((code == QLatin1String("2") || code == QLatin1String("3")) && sync.mergeSameInOrder() != kOn)
-        return refuse(kBatchNeedsMerge);
+        return refuse(sync, kBatchNeedsMerge);
     sync.changBatchCheckOff(code);
     return {};
 }

@@ -6,7 +6,7 @@ class BaseSetUpSync;
 class SpecialSetUpSync;
 
 // The rules the settings screens apply before an edit. Each operation either makes the edit (and its
-// knock-on edits) and gives "", or refuses with a toast and gives the toast's key.
+// knock-on edits) and gives "", or refuses (the editor tells editRefused) and gives the refusal's key.
 class SetUpEditRules {
 public:
     static constexpr int kMinTimeout = 1;

@@ -1,7 +1,5 @@
 #include "cloud/set_up_main_sync.h"
 
-#include "device/ui_seams.h"
-
 SetUpMainSync::SetUpMainSync(SetUpTargets targets, BaseSetUpSync *base, SpecialSetUpSync *side,
                              SpecialSetUpSync *make, SpecialSetUpSync *pass, QObject *parent)
     : QObject(parent), m_t(std::move(targets)), m_base(base), m_side(side), m_make(make), m_pass(pass) {}
@@ -59,13 +57,13 @@ void SetUpMainSync::dropUnsavedEdits() {
         editor->resetOldSetting();
 }
 
-SetUpMainSync::Leave SetUpMainSync::checkLeave(int page, QString *refusal) const {
+SetUpMainSync::Leave SetUpMainSync::checkLeave(int page, QString *refusal) {
     if (page == 0 && m_t.base->oldSetting().selectStallInfoList.value_or(StallInfoList()).isEmpty()) {
         const bool chosen = !m_t.base->state().selectStallInfoList.value_or(StallInfoList()).isEmpty();
         const QString key = chosen ? QStringLiteral("kds_select_kitchen_save_tips")
                                    : QStringLiteral("kds_set_select_kitchen_title");
-        ToastUtils::showToastCenter(key);
         if (refusal) *refusal = key;
+        emit leaveRefused(key);
         return Leave::refused;
     }
     return isCurrentPageChange(page) ? Leave::askToSave : Leave::proceed;

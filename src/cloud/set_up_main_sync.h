@@ -21,13 +21,16 @@ public:
     // Every page back to its saved values (on sign-out: unsaved edits belong to the session that made them).
     void dropUnsavedEdits();
 
-    // What leaving the shown page needs: a refusal (the toast key, already shown), a question whether
-    // to save, or nothing (go on).
+    // What leaving the shown page needs: a refusal (its key, also told by leaveRefused), a question
+    // whether to save, or nothing (go on).
     enum class Leave { refused, askToSave, proceed };
-    Leave checkLeave(int page, QString *refusal = nullptr) const;
+    Leave checkLeave(int page, QString *refusal = nullptr);
 
     // The work mode of a page; none for page 0 and pages past the list.
     std::optional<KdsWorkModeType> workModeOf(int page) const;
+
+signals:
+    void leaveRefused(const QString &key);
 
 private:
     SpecialSetUpSync *editorOf(int page) const;

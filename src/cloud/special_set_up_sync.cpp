@@ -1,7 +1,6 @@
 #include "cloud/special_set_up_sync.h"
 
 #include "cloud/network_repository.h"
-#include "device/ui_seams.h"
 
 #include <QPointer>
 
@@ -21,7 +20,7 @@ void SpecialSetUpSync::setKdsSpecialConfig(std::function<void(bool)> done) {
             if (self && ok) {
                 target->setOldSetting(edited);
                 target->setApplied(target->oldSetting());
-                ToastUtils::showToastCenter(QStringLiteral("kds_set_save_success"));
+                emit self->saved();
             }
             if (done) done(ok);
         });
@@ -79,4 +78,9 @@ QString SpecialSetUpSync::mergeSameInOrder() const {
     QString v;
     visit([&](auto &provider) { v = provider.state().mergeSameInOrder.value_or(QString()); });
     return v;
+}
+
+QString SpecialSetUpSync::refuseEdit(const QString &key) {
+    emit editRefused(key);
+    return key;
 }

@@ -32,6 +32,15 @@ public:
     // The fields the editing rules look at, whatever the mode.
     QString mergeSameInOrder() const;
 
+    // The editing rules refuse an edit through here: tells it and gives the refusal's key back.
+    QString refuseEdit(const QString &key);
+
+signals:
+    // The edited model was saved and applied (before the caller hears of it).
+    void saved();
+    // An editing rule refused an edit (the key says why).
+    void editRefused(const QString &key);
+
 private:
     template <typename F> void visit(F &&f) const;
     SetUpTargets m_t;

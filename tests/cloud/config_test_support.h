@@ -2,6 +2,7 @@
 
 // The configuration cells and editors of one test, wired like the program wires them.
 
+#include "app/cloud_toasts.h"
 #include "cloud/base_set_up_sync.h"
 #include "cloud/set_up_main_sync.h"
 #include "cloud/special_set_up_sync.h"
@@ -32,4 +33,6 @@ struct SetUpRig {
     SpecialSetUpSync makeSync{targets(), KdsWorkModeType::cooking};
     SpecialSetUpSync passSync{targets(), KdsWorkModeType::foodDelivery};
     SetUpMainSync main{targets(), &baseSync, &sideSync, &makeSync, &passSync};
+
+    SetUpRig() { CloudToasts::showSetUpNotices(baseSync, {&sideSync, &makeSync, &passSync}, main); }
 };
