@@ -21,15 +21,6 @@ Q_IMPORT_QML_PLUGIN(KdsPlugin)
 namespace {
 
 // QML warnings while the screens run are faults.
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg &&
-        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
-        g_qmlWarnings << message;
-    if (g_previous) g_previous(type, context, message);
-}
-
 } // namespace
 
 // A work-mode settings tab (loaded by itself, as the settings screen's tab view loads it), its dialogs and
@@ -75,11 +66,8 @@ class TestGoodsSettingsScreens : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_sim.ready());
-        LocalizationService::instance().setStorePathOverride(m_prefs.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        g_previous = qInstallMessageHandler(collect);
+        ScreenTest::useLanguageStore(m_prefs.path());
+        ScreenTest::startCollectingQmlWarnings();
         QmlInstances::wiring(); // the program's objects first: they set the client's base URL
         m_sim.service().setRequireToken(false);
         m_sim.useForClient();
@@ -104,8 +92,8 @@ private slots:
     }
 
     void cleanupTestCase() {
-        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
-        qInstallMessageHandler(g_previous);
+        const QStringList qmlWarnings = ScreenTest::stopCollectingQmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
         delete m_tab;
     }
 
