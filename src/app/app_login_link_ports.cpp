@@ -3,11 +3,11 @@
 #include "app/connect_mian_cashier_dialog.h"
 #include "app/login_dialog_util.h"
 #include "app/select_work_style_dialog.h"
-#include "cloud/base_setup_sync.h"
+#include "cloud/base_set_up_sync.h"
 #include "device/ui_seams.h"
 #include "state/provider_container.h"
 
-AppLoginLinkPorts::AppLoginLinkPorts(ProviderContainer *providers, BaseSetupSync *baseSync,
+AppLoginLinkPorts::AppLoginLinkPorts(ProviderContainer *providers, BaseSetUpSync *baseSync,
                                      ConnectMianCashierDialog *connectDialog,
                                      SelectWorkStyleDialog *workStyleDialog)
     : m_providers(providers), m_baseSync(baseSync), m_connectDialog(connectDialog),

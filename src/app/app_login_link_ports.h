@@ -2,7 +2,7 @@
 
 #include "link/login_link_ports.h"
 
-class BaseSetupSync;
+class BaseSetUpSync;
 class ConnectMianCashierDialog;
 class ProviderContainer;
 class SelectWorkStyleDialog;
@@ -22,7 +22,7 @@ public:
 // configuration), the work-style choice, the first configuration of a new device and the sign-in view cell.
 class AppLoginLinkPorts : public AppLinkScreens {
 public:
-    AppLoginLinkPorts(ProviderContainer *providers, BaseSetupSync *baseSync,
+    AppLoginLinkPorts(ProviderContainer *providers, BaseSetUpSync *baseSync,
                       ConnectMianCashierDialog *connectDialog, SelectWorkStyleDialog *workStyleDialog);
 
     void showConnectMianCashierDialog(std::function<void(bool loaded)> closed) override;
@@ -35,7 +35,7 @@ public:
 
 private:
     ProviderContainer *m_providers;
-    BaseSetupSync *m_baseSync;
+    BaseSetUpSync *m_baseSync;
     ConnectMianCashierDialog *m_connectDialog;
     SelectWorkStyleDialog *m_workStyleDialog;
 };

@@ -3,18 +3,19 @@
 #include "app/app_cashier_link.h"
 #include "app/app_login_link_ports.h"
 #include "app/card_dialog_bridge.h"
+#include "app/cloud_toasts.h"
 #include "app/connect_mian_cashier_dialog.h"
 #include "app/guest_board_feed.h"
 #include "app/login_view_controller.h"
 #include "app/select_work_style_dialog.h"
 #include "app/set_up_main_controller.h"
-#include "cloud/base_setup_sync.h"
+#include "cloud/base_set_up_sync.h"
 #include "cloud/dio_manager.h"
 #include "cloud/goods_browser.h"
 #include "cloud/list_stall_sync.h"
 #include "cloud/login_request_provider.h"
 #include "cloud/set_up_main_sync.h"
-#include "cloud/special_setup_sync.h"
+#include "cloud/special_set_up_sync.h"
 #include "cloud/takeout_managers.h"
 #include "cloud/user_info_manager.h"
 #include "device/base_url_manager.h"
@@ -58,11 +59,11 @@ struct AppWiring::Parts {
     OfflineBumpStore offlineBumpStore;
     OfflineBumpQueue *offlineBumps = nullptr;
     BoardSnapshotKeeper *boardSnapshot = nullptr;
-    SetupTargets targets;
-    BaseSetupSync *baseSync = nullptr;
-    SpecialSetupSync *sideSync = nullptr;
-    SpecialSetupSync *makeSync = nullptr;
-    SpecialSetupSync *passSync = nullptr;
+    SetUpTargets targets;
+    BaseSetUpSync *baseSync = nullptr;
+    SpecialSetUpSync *sideSync = nullptr;
+    SpecialSetUpSync *makeSync = nullptr;
+    SpecialSetUpSync *passSync = nullptr;
     SetUpMainSync *setUpMainSync = nullptr;
     SetUpMainController *setUpMainController = nullptr;
     TakeoutManagerProvider *meituan = nullptr;
@@ -136,7 +137,7 @@ void AppWiring::wireSignIn() {
     steps.cleanShopData = [] { return LocalRepository::instance().cleanShopData(); };
     m->loginView = new LoginViewController(std::move(steps), this);
 
-    BaseSetupSync *baseSync = m->baseSync;
+    BaseSetUpSync *baseSync = m->baseSync;
     m->connectDialog = new ConnectMianCashierDialog(
         [baseSync](std::function<void()> done) { baseSync->listKdsAllConfig(std::move(done)); }, this);
     m->workStyleDialog = new SelectWorkStyleDialog(this);
@@ -150,6 +151,7 @@ void AppWiring::wireSignIn() {
 void AppWiring::wireCloud() {
     // Start-up has decided the base URL (a new build resets a remembered one); the HTTP layer uses it.
     DioManager::instance().setBaseUrl(BaseUrlManager::instance().baseUrl());
+    CloudToasts::showCloudNotices();
 }
 
 void AppWiring::wireCashierLink() {
@@ -224,14 +226,14 @@ void AppWiring::wireLogUpload() {
     });
 }
 
-SetupTargets AppWiring::setupTargets() const {
+SetUpTargets AppWiring::setupTargets() const {
     return m->targets;
 }
 
 void AppWiring::wireConfiguration() {
     ProviderContainer &c = *m->providers;
-    SetupTargets &t = m->targets;
-    t = SetupTargets{.base = c.baseSetup(),
+    SetUpTargets &t = m->targets;
+    t = SetUpTargets{.base = c.baseSetup(),
                      .useBase = c.useBaseSetupModel(),
                      .side = c.sideGoodsSetUp(),
                      .make = c.makeSetup(),
@@ -245,13 +247,14 @@ void AppWiring::wireConfiguration() {
     AppCashierLink *link = m->cashierLink;
     t.pullKdsCardData = [link] { link->pullKdsCardData(); };
 
-    m->baseSync = new BaseSetupSync(t, this);
-    m->sideSync = new SpecialSetupSync(t, KdsWorkModeType::sideIngredients, this);
-    m->makeSync = new SpecialSetupSync(t, KdsWorkModeType::cooking, this);
-    m->passSync = new SpecialSetupSync(t, KdsWorkModeType::foodDelivery, this);
+    m->baseSync = new BaseSetUpSync(t, this);
+    m->sideSync = new SpecialSetUpSync(t, KdsWorkModeType::sideIngredients, this);
+    m->makeSync = new SpecialSetUpSync(t, KdsWorkModeType::cooking, this);
+    m->passSync = new SpecialSetUpSync(t, KdsWorkModeType::foodDelivery, this);
     m->setUpMainSync = new SetUpMainSync(t, m->baseSync, m->sideSync, m->makeSync, m->passSync, this);
+    CloudToasts::showSetUpNotices(*m->baseSync, {m->sideSync, m->makeSync, m->passSync}, *m->setUpMainSync);
     ListStallProvider *stalls = c.listStall();
-    BaseSetupSync *baseSync = m->baseSync;
+    BaseSetUpSync *baseSync = m->baseSync;
     SetUpMainController::Loaders loaders{
         .fetchStalls = [stalls](std::function<void()> done) { ListStallSync::fetchListStall(stalls, done); },
         .loadConfig = [baseSync] { baseSync->listKdsAllConfig(); }};
@@ -284,7 +287,7 @@ CashierSession &AppWiring::cashier() const {
 AppCashierLink &AppWiring::cashierLink() const {
     return *m->cashierLink;
 }
-BaseSetupSync &AppWiring::baseSetupSync() const {
+BaseSetUpSync &AppWiring::baseSetUpSync() const {
     return *m->baseSync;
 }
 SetUpMainSync &AppWiring::setUpMainSync() const {
@@ -330,7 +333,7 @@ SelectWorkStyleDialog &AppWiring::workStyleDialog() const {
     return *m->workStyleDialog;
 }
 
-SpecialSetupSync &AppWiring::specialSetupSync(KdsWorkModeType mode) const {
+SpecialSetUpSync &AppWiring::specialSetUpSync(KdsWorkModeType mode) const {
     switch (mode) {
     case KdsWorkModeType::sideIngredients:
         return *m->sideSync;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/setup_targets.h"
+#include "cloud/set_up_targets.h"
 #include "kitchen/kds_enums.h"
 
 #include <QObject>
@@ -10,7 +10,7 @@ class AppCashierLink;
 class AppLoginLinkPorts;
 class BoardSnapshotKeeper;
 class OfflineBumpQueue;
-class BaseSetupSync;
+class BaseSetUpSync;
 class CardHighlightSettings;
 class CardSourceApplier;
 class LineChangeTracker;
@@ -31,7 +31,7 @@ class HomeCardEventHandler;
 class ProviderContainer;
 class SetUpMainController;
 class SetUpMainSync;
-class SpecialSetupSync;
+class SpecialSetUpSync;
 class TakeoutManagerProvider;
 
 // The composition root: creates the program's process-wide services and makes every connection between
@@ -61,9 +61,9 @@ public:
     LineChangeTracker &lineChanges() const;
     // The stored board shown, marked stale, until the cashier's first answered pull.
     BoardSnapshotKeeper &boardSnapshot() const;
-    SetupTargets setupTargets() const;
-    BaseSetupSync &baseSetupSync() const;
-    SpecialSetupSync &specialSetupSync(KdsWorkModeType mode) const;
+    SetUpTargets setupTargets() const;
+    BaseSetUpSync &baseSetUpSync() const;
+    SpecialSetUpSync &specialSetUpSync(KdsWorkModeType mode) const;
     SetUpMainSync &setUpMainSync() const;
     // The settings screen's tabs: opening, tab taps and the back control.
     SetUpMainController &setUpMainController() const;

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <utility>
 
-SetUpMainController::SetUpMainController(SetupTargets targets, SetUpMainSync *sync, Loaders loaders,
+SetUpMainController::SetUpMainController(SetUpTargets targets, SetUpMainSync *sync, Loaders loaders,
                                          QObject *parent)
     : QObject(parent), m_t(std::move(targets)), m_sync(sync), m_loaders(std::move(loaders)) {
     connect(m_t.setUpMain, &SetUpMainNotifier::stateChanged, this, &SetUpMainController::currentTabChanged);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/setup_targets.h"
+#include "cloud/set_up_targets.h"
 
 #include <QObject>
 #include <QStringList>
@@ -32,7 +32,7 @@ public:
         std::function<void()> loadConfig;
     };
 
-    SetUpMainController(SetupTargets targets, SetUpMainSync *sync, Loaders loaders,
+    SetUpMainController(SetUpTargets targets, SetUpMainSync *sync, Loaders loaders,
                         QObject *parent = nullptr);
 
     int currentTab() const;
@@ -62,7 +62,7 @@ private:
     void leave();
     void prompt();
 
-    SetupTargets m_t;
+    SetUpTargets m_t;
     SetUpMainSync *m_sync;
     Loaders m_loaders;
     bool m_fromLogin = false;

@@ -1,6 +1,6 @@
 #include "cloud/error_entity.h"
 
-#include "device/ui_seams.h"
+#include "cloud/cloud_notices.h"
 
 namespace {
 
@@ -63,13 +63,13 @@ ErrorEntity ErrorEntity::createDioErrorEntity(const DioException &failure, bool 
         e = {QStringLiteral("responseTooLarge:") + status, QStringLiteral("response_too_large")};
         break;
     }
-    if (showErrorToast && !e.message.isEmpty()) ToastUtils::toast(e.message);
+    if (showErrorToast && !e.message.isEmpty()) emit CloudNotices::instance().requestFailed(e.message);
     return e;
 }
 
 ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString &code, bool showErrorToast) {
     if (showErrorToast && !NetStateCode::isFilterNetStateCode(code) && !message.isEmpty())
-        ToastUtils::toast(message);
+        emit CloudNotices::instance().requestFailed(message);
     if (code == QLatin1String("10000")) return {code, QStringLiteral("net_disconnected")};
     if (code == QLatin1String("JWT_TO")) return {code, QStringLiteral("登录过期:") + message};
     if (code == QLatin1String("JWT_KO")) return {code, QStringLiteral("账号被踢出:") + message};

@@ -1,8 +1,8 @@
 #include "cloud/goods_browser.h"
 
 #include "cloud/network_repository.h"
-#include "cloud/pinyin_util.h"
 #include "cloud/takeout_managers.h"
+#include "config/pinyin_util.h"
 
 #include <QPointer>
 

@@ -1,5 +1,6 @@
 #include "cloud/network_repository.h"
 
+#include "cloud/cloud_notices.h"
 #include "cloud/config_bodies.h"
 #include "cloud/dio_manager.h"
 #include "cloud/token_manager.h"
@@ -9,7 +10,6 @@
 #include "device/local_repository.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
-#include "device/ui_seams.h"
 
 namespace bj = boost::json;
 
@@ -47,7 +47,7 @@ void NetworkRepository::genKeyAndRandom(Then<std::optional<KeyAndRandom>> then) 
         genKeyAndRandomPath, bj::object{{"platCode", "KDS"}}, true,
         [then = std::move(then)](CallResult<KeyAndRandom> r) {
             if (r.isError()) {
-                ToastUtils::toast(r.error().message);
+                emit CloudNotices::instance().signInKeyFailed(r.error().message);
                 then(std::nullopt);
                 return;
             }
@@ -69,7 +69,7 @@ void NetworkRepository::login(bool remember, const QString &loginName, const QSt
         const auto loginPwd = CryptUtils::getEncryptPsw2(publicKey, secret, randomNum);
         const auto encryptedCode = CryptUtils::getEncryptCode2(code, publicKey, randomNum);
         if (!loginPwd || !encryptedCode) {
-            ToastUtils::showToastCenter(QStringLiteral("登录失败!加解密失败"));
+            emit CloudNotices::instance().signInFailed(QStringLiteral("登录失败!加解密失败"));
             then(std::nullopt);
             return;
         }
@@ -83,7 +83,7 @@ void NetworkRepository::login(bool remember, const QString &loginName, const QSt
         DioManager::instance().requestNet<LoginResponseEntity>(
             loginPath, body, true, [=, this](CallResult<LoginResponseEntity> r) {
                 if (r.isError()) {
-                    ToastUtils::showToastCenter(r.error().message);
+                    emit CloudNotices::instance().signInFailed(r.error().message);
                     then(std::nullopt);
                     return;
                 }

@@ -1,9 +1,7 @@
 #include "cloud/set_up_main_sync.h"
 
-#include "device/ui_seams.h"
-
-SetUpMainSync::SetUpMainSync(SetupTargets targets, BaseSetupSync *base, SpecialSetupSync *side,
-                             SpecialSetupSync *make, SpecialSetupSync *pass, QObject *parent)
+SetUpMainSync::SetUpMainSync(SetUpTargets targets, BaseSetUpSync *base, SpecialSetUpSync *side,
+                             SpecialSetUpSync *make, SpecialSetUpSync *pass, QObject *parent)
     : QObject(parent), m_t(std::move(targets)), m_base(base), m_side(side), m_make(make), m_pass(pass) {}
 
 std::optional<KdsWorkModeType> SetUpMainSync::workModeOf(int page) const {
@@ -12,7 +10,7 @@ std::optional<KdsWorkModeType> SetUpMainSync::workModeOf(int page) const {
     return modes.at(page - 1);
 }
 
-SpecialSetupSync *SetUpMainSync::editorOf(int page) const {
+SpecialSetUpSync *SetUpMainSync::editorOf(int page) const {
     const auto mode = workModeOf(page);
     if (!mode) return nullptr;
     switch (*mode) {
@@ -30,7 +28,7 @@ SpecialSetupSync *SetUpMainSync::editorOf(int page) const {
 
 bool SetUpMainSync::isCurrentPageChange(int page) const {
     if (page == 0) return m_base->isCurrentPageChange();
-    const SpecialSetupSync *editor = editorOf(page);
+    const SpecialSetUpSync *editor = editorOf(page);
     return editor && editor->isCurrentPageChange();
 }
 
@@ -39,7 +37,7 @@ void SetUpMainSync::saveSettingConfig(int page, std::function<void(bool)> done) 
         m_base->setKdsBaseConfig(std::move(done));
         return;
     }
-    if (SpecialSetupSync *editor = editorOf(page)) {
+    if (SpecialSetUpSync *editor = editorOf(page)) {
         editor->setKdsSpecialConfig(std::move(done));
         return;
     }
@@ -49,23 +47,23 @@ void SetUpMainSync::saveSettingConfig(int page, std::function<void(bool)> done) 
 void SetUpMainSync::cancelSaveSettingConfig(int page) {
     if (page == 0)
         m_base->resetOldSetting();
-    else if (SpecialSetupSync *editor = editorOf(page))
+    else if (SpecialSetUpSync *editor = editorOf(page))
         editor->resetOldSetting();
 }
 
 void SetUpMainSync::dropUnsavedEdits() {
     m_base->resetOldSetting();
-    for (SpecialSetupSync *editor : {m_side, m_make, m_pass})
+    for (SpecialSetUpSync *editor : {m_side, m_make, m_pass})
         editor->resetOldSetting();
 }
 
-SetUpMainSync::Leave SetUpMainSync::checkLeave(int page, QString *refusal) const {
+SetUpMainSync::Leave SetUpMainSync::checkLeave(int page, QString *refusal) {
     if (page == 0 && m_t.base->oldSetting().selectStallInfoList.value_or(StallInfoList()).isEmpty()) {
         const bool chosen = !m_t.base->state().selectStallInfoList.value_or(StallInfoList()).isEmpty();
         const QString key = chosen ? QStringLiteral("kds_select_kitchen_save_tips")
                                    : QStringLiteral("kds_set_select_kitchen_title");
-        ToastUtils::showToastCenter(key);
         if (refusal) *refusal = key;
+        emit leaveRefused(key);
         return Leave::refused;
     }
     return isCurrentPageChange(page) ? Leave::askToSave : Leave::proceed;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/base_setup_sync.h"
-#include "cloud/special_setup_sync.h"
+#include "cloud/base_set_up_sync.h"
+#include "cloud/special_set_up_sync.h"
 
 #include <QObject>
 #include <functional>
@@ -12,8 +12,8 @@
 class SetUpMainSync : public QObject {
     Q_OBJECT
 public:
-    SetUpMainSync(SetupTargets targets, BaseSetupSync *base, SpecialSetupSync *side, SpecialSetupSync *make,
-                  SpecialSetupSync *pass, QObject *parent = nullptr);
+    SetUpMainSync(SetUpTargets targets, BaseSetUpSync *base, SpecialSetUpSync *side, SpecialSetUpSync *make,
+                  SpecialSetUpSync *pass, QObject *parent = nullptr);
 
     bool isCurrentPageChange(int page) const;
     void saveSettingConfig(int page, std::function<void(bool)> done = {});
@@ -21,20 +21,23 @@ public:
     // Every page back to its saved values (on sign-out: unsaved edits belong to the session that made them).
     void dropUnsavedEdits();
 
-    // What leaving the shown page needs: a refusal (the toast key, already shown), a question whether
-    // to save, or nothing (go on).
+    // What leaving the shown page needs: a refusal (its key, also told by leaveRefused), a question
+    // whether to save, or nothing (go on).
     enum class Leave { refused, askToSave, proceed };
-    Leave checkLeave(int page, QString *refusal = nullptr) const;
+    Leave checkLeave(int page, QString *refusal = nullptr);
 
     // The work mode of a page; none for page 0 and pages past the list.
     std::optional<KdsWorkModeType> workModeOf(int page) const;
 
-private:
-    SpecialSetupSync *editorOf(int page) const;
+signals:
+    void leaveRefused(const QString &key);
 
-    SetupTargets m_t;
-    BaseSetupSync *m_base;
-    SpecialSetupSync *m_side;
-    SpecialSetupSync *m_make;
-    SpecialSetupSync *m_pass;
+private:
+    SpecialSetUpSync *editorOf(int page) const;
+
+    SetUpTargets m_t;
+    BaseSetUpSync *m_base;
+    SpecialSetUpSync *m_side;
+    SpecialSetUpSync *m_make;
+    SpecialSetUpSync *m_pass;
 };

@@ -259,14 +259,16 @@ void CashierSession::onRequestTimeout(quint64 id) {
 }
 
 // Every frame passes here first: a pull answer's list is read from the bytes, without the document tree
-// that would hold its megabytes a second time; the client passes the envelope on to handleMessage.
-std::optional<bj::object> CashierSession::readFrame(std::string_view frame) {
+// that would hold its megabytes a second time; once the client has checked the envelope, the answer goes to
+// handleResponse with that list.
+std::optional<WebSocketClient::ReadFrame> CashierSession::readFrame(std::string_view frame) {
     m_frameBytes = frame.size();
-    m_frameCardList.reset();
     std::optional<PulledFrame> pulled = readPulledFrame(frame);
     if (!pulled) return std::nullopt;
-    m_frameCardList = std::move(pulled->cardList);
-    return std::move(pulled->envelope);
+    auto deliver = [this, list = std::move(pulled->cardList)](const bj::object &envelope) mutable {
+        handleResponse(envelope.at("data").as_object(), std::move(list));
+    };
+    return WebSocketClient::ReadFrame{std::move(pulled->envelope), std::move(deliver)};
 }
 
 void CashierSession::handleMessage(const bj::object &message) {
@@ -338,7 +340,7 @@ void CashierSession::handleLinkError(const bj::object &data) {
         pullFailed(QStringLiteral("the link closed"), QStringLiteral(": ") + *text);
 }
 
-void CashierSession::handleResponse(const bj::object &data) {
+void CashierSession::handleResponse(const bj::object &data, std::optional<KdsCardItemList> pulled) {
     // The answer ends its request before anything else is read: an answer that cannot be read must not
     // leave the session busy, refusing every dish operation, until the request expires and pulls again.
     const CashierApi api = answeredApi(data);
@@ -346,7 +348,6 @@ void CashierSession::handleResponse(const bj::object &data) {
         takePending(m_pending ? m_pending->refresh : api == CashierApi::pullKdsCardData);
 
     QString error;
-    std::optional<KdsCardItemList> pulled = std::exchange(m_frameCardList, std::nullopt);
     const qsizetype pulledLines = pulled && pulled->itemList() ? pulled->itemList()->size() : 0;
     const std::optional<CashierAnswer> answer =
         pulled ? pulledAnswer(data, std::move(*pulled)) : readAnswer(data, &error);

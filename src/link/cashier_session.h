@@ -128,8 +128,10 @@ private:
     void pullSucceeded();
     void handleAuth(const boost::json::object &data);
     void handleLinkError(const boost::json::object &data);
-    std::optional<boost::json::object> readFrame(std::string_view frame);
-    void handleResponse(const boost::json::object &data);
+    std::optional<WebSocketClient::ReadFrame> readFrame(std::string_view frame);
+    // `pulled`: the card list the frame reader already read from this answer's bytes.
+    void handleResponse(const boost::json::object &data,
+                        std::optional<KdsCardItemList> pulled = std::nullopt);
     void logAnswer(CashierApi api, const boost::json::object &data, bool readable, const QString &error,
                    qsizetype lines);
     void handlePush(const boost::json::object &data);
@@ -150,6 +152,5 @@ private:
     QTimer *m_requestTimer;
     // The frame being handled: its size, and the card list read straight from its bytes when it carried one.
     std::size_t m_frameBytes = 0;
-    std::optional<KdsCardItemList> m_frameCardList;
     int m_requestTimeoutMs = defaultRequestTimeoutMs;
 };

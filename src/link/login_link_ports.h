@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kitchen/kds_enums.h"
-#include "state/login_view_index_notifier.h"
+#include "kitchen/login_view_show_type.h"
 
 #include <QList>
 #include <QString>

@@ -186,8 +186,9 @@ void WebSocketClient::handleFrame(const QByteArray &bytes) {
     const std::string_view frame(bytes.constData(), size_t(bytes.size()));
     try {
         QString error;
-        std::optional<bj::object> message = m_frameReader ? m_frameReader(frame) : std::nullopt;
-        if (!message) message = json_fields::parseObject(frame, &error);
+        std::optional<ReadFrame> read = m_frameReader ? m_frameReader(frame) : std::nullopt;
+        std::optional<bj::object> message =
+            read ? std::move(read->envelope) : json_fields::parseObject(frame, &error);
         if (!message) {
             log(QStringLiteral("Error decoding message: ") + error);
             return;
@@ -207,7 +208,10 @@ void WebSocketClient::handleFrame(const QByteArray &bytes) {
             return;
         }
         if (type == QLatin1String("auth")) m_clientId = frameClientId;
-        emit messageReceived(*message);
+        if (read && read->deliver)
+            read->deliver(*message);
+        else
+            emit messageReceived(*message);
     } catch (const std::exception &e) {
         log(QStringLiteral("Error decoding message: ") + QString::fromUtf8(e.what()));
     }

@@ -55,9 +55,15 @@ public:
     Timing timing() const { return m_timing; }
     // Larger incoming messages (whole or fragmented) are refused unassembled and the link is closed (logged).
     void setMaxFrameBytes(qsizetype bytes);
+    // A frame a protocol read from the bytes itself: the envelope for the client to check, and what takes
+    // the frame once the envelope passed (in place of messageReceived), holding what the protocol read.
+    struct ReadFrame {
+        boost::json::object envelope;
+        std::function<void(const boost::json::object &envelope)> deliver;
+    };
     // Reads a frame before the document tree does, so a protocol can read its large messages from the bytes;
-    // it returns the envelope to check and pass on, or none to leave the frame to the tree.
-    using FrameReader = std::function<std::optional<boost::json::object>(std::string_view frame)>;
+    // none leaves the frame to the tree and to messageReceived.
+    using FrameReader = std::function<std::optional<ReadFrame>(std::string_view frame)>;
     void setFrameReader(FrameReader reader) { m_frameReader = std::move(reader); }
     // While set, the client writes no log lines: background reconnects log one attempt a minute.
     void setQuietLog(bool quiet) { m_quietLog = quiet; }

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "kitchen/login_view_show_type.h"
+
 #include <QObject>
 #include <QProperty>
-
-namespace LoginEnums {
-Q_NAMESPACE
-// Which part of the sign-in screen is shown; every value but loginIpView shows the account view.
-enum class LoginViewShowType { loginView, loginIpView, loginMoreAccountView };
-Q_ENUM_NS(LoginViewShowType)
-} // namespace LoginEnums
-using LoginEnums::LoginViewShowType;
 
 // The state cell loginViewShowIndexProvider: the sign-in screen's sub-view, loginView at start.
 class LoginViewIndexNotifier : public QObject {

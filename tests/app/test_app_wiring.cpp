@@ -6,7 +6,7 @@
 #include "app/app_wiring.h"
 #include "app/card_dialog_bridge.h"
 #include "app/global.h"
-#include "cloud/base_setup_sync.h"
+#include "cloud/base_set_up_sync.h"
 #include "cloud/dio_manager.h"
 #include "cloud/list_stall_sync.h"
 #include "cloud/login_request_provider.h"
@@ -151,7 +151,7 @@ private slots:
 
     void aBaseSaveReachesTheWorkModesAndPullsAgain() {
         AppWiring &wiring = AppWiring::instance();
-        BaseSetupSync &base = wiring.baseSetupSync();
+        BaseSetUpSync &base = wiring.baseSetUpSync();
         bool stalls = false;
         ListStallSync::fetchListStall(wiring.setupTargets().stalls, [&] { stalls = true; });
         QTRY_VERIFY_WITH_TIMEOUT(stalls, 15000);

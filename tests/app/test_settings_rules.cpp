@@ -3,8 +3,8 @@
 #include "app/set_up_main_controller.h"
 #include "app/settings_row_texts.h"
 #include "cloud/dio_manager.h"
-#include "cloud/order_source_choice.h"
-#include "cloud/setup_edit_rules.h"
+#include "cloud/set_up_edit_rules.h"
+#include "config/order_source_choice.h"
 #include "device/ui_seams.h"
 
 #include <QtTest>
@@ -47,7 +47,7 @@ StallInfo stall(const QString &id, const QString &name) {
 }
 
 // A loaded configuration: the edited model and oldSetting share their lists, as after a load.
-void loadInto(SetupRig &rig, const QList<KdsWorkModeType> &modes, bool withStall,
+void loadInto(SetUpRig &rig, const QList<KdsWorkModeType> &modes, bool withStall,
               const QStringList &sources = {QStringLiteral("1")}) {
     BaseSetUpModel m = BaseSetUpModel::initial();
     m.workStyleList = modes;
@@ -57,7 +57,7 @@ void loadInto(SetupRig &rig, const QList<KdsWorkModeType> &modes, bool withStall
     rig.base.setOldSetting(m);
 }
 
-SpecialSetupSync &editorFor(SetupRig &rig, KdsWorkModeType mode) {
+SpecialSetUpSync &editorFor(SetUpRig &rig, KdsWorkModeType mode) {
     switch (mode) {
     case KdsWorkModeType::sideIngredients:
         return rig.sideSync;
@@ -85,7 +85,7 @@ private slots:
     }
 
     void tabsFollowTheWorkModes() {
-        SetupRig rig;
+        SetUpRig rig;
         SetUpMainController tabs(rig.targets(), &rig.main, {});
         QCOMPARE(tabs.tabTitles(), QStringList{"kds_set_basic_title"});
         loadInto(rig, {kCook, kPass}, true);
@@ -99,7 +99,7 @@ private slots:
     }
 
     void openingFetchesStallsThenLoads() {
-        SetupRig rig;
+        SetUpRig rig;
         QStringList calls;
         std::function<void()> pendingFetch;
         SetUpMainController tabs(rig.targets(), &rig.main,
@@ -185,7 +185,7 @@ private slots:
         QFETCH(bool, stillUnsaved);
 
         Screen screen;
-        SetupRig rig;
+        SetUpRig rig;
         SetUpMainController tabs(rig.targets(), &rig.main, {});
         tabs.open(fromLogin);
         loadInto(rig, {kCook, kPass}, savedStall);
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QStringList, loaded);
         QFETCH(QStringList, taps);
         QFETCH(bool, changed);
-        SetupRig rig;
+        SetUpRig rig;
         loadInto(rig, {kCook}, true, loaded);
         OrderSourceChoice choice(*rig.base.state().selectSourceItemList);
         for (const QString &tap : taps)
@@ -241,7 +241,7 @@ private slots:
     }
 
     void emptyStallAndWorkModeListsToo() {
-        SetupRig rig;
+        SetUpRig rig;
         loadInto(rig, {}, false);
         rig.baseSync.changeSelectStallInfoList({stall("S1", "热菜档")});
         rig.baseSync.changeSelectStallInfoList({});
@@ -330,14 +330,14 @@ private slots:
         QFETCH(int, arg);
         QFETCH(QString, refusal);
         Screen screen;
-        SetupRig rig;
+        SetUpRig rig;
         rig.baseSync.changeFirstLevelTimeout(first);
         rig.baseSync.changeSecondLevelTimeout(second);
         QString got;
-        if (op == "step1") got = SetupEditRules::stepFirstLevelTimeout(rig.baseSync, arg);
-        if (op == "step2") got = SetupEditRules::stepSecondLevelTimeout(rig.baseSync, arg);
-        if (op == "type1") got = SetupEditRules::typeFirstLevelTimeout(rig.baseSync, arg);
-        if (op == "type2") got = SetupEditRules::typeSecondLevelTimeout(rig.baseSync, arg);
+        if (op == "step1") got = SetUpEditRules::stepFirstLevelTimeout(rig.baseSync, arg);
+        if (op == "step2") got = SetUpEditRules::stepSecondLevelTimeout(rig.baseSync, arg);
+        if (op == "type1") got = SetUpEditRules::typeFirstLevelTimeout(rig.baseSync, arg);
+        if (op == "type2") got = SetUpEditRules::typeSecondLevelTimeout(rig.baseSync, arg);
         QCOMPARE(got, refusal);
         const BaseSetUpModel m = rig.base.state();
         const bool taken = refusal.isEmpty();

@@ -3,6 +3,7 @@
 // Shared set-up of the cloud tests: the simulated cloud service over real HTTPS on loopback, fake
 // toast/spinner seams, and preferences in a temporary directory.
 
+#include "app/cloud_toasts.h"
 #include "cloud/cloud_server.h"
 #include "cloud/cloud_service.h"
 #include "cloud/dio_manager.h"
@@ -22,7 +23,9 @@
 #include <QTest>
 #include <memory>
 
+// Shows the cloud's events as the program does, as toasts.
 struct FakeToasts : ToastSink {
+    FakeToasts() { CloudToasts::showCloudNotices(); }
     QStringList toasts;
     QStringList centre;
     void toast(const QString &text) override { toasts << text; }

@@ -5,7 +5,7 @@
 #include "cloud/list_stall_sync.h"
 #include "cloud/login_request_provider.h"
 #include "cloud/network_repository.h"
-#include "cloud/setup_edit_rules.h"
+#include "cloud/set_up_edit_rules.h"
 #include "device/local_repository.h"
 
 namespace bj = boost::json;
@@ -53,7 +53,7 @@ private slots:
 
     // Runs first (alphabetical order does not apply: Qt Test keeps declaration order).
     void firstLoadInitAndLoadAgain() {
-        SetupRig rig;
+        SetUpRig rig;
         QCOMPARE(rig.base.state().firstLevelTimeout, 15);
         load(rig);
         // No configuration yet: everything absent, the start values gone, applied to the same.
@@ -84,7 +84,7 @@ private slots:
     }
 
     void baseSaveFromPageReloads() {
-        SetupRig rig;
+        SetUpRig rig;
         fetchStalls(rig);
         load(rig);
         rig.baseSync.changeKdsName(QStringLiteral("热菜间"));
@@ -119,7 +119,7 @@ private slots:
 
     // Edits made while a load is on its way stay, still unsaved; the fields not edited take the answer.
     void editDuringLoadIsKept() {
-        SetupRig rig;
+        SetUpRig rig;
         fetchStalls(rig);
         load(rig);
         const BaseSetUpModel loaded = rig.base.state();
@@ -161,7 +161,7 @@ private slots:
         QFETCH(bool, stalls);
         QFETCH(bool, sources);
         QFETCH(QString, refusal);
-        SetupRig rig;
+        SetUpRig rig;
         if (modes) rig.baseSync.changeworkStyleList({KdsWorkModeType::cooking});
         if (stalls) rig.baseSync.changeSelectStallInfoList({stallWithId("S001")});
         if (sources)
@@ -174,7 +174,7 @@ private slots:
     }
 
     void changeChecksAndReset() {
-        SetupRig rig;
+        SetUpRig rig;
         fetchStalls(rig);
         load(rig);
         QVERIFY(!rig.baseSync.isCurrentPageChange());
@@ -209,7 +209,7 @@ private slots:
     }
 
     void leavingBasePageWithoutSavedStalls() {
-        SetupRig rig; // nothing loaded: no saved stalls
+        SetUpRig rig; // nothing loaded: no saved stalls
         QString refusal;
         QCOMPARE(rig.main.checkLeave(0, &refusal), SetUpMainSync::Leave::refused);
         QCOMPARE(refusal, QStringLiteral("kds_set_select_kitchen_title"));
@@ -219,10 +219,10 @@ private slots:
     }
 
     void specialSaveAppliesAtOnce() {
-        SetupRig rig;
+        SetUpRig rig;
         fetchStalls(rig);
         load(rig);
-        QCOMPARE(SetupEditRules::setMergeSameInOrder(rig.passSync, false), QString());
+        QCOMPARE(SetUpEditRules::setMergeSameInOrder(rig.passSync, false), QString());
         QCOMPARE(rig.pass.state().batchCheckOff, QStringLiteral("1"));
         Awaited<bool> saved;
         rig.main.saveSettingConfig(2, saved.sink());
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(bj::serialize(*stored).find(R"("workMode":"3")") != std::string::npos);
 
         // A failed save keeps everything, and the page still counts as changed.
-        SetupEditRules::setMergeSameInOrder(rig.passSync, true);
+        SetUpEditRules::setMergeSameInOrder(rig.passSync, true);
         m_sim.service().setFault(QString(NetworkRepository::setKdsSpecialConfigPath),
                                  CloudService::Fault::withStatus(500));
         Awaited<bool> failed;
@@ -304,20 +304,20 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(int, first);
         QFETCH(int, second);
-        SetupRig rig;
+        SetUpRig rig;
         rig.baseSync.changeSecondLevelTimeout(16);
         QString got;
-        if (op == "stepFirst") got = SetupEditRules::stepFirstLevelTimeout(rig.baseSync, arg);
-        if (op == "stepSecond") got = SetupEditRules::stepSecondLevelTimeout(rig.baseSync, arg);
-        if (op == "typeFirst") got = SetupEditRules::typeFirstLevelTimeout(rig.baseSync, arg);
-        if (op == "typeSecond") got = SetupEditRules::typeSecondLevelTimeout(rig.baseSync, arg);
+        if (op == "stepFirst") got = SetUpEditRules::stepFirstLevelTimeout(rig.baseSync, arg);
+        if (op == "stepSecond") got = SetUpEditRules::stepSecondLevelTimeout(rig.baseSync, arg);
+        if (op == "typeFirst") got = SetUpEditRules::typeFirstLevelTimeout(rig.baseSync, arg);
+        if (op == "typeSecond") got = SetUpEditRules::typeSecondLevelTimeout(rig.baseSync, arg);
         if (op == "firstAt1Minus") {
             rig.baseSync.changeFirstLevelTimeout(1);
-            got = SetupEditRules::stepFirstLevelTimeout(rig.baseSync, -1);
+            got = SetUpEditRules::stepFirstLevelTimeout(rig.baseSync, -1);
         }
         if (op == "secondAt180Plus") {
             rig.baseSync.changeSecondLevelTimeout(180);
-            got = SetupEditRules::stepSecondLevelTimeout(rig.baseSync, 1);
+            got = SetUpEditRules::stepSecondLevelTimeout(rig.baseSync, 1);
         }
         QCOMPARE(got, refusal);
         QCOMPARE(m_toasts.toasts, refusal.isEmpty() ? QStringList() : QStringList{refusal});
@@ -326,34 +326,34 @@ private slots:
     }
 
     void voiceAndMergeRules() {
-        SetupRig rig;
-        QCOMPARE(SetupEditRules::setNewOrderReminders(rig.baseSync, true),
+        SetUpRig rig;
+        QCOMPARE(SetUpEditRules::setNewOrderReminders(rig.baseSync, true),
                  QStringLiteral("kds_set_voice_tip_title"));
-        SetupEditRules::setVoiceReminders(rig.baseSync, true);
-        QCOMPARE(SetupEditRules::setNewOrderReminders(rig.baseSync, true), QString());
-        QCOMPARE(SetupEditRules::setTimeoutReminders(rig.baseSync, true), QString());
-        SetupEditRules::setVoiceReminders(rig.baseSync, false);
+        SetUpEditRules::setVoiceReminders(rig.baseSync, true);
+        QCOMPARE(SetUpEditRules::setNewOrderReminders(rig.baseSync, true), QString());
+        QCOMPARE(SetUpEditRules::setTimeoutReminders(rig.baseSync, true), QString());
+        SetUpEditRules::setVoiceReminders(rig.baseSync, false);
         QCOMPARE(rig.base.state().newOrderReminders, false);
         QCOMPARE(rig.base.state().timeoutReminders, false);
 
-        SetupEditRules::setMergeSameInOrder(rig.sideSync, true);
+        SetUpEditRules::setMergeSameInOrder(rig.sideSync, true);
         QCOMPARE(rig.side.state().batchCheckOff, QStringLiteral("2"));
-        QCOMPARE(SetupEditRules::setMergeSameAcrossOrders(rig.sideSync, true), QString());
-        QCOMPARE(SetupEditRules::setBatchCheckOff(rig.sideSync, QStringLiteral("3")), QString());
-        SetupEditRules::setMergeSameInOrder(rig.sideSync, false);
+        QCOMPARE(SetUpEditRules::setMergeSameAcrossOrders(rig.sideSync, true), QString());
+        QCOMPARE(SetUpEditRules::setBatchCheckOff(rig.sideSync, QStringLiteral("3")), QString());
+        SetUpEditRules::setMergeSameInOrder(rig.sideSync, false);
         QCOMPARE(rig.side.state().mergeSameAcrossOrders, QStringLiteral("0"));
         QCOMPARE(rig.side.state().mergeComboItems, QStringLiteral("0"));
         QCOMPARE(rig.side.state().batchCheckOff, QStringLiteral("1"));
-        QCOMPARE(SetupEditRules::setMergeComboItems(rig.sideSync, true),
+        QCOMPARE(SetUpEditRules::setMergeComboItems(rig.sideSync, true),
                  QStringLiteral("kds_merge_same_dish_tips"));
-        QCOMPARE(SetupEditRules::setBatchCheckOff(rig.sideSync, QStringLiteral("3")),
+        QCOMPARE(SetUpEditRules::setBatchCheckOff(rig.sideSync, QStringLiteral("3")),
                  QStringLiteral("请先开启[同一订单，合并相同菜]"));
         QCOMPARE(rig.side.state().batchCheckOff, QStringLiteral("1"));
-        QCOMPARE(SetupEditRules::setBatchCheckOff(rig.sideSync, QStringLiteral("1")), QString());
+        QCOMPARE(SetUpEditRules::setBatchCheckOff(rig.sideSync, QStringLiteral("1")), QString());
     }
 
     void workModeEditReachesHomeAtOnce() {
-        SetupRig rig;
+        SetUpRig rig;
         rig.baseSync.changeworkStyleList({KdsWorkModeType::sideIngredients});
         QCOMPARE(rig.workModeChanges, (QList<QList<KdsWorkModeType>>{{KdsWorkModeType::sideIngredients}}));
         rig.baseSync.resetOldSetting(); // a reset does not undo it
@@ -367,7 +367,7 @@ private slots:
         configured.service().setConfigured(true);
         configured.useForClient();
         signInAndBind();
-        SetupRig rig;
+        SetUpRig rig;
         fetchStalls(rig);
         load(rig);
         const BaseSetUpModel loaded = rig.base.oldSetting();
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(loaded.dishReturnNotify, true);
         QCOMPARE(rig.workModeChanges.last(), *loaded.workStyleList);
         // The configuration is the device's own from now on: a second load finds the same.
-        SetupRig again;
+        SetUpRig again;
         fetchStalls(again);
         load(again);
         QCOMPARE(again.base.oldSetting().kdsName, loaded.kdsName);
@@ -404,12 +404,12 @@ private:
         KDS_AWAIT(bound);
         QVERIFY(*bound.value);
     }
-    void load(SetupRig &rig) {
+    void load(SetUpRig &rig) {
         bool done = false;
         rig.baseSync.listKdsAllConfig([&] { done = true; });
         QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
     }
-    void fetchStalls(SetupRig &rig) {
+    void fetchStalls(SetUpRig &rig) {
         bool done = false;
         ListStallSync::fetchListStall(&rig.stalls, [&] { done = true; });
         QTRY_VERIFY_WITH_TIMEOUT(done, 15000);

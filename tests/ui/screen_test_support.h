@@ -1,10 +1,17 @@
 #pragma once
 
-// What the offscreen screen tests share: opening the program's main window, finding items in it,
-// tapping them, and saving pictures of it next to the test executable.
+// What the offscreen screen tests share: their storage, the QML warnings they fail on, the link that
+// records the operations, opening the program's main window, finding items in it, tapping them, and saving
+// pictures of it next to the test executable.
 
 #include "app/app_navigator.h"
 #include "app/app_shell.h"
+#include "app/localization_service.h"
+#include "device/file_utils.h"
+#include "kitchen/dish_status_trans_link.h"
+#include "link/cashier_messages.h"
+#include "ui/adapters/card_gestures.h"
+#include "ui/models/home_card_model.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,11 +19,69 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
+#include <boost/json/serialize.hpp>
 #include <functional>
 #include <memory>
 
 namespace ScreenTest {
+
+// The language store in `dir`, read, with a screen to show the languages on.
+inline void useLanguageStore(const QString &dir) {
+    LocalizationService::instance().setStorePathOverride(dir + QStringLiteral("/localization.ini"));
+    LocalizationService::instance().init();
+    LocalizationService::instance().setScreenAvailable(true);
+}
+
+// Standard paths in test mode, and the support folder and the language store in `dir` (a temporary
+// folder of the test), so that no test reads or writes the user's files.
+inline void useTemporaryStorage(const QString &dir) {
+    QStandardPaths::setTestModeEnabled(true);
+    FileUtils::instance().setSupportDirOverride(dir);
+    useLanguageStore(dir);
+}
+
+// Taps that are a cook's deliberate presses: a clock a second further on at every read keeps the cards'
+// double-tap guard out of the way (its rule has its own tests), and no request is ever in flight.
+inline void useDeliberateTaps() {
+    HomeCardModel::setTapClock([now = qint64(0)]() mutable { return now += 1000; });
+    CardGestures::setRequestInFlightSource([] { return false; });
+}
+
+// QML warnings while a screen runs are faults: collected from startCollectingQmlWarnings on, given back
+// (and no longer collected) by stopCollectingQmlWarnings.
+struct QmlWarnings {
+    static inline QStringList collected;
+    static inline QtMessageHandler previous = nullptr;
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (type == QtWarningMsg &&
+            (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
+            collected << message;
+        if (previous) previous(type, context, message);
+    }
+};
+
+inline void startCollectingQmlWarnings() {
+    QmlWarnings::previous = qInstallMessageHandler(QmlWarnings::collect);
+}
+
+inline QStringList stopCollectingQmlWarnings() {
+    qInstallMessageHandler(QmlWarnings::previous);
+    return std::exchange(QmlWarnings::collected, {});
+}
+
+// The operations the gestures send, recorded instead of going to the cashier session.
+struct RecordingLink : DishStatusTransLink {
+    struct Sent {
+        std::string items;
+        KdsDishStatusTransType operation;
+    };
+    QList<Sent> sent;
+    void dishStatusTrans(const DishStatusTrans &operation) override {
+        sent.append({boost::json::serialize(CashierMessages::itemsToJson(operation.items)), operation.type});
+    }
+};
 
 // The first visible item under `root` (depth first) that matches; hidden subtrees are skipped. The popups'
 // layer is a child of the window's content item, so dialogs are found too.

@@ -5,12 +5,9 @@
 #include "app/app_navigator.h"
 #include "app/app_shell.h"
 #include "app/app_wiring.h"
-#include "app/localization_service.h"
-#include "device/file_utils.h"
 #include "kitchen/line_change_tracker.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
-#include "ui/adapters/card_gestures.h"
 #include "ui/adapters/qml_instances.h"
 #include "ui/models/home_card_model.h"
 
@@ -18,7 +15,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -101,14 +97,8 @@ class TestCardHighlightsScreen : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        CardGestures::setRequestInFlightSource([] { return false; });
-        HomeCardModel::setTapClock([now = qint64(0)]() mutable { return now += 1000; });
+        ScreenTest::useTemporaryStorage(m_support.path());
+        ScreenTest::useDeliberateTaps();
         providers().homeCardData()->setClock([] { return kNow; });
         BaseSetUpModel base;
         base.firstLevelTimeout = 10;

@@ -5,7 +5,7 @@
 #include "app/app_shell.h"
 #include "app/app_wiring.h"
 #include "app/localization_service.h"
-#include "cloud/special_setup_sync.h"
+#include "cloud/special_set_up_sync.h"
 #include "state/provider_container.h"
 #include "ui/adapters/qml_instances.h"
 
@@ -21,15 +21,6 @@ Q_IMPORT_QML_PLUGIN(KdsPlugin)
 namespace {
 
 // QML warnings while the screens run are faults.
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg &&
-        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
-        g_qmlWarnings << message;
-    if (g_previous) g_previous(type, context, message);
-}
-
 } // namespace
 
 // A work-mode settings tab (loaded by itself, as the settings screen's tab view loads it), its dialogs and
@@ -57,7 +48,7 @@ class TestGoodsSettingsScreens : public QObject {
     void screenshot(const QString &name) {
         ScreenTest::screenshot(m_window, name, 300);
     } // let the popup transitions end
-    SpecialSetupSync &makeSync() { return QmlInstances::wiring().specialSetupSync(KdsWorkModeType::cooking); }
+    SpecialSetUpSync &makeSync() { return QmlInstances::wiring().specialSetUpSync(KdsWorkModeType::cooking); }
     MakeSetUpModel edited() const { return ProviderContainer::instance().makeSetup()->state(); }
 
     // The names of the shop's categories (after the dialog's own first one) and dishes.
@@ -75,11 +66,8 @@ class TestGoodsSettingsScreens : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_sim.ready());
-        LocalizationService::instance().setStorePathOverride(m_prefs.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        g_previous = qInstallMessageHandler(collect);
+        ScreenTest::useLanguageStore(m_prefs.path());
+        ScreenTest::startCollectingQmlWarnings();
         QmlInstances::wiring(); // the program's objects first: they set the client's base URL
         m_sim.service().setRequireToken(false);
         m_sim.useForClient();
@@ -104,8 +92,8 @@ private slots:
     }
 
     void cleanupTestCase() {
-        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
-        qInstallMessageHandler(g_previous);
+        const QStringList qmlWarnings = ScreenTest::stopCollectingQmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
         delete m_tab;
     }
 

@@ -1,6 +1,5 @@
 #include "app/app_navigator.h"
 #include "app/app_shell.h"
-#include "app/localization_service.h"
 #include "device/file_utils.h"
 #include "device/voice_play_handle.h"
 #include "kitchen/service_speed_figures.h"
@@ -25,15 +24,6 @@ namespace {
 
 constexpr qint64 kNow = 1'700'000'000'000;
 constexpr qint64 kMin = 60'000;
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg &&
-        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
-        g_qmlWarnings << message;
-    if (g_previous) g_previous(type, context, message);
-}
 
 ItemList line(const ItemList::Changes &c) {
     return ItemList().copyWith(c);
@@ -138,11 +128,8 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
         QStandardPaths::setTestModeEnabled(true);
         FileUtils::instance().setSupportDirOverride(m_home.path() + QStringLiteral("/support"));
-        LocalizationService::instance().setStorePathOverride(m_home.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        g_previous = qInstallMessageHandler(collect);
+        ScreenTest::useLanguageStore(m_home.path());
+        ScreenTest::startCollectingQmlWarnings();
         VoicePlayHandle::setPlayerForTest([this](VoicePlayOrderType type) { m_played << type; });
         providers().homeCardData()->setClock([] { return kNow; });
 
@@ -152,8 +139,8 @@ private slots:
 
     void cleanupTestCase() {
         VoicePlayHandle::setPlayerForTest({});
-        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
-        qInstallMessageHandler(g_previous);
+        const QStringList qmlWarnings = ScreenTest::stopCollectingQmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
     }
 
     // Which monitor the board fills: the named one, else any but the main one (listed first); a window

@@ -1,8 +1,6 @@
 #include "app/app_navigator.h"
 #include "app/app_shell.h"
 #include "app/card_dialog_bridge.h"
-#include "app/localization_service.h"
-#include "device/file_utils.h"
 #include "device/manual_gap_timer.h"
 #include "device/qr_scanner_listener.h"
 #include "device/scan_event_bus.h"
@@ -10,7 +8,6 @@
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
 #include "kitchen/mqtt_kds_content.h"
-#include "link/cashier_messages.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
 #include "ui/adapters/card_gestures.h"
@@ -26,12 +23,10 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QtTest>
-#include <boost/json/serialize.hpp>
 
 Q_IMPORT_QML_PLUGIN(KdsPlugin)
 
@@ -39,25 +34,7 @@ namespace {
 
 constexpr qint64 kNow = 1'700'000'000'000;
 
-struct RecordingLink : DishStatusTransLink {
-    struct Sent {
-        std::string items;
-        KdsDishStatusTransType operation;
-    };
-    QList<Sent> sent;
-    void dishStatusTrans(const DishStatusTrans &operation) override {
-        sent.append({boost::json::serialize(CashierMessages::itemsToJson(operation.items)), operation.type});
-    }
-};
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg &&
-        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
-        g_qmlWarnings << message;
-    if (g_previous) g_previous(type, context, message);
-}
+using ScreenTest::RecordingLink;
 
 KdsSpecialConfigList sideConfig() {
     KdsSpecialConfigList r;
@@ -166,18 +143,10 @@ class TestHomeKeys : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        // These keys are a cook's deliberate presses: a clock a second further on at every read keeps the
-        // cards' double-tap guard out of the way (its rule has its own tests).
-        HomeCardModel::setTapClock([now = qint64(0)]() mutable { return now += 1000; });
-        // The operations go to a recording link, not the cashier session.
-        CardGestures::setRequestInFlightSource([] { return false; });
-        FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        g_previous = qInstallMessageHandler(collect);
+        ScreenTest::useTemporaryStorage(m_support.path());
+        // These keys are a cook's deliberate presses; the operations go to a recording link.
+        ScreenTest::useDeliberateTaps();
+        ScreenTest::startCollectingQmlWarnings();
 
         ProviderContainer &providers = ProviderContainer::instance();
         providers.homeCardData()->setClock([] { return kNow; });
@@ -201,8 +170,8 @@ private slots:
     }
 
     void cleanupTestCase() {
-        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
-        qInstallMessageHandler(g_previous);
+        const QStringList qmlWarnings = ScreenTest::stopCollectingQmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
     }
 
     void init() { m_link.sent.clear(); }

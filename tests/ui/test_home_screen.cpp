@@ -2,14 +2,12 @@
 #include "app/app_shell.h"
 #include "app/card_dialog_bridge.h"
 #include "app/localization_service.h"
-#include "device/file_utils.h"
 #include "device/global_scan_manager.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/event_bus_util.h"
-#include "link/cashier_messages.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
 #include "ui/adapters/card_gestures.h"
@@ -20,11 +18,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-#include <boost/json/serialize.hpp>
 
 Q_IMPORT_QML_PLUGIN(KdsPlugin)
 
@@ -33,27 +29,7 @@ namespace {
 constexpr qint64 kNow = 1'700'000'000'000;
 constexpr qint64 kMin = 60'000;
 
-// The operations the gestures send, instead of the link to the main cashier.
-struct RecordingLink : DishStatusTransLink {
-    struct Sent {
-        std::string items;
-        KdsDishStatusTransType operation;
-    };
-    QList<Sent> sent;
-    void dishStatusTrans(const DishStatusTrans &operation) override {
-        sent.append({boost::json::serialize(CashierMessages::itemsToJson(operation.items)), operation.type});
-    }
-};
-
-// QML warnings while the screen runs are faults.
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg &&
-        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
-        g_qmlWarnings << message;
-    if (g_previous) g_previous(type, context, message);
-}
+using ScreenTest::RecordingLink;
 
 ItemList line(const ItemList::Changes &c) {
     return ItemList().copyWith(c);
@@ -201,13 +177,8 @@ class TestHomeScreen : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        g_previous = qInstallMessageHandler(collect);
+        ScreenTest::useTemporaryStorage(m_support.path());
+        ScreenTest::startCollectingQmlWarnings();
         HomeCardModel::setTapClock([this] { return m_tapClockHeld ? m_tapNow : (m_tapNow += 1000); });
         // The operations go to a recording link, which answers at once, not to the cashier session.
         CardGestures::setRequestInFlightSource([] { return false; });
@@ -229,8 +200,8 @@ private slots:
     }
 
     void cleanupTestCase() {
-        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
-        qInstallMessageHandler(g_previous);
+        const QStringList qmlWarnings = ScreenTest::stopCollectingQmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
     }
 
     void init() {

@@ -1,8 +1,6 @@
 #include "app/app_navigator.h"
 #include "app/app_shell.h"
 #include "app/card_dialog_bridge.h"
-#include "app/localization_service.h"
-#include "device/file_utils.h"
 #include "device/local_repository.h"
 #include "kitchen/card_count_down_timer_model.h"
 #include "kitchen/dish_status_trans_controller.h"
@@ -10,14 +8,12 @@
 #include "kitchen/mqtt_kds_content.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
-#include "ui/adapters/card_gestures.h"
 #include "ui/adapters/qml_instances.h"
 #include "ui/models/home_card_model.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -269,15 +265,8 @@ class TestScreenShapes : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        CardGestures::setRequestInFlightSource([] { return false; });
-        // Taps here are deliberate: a clock a second further on at every read keeps the tap guard away.
-        HomeCardModel::setTapClock([now = qint64(0)]() mutable { return now += 1000; });
+        ScreenTest::useTemporaryStorage(m_support.path());
+        ScreenTest::useDeliberateTaps();
         providers().homeCardData()->setClock([] { return kNow; });
         setTemplate(QStringLiteral("1"));
         BaseSetUpModel base;

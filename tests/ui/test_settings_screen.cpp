@@ -1,9 +1,7 @@
 #include "app/app_navigator.h"
 #include "app/app_shell.h"
-#include "app/localization_service.h"
 #include "app/settings_row_texts.h"
 #include "cloud/dio_manager.h"
-#include "device/file_utils.h"
 #include "device/ui_seams.h"
 #include "screen_test_support.h"
 #include "state/provider_container.h"
@@ -18,7 +16,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -26,15 +23,6 @@
 Q_IMPORT_QML_PLUGIN(KdsPlugin)
 
 namespace {
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg &&
-        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:"))))
-        g_qmlWarnings << message;
-    if (g_previous) g_previous(type, context, message);
-}
 
 // The shown text of a key in the language the test runs in.
 QString shown(const char *key) {
@@ -103,13 +91,8 @@ class TestSettingsScreen : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
-        g_previous = qInstallMessageHandler(collect);
+        ScreenTest::useTemporaryStorage(m_support.path());
+        ScreenTest::startCollectingQmlWarnings();
         QmlInstances::wiring();
         DioManager::instance().setBaseUrl(QStringLiteral("https://127.0.0.1:1/"));
 
@@ -215,8 +198,8 @@ private slots:
     }
 
     void cleanupTestCase() {
-        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
-        qInstallMessageHandler(g_previous);
+        const QStringList qmlWarnings = ScreenTest::stopCollectingQmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
     }
 
     void basicTabShowsTheRows() {

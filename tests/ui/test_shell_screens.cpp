@@ -1,6 +1,5 @@
 #include "app/app_navigator.h"
 #include "app/app_shell.h"
-#include "app/localization_service.h"
 #include "app/screen_bridge.h"
 #include "device/file_utils.h"
 #include "device/log_work.h"
@@ -13,7 +12,6 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -45,12 +43,7 @@ class TestShellScreens : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        FileUtils::instance().setSupportDirOverride(m_support.path());
-        LocalizationService::instance().setStorePathOverride(m_support.path() +
-                                                             QStringLiteral("/localization.ini"));
-        LocalizationService::instance().init();
-        LocalizationService::instance().setScreenAvailable(true);
+        ScreenTest::useTemporaryStorage(m_support.path());
 
         const QString opened = ScreenTest::openMainWindow(m_engine, m_window, {1080, 608});
         QVERIFY2(opened.isEmpty(), qPrintable(opened));

@@ -51,9 +51,9 @@ class TestWorkModeSettings : public QObject {
     TempPreferences m_prefs;
     FakeToasts m_toasts;
     RecordingNavigation m_navigation;
-    std::unique_ptr<SetupRig> m_rig;
+    std::unique_ptr<SetUpRig> m_rig;
 
-    SpecialSetupSync &sync(KdsWorkModeType mode) {
+    SpecialSetUpSync &sync(KdsWorkModeType mode) {
         return mode == KdsWorkModeType::sideIngredients ? m_rig->sideSync
                : mode == KdsWorkModeType::cooking       ? m_rig->makeSync
                                                         : m_rig->passSync;
@@ -62,7 +62,7 @@ class TestWorkModeSettings : public QObject {
     std::unique_ptr<WorkModeSettings> tab(KdsWorkModeType mode) {
         auto s = std::make_unique<WorkModeSettings>(
             m_rig->targets(),
-            std::array<SpecialSetupSync *, 3>{&m_rig->sideSync, &m_rig->makeSync, &m_rig->passSync});
+            std::array<SpecialSetUpSync *, 3>{&m_rig->sideSync, &m_rig->makeSync, &m_rig->passSync});
         s->setWorkMode(int(mode));
         return s;
     }
@@ -92,7 +92,7 @@ private slots:
     }
 
     void init() {
-        m_rig = std::make_unique<SetupRig>();
+        m_rig = std::make_unique<SetUpRig>();
         m_toasts = FakeToasts();
         m_navigation = RecordingNavigation();
     }

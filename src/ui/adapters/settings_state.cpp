@@ -2,8 +2,8 @@
 
 #include "app/app_wiring.h"
 #include "app/settings_row_texts.h"
-#include "cloud/base_setup_sync.h"
-#include "cloud/setup_edit_rules.h"
+#include "cloud/base_set_up_sync.h"
+#include "cloud/set_up_edit_rules.h"
 #include "device/device_info_util.h"
 #include "device/sp_keys.h"
 #include "device/sp_util.h"
@@ -12,7 +12,7 @@
 #include "state/provider_container.h"
 #include "ui/adapters/qml_instances.h"
 
-SettingsState::SettingsState(SetUpMainController *tabs, BaseSetupSync *sync, BaseSetupProvider *base,
+SettingsState::SettingsState(SetUpMainController *tabs, BaseSetUpSync *sync, BaseSetupProvider *base,
                              ListStallProvider *stallList, QObject *parent)
     : QObject(parent), m_tabs(tabs), m_sync(sync), m_base(base), m_stallList(stallList),
       m_workStyleDialog(new SelectWorkStyleDialog(this)), m_stalls(new StallChoiceModel(this)),
@@ -24,7 +24,7 @@ SettingsState::SettingsState(SetUpMainController *tabs, BaseSetupSync *sync, Bas
 SettingsState *SettingsState::create(QQmlEngine *, QJSEngine *) {
     static SettingsState *state = [] {
         AppWiring &w = QmlInstances::wiring();
-        return new SettingsState(&w.setUpMainController(), &w.baseSetupSync(), w.providers().baseSetup(),
+        return new SettingsState(&w.setUpMainController(), &w.baseSetUpSync(), w.providers().baseSetup(),
                                  w.providers().listStall());
     }();
     return QmlInstances::keep(*state);
@@ -77,16 +77,16 @@ bool SettingsState::win7VoicePlay() {
 }
 
 QString SettingsState::stepFirstLevelTimeout(int step) {
-    return SetupEditRules::stepFirstLevelTimeout(*m_sync, step);
+    return SetUpEditRules::stepFirstLevelTimeout(*m_sync, step);
 }
 QString SettingsState::stepSecondLevelTimeout(int step) {
-    return SetupEditRules::stepSecondLevelTimeout(*m_sync, step);
+    return SetUpEditRules::stepSecondLevelTimeout(*m_sync, step);
 }
 bool SettingsState::typeFirstLevelTimeout(int minutes) {
-    return SetupEditRules::typeFirstLevelTimeout(*m_sync, minutes).isEmpty();
+    return SetUpEditRules::typeFirstLevelTimeout(*m_sync, minutes).isEmpty();
 }
 bool SettingsState::typeSecondLevelTimeout(int minutes) {
-    return SetupEditRules::typeSecondLevelTimeout(*m_sync, minutes).isEmpty();
+    return SetUpEditRules::typeSecondLevelTimeout(*m_sync, minutes).isEmpty();
 }
 
 bool SettingsState::changeKdsName(const QString &name) {
@@ -99,7 +99,7 @@ bool SettingsState::changeKdsName(const QString &name) {
 }
 
 void SettingsState::openWorkStyleDialog() {
-    BaseSetupSync *sync = m_sync;
+    BaseSetUpSync *sync = m_sync;
     m_workStyleDialog->open(
         [sync](std::optional<QList<KdsWorkModeType>> modes) {
             if (modes) sync->changeworkStyleList(*modes);
@@ -108,13 +108,13 @@ void SettingsState::openWorkStyleDialog() {
 }
 
 void SettingsState::openStallChoice() {
-    BaseSetupSync *sync = m_sync;
+    BaseSetUpSync *sync = m_sync;
     m_stalls->open(m_stallList->state(), m_base->state().selectStallInfoList.value_or(StallInfoList()),
                    [sync](const StallInfoList &chosen) { sync->changeSelectStallInfoList(chosen); });
 }
 
 void SettingsState::openSourceChoice() {
-    BaseSetupSync *sync = m_sync;
+    BaseSetUpSync *sync = m_sync;
     m_sources->open(m_base->state().selectSourceItemList.value_or(SourceItemList()),
                     [sync](const SourceItemList &chosen) { sync->changeSelectSourceItemList(chosen); });
 }
@@ -135,13 +135,13 @@ void SettingsState::toggleDishReturnNotify() {
     m_sync->changedishReturnNotify(!dishReturnNotify());
 }
 void SettingsState::setVoiceReminders(bool on) {
-    SetupEditRules::setVoiceReminders(*m_sync, on);
+    SetUpEditRules::setVoiceReminders(*m_sync, on);
 }
 void SettingsState::setNewOrderReminders(bool on) {
-    SetupEditRules::setNewOrderReminders(*m_sync, on);
+    SetUpEditRules::setNewOrderReminders(*m_sync, on);
 }
 void SettingsState::setTimeoutReminders(bool on) {
-    SetupEditRules::setTimeoutReminders(*m_sync, on);
+    SetUpEditRules::setTimeoutReminders(*m_sync, on);
 }
 
 void SettingsState::setWin7VoicePlay(bool on) {

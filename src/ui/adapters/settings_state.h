@@ -8,7 +8,7 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
-class BaseSetupSync;
+class BaseSetUpSync;
 class BaseSetupProvider;
 class ListStallProvider;
 class QQmlEngine;
@@ -43,7 +43,7 @@ class SettingsState : public QObject {
     Q_PROPERTY(bool win7VoicePlay READ win7VoicePlay NOTIFY win7VoicePlayChanged)
 
 public:
-    SettingsState(SetUpMainController *tabs, BaseSetupSync *sync, BaseSetupProvider *base,
+    SettingsState(SetUpMainController *tabs, BaseSetUpSync *sync, BaseSetupProvider *base,
                   ListStallProvider *stallList, QObject *parent = nullptr);
     static SettingsState *create(QQmlEngine *, QJSEngine *);
 
@@ -101,7 +101,7 @@ signals:
 
 private:
     SetUpMainController *m_tabs;
-    BaseSetupSync *m_sync;
+    BaseSetUpSync *m_sync;
     BaseSetupProvider *m_base;
     ListStallProvider *m_stallList;
     SelectWorkStyleDialog *m_workStyleDialog;

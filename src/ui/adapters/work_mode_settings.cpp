@@ -1,26 +1,26 @@
 #include "ui/adapters/work_mode_settings.h"
 
 #include "app/app_wiring.h"
-#include "cloud/setup_edit_rules.h"
-#include "cloud/setup_util.h"
-#include "cloud/special_setup_sync.h"
+#include "cloud/set_up_edit_rules.h"
+#include "cloud/special_set_up_sync.h"
+#include "config/setup_util.h"
 #include "device/ui_seams.h"
 #include "ui/adapters/qml_instances.h"
 #include "ui/adapters/work_mode_texts.h"
 
 namespace {
-std::array<SpecialSetupSync *, 3> wiredSyncs() {
+std::array<SpecialSetUpSync *, 3> wiredSyncs() {
     AppWiring &w = QmlInstances::wiring();
-    return {&w.specialSetupSync(KdsWorkModeType::sideIngredients),
-            &w.specialSetupSync(KdsWorkModeType::cooking),
-            &w.specialSetupSync(KdsWorkModeType::foodDelivery)};
+    return {&w.specialSetUpSync(KdsWorkModeType::sideIngredients),
+            &w.specialSetUpSync(KdsWorkModeType::cooking),
+            &w.specialSetUpSync(KdsWorkModeType::foodDelivery)};
 }
 } // namespace
 
 WorkModeSettings::WorkModeSettings(QObject *parent)
     : WorkModeSettings(QmlInstances::wiring().setupTargets(), wiredSyncs(), parent) {}
 
-WorkModeSettings::WorkModeSettings(SetupTargets targets, std::array<SpecialSetupSync *, 3> syncs,
+WorkModeSettings::WorkModeSettings(SetUpTargets targets, std::array<SpecialSetUpSync *, 3> syncs,
                                    QObject *parent)
     : QObject(parent), m_targets(std::move(targets)), m_syncs(syncs) {
     follow();
@@ -54,7 +54,7 @@ void WorkModeSettings::follow() {
     });
 }
 
-SpecialSetupSync *WorkModeSettings::sync() const {
+SpecialSetUpSync *WorkModeSettings::sync() const {
     return m_syncs[std::size_t(m_mode)];
 }
 
@@ -126,19 +126,19 @@ QVariantMap WorkModeSettings::templatePage(const QString &code) const {
 }
 
 QString WorkModeSettings::setMergeSameInOrder(bool on) {
-    return SetupEditRules::setMergeSameInOrder(*sync(), on);
+    return SetUpEditRules::setMergeSameInOrder(*sync(), on);
 }
 
 QString WorkModeSettings::setMergeSameAcrossOrders(bool on) {
-    return SetupEditRules::setMergeSameAcrossOrders(*sync(), on);
+    return SetUpEditRules::setMergeSameAcrossOrders(*sync(), on);
 }
 
 QString WorkModeSettings::setMergeComboItems(bool on) {
-    return SetupEditRules::setMergeComboItems(*sync(), on);
+    return SetUpEditRules::setMergeComboItems(*sync(), on);
 }
 
 QString WorkModeSettings::setBatchCheckOff(const QString &code) {
-    return SetupEditRules::setBatchCheckOff(*sync(), code);
+    return SetUpEditRules::setBatchCheckOff(*sync(), code);
 }
 
 void WorkModeSettings::togglePrintOrderSlip() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "cloud/setup_targets.h"
+#include "cloud/set_up_targets.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <array>
 
-class SpecialSetupSync;
+class SpecialSetUpSync;
 
 // One work mode's settings tab under Qt-style names: the row texts and values over the mode's edited
 // model, and the edits its rows and dialogs make (through the editing rules, which toast a refusal).
@@ -38,7 +38,7 @@ public:
     // Over the composition root's configuration.
     explicit WorkModeSettings(QObject *parent = nullptr);
     // Over given cells and editors (side ingredients, cooking, food delivery).
-    WorkModeSettings(SetupTargets targets, std::array<SpecialSetupSync *, 3> syncs,
+    WorkModeSettings(SetUpTargets targets, std::array<SpecialSetUpSync *, 3> syncs,
                      QObject *parent = nullptr);
 
     int workMode() const { return int(m_mode); }
@@ -91,11 +91,11 @@ private:
     Fields fields() const;
     QString field(QString Fields::*f) const { return fields().*f; }
     static bool on(const QString &code) { return code == QLatin1String("1"); }
-    SpecialSetupSync *sync() const;
+    SpecialSetUpSync *sync() const;
     void follow();
 
-    SetupTargets m_targets;
-    std::array<SpecialSetupSync *, 3> m_syncs{};
+    SetUpTargets m_targets;
+    std::array<SpecialSetUpSync *, 3> m_syncs{};
     KdsWorkModeType m_mode = KdsWorkModeType::sideIngredients;
     QMetaObject::Connection m_follow;
     bool m_saving = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/order_source_choice.h"
-#include "cloud/stall_choice.h"
+#include "config/order_source_choice.h"
+#include "config/stall_choice.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

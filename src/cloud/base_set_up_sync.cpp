@@ -1,7 +1,6 @@
-#include "cloud/base_setup_sync.h"
+#include "cloud/base_set_up_sync.h"
 
 #include "cloud/network_repository.h"
-#include "device/ui_seams.h"
 
 #include <QPointer>
 
@@ -22,11 +21,11 @@ template <typename L> L editedList(const L &from) {
 }
 } // namespace
 
-BaseSetupSync::BaseSetupSync(SetupTargets targets, QObject *parent)
+BaseSetUpSync::BaseSetUpSync(SetUpTargets targets, QObject *parent)
     : QObject(parent), m_t(std::move(targets)) {}
 
-void BaseSetupSync::listKdsAllConfig(std::function<void()> done) {
-    QPointer<BaseSetupSync> self(this);
+void BaseSetUpSync::listKdsAllConfig(std::function<void()> done) {
+    QPointer<BaseSetUpSync> self(this);
     NetworkRepository::instance().listKdsAllConfig([self,
                                                     done](std::optional<ListKdsAllConfigEntity> answer) {
         if (!self) return;
@@ -39,7 +38,7 @@ void BaseSetupSync::listKdsAllConfig(std::function<void()> done) {
     });
 }
 
-void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
+void BaseSetUpSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
     if (answer) {
         const QList<Rows> rows = answer->rows.value_or(QList<Rows>());
         if (rows.isEmpty()) {
@@ -67,32 +66,32 @@ void BaseSetupSync::apply(const std::optional<ListKdsAllConfigEntity> &answer) {
     m_t.useBase->setState(m_t.base->state());
 }
 
-void BaseSetupSync::keep(const BaseSetUpModel &pending) {
+void BaseSetUpSync::keep(const BaseSetUpModel &pending) {
     edit(pending);
     if (pending.workStyleList && m_t.changeWorkMode) m_t.changeWorkMode(*pending.workStyleList);
 }
 
-void BaseSetupSync::initKdsAllConfig(const QList<KdsWorkModeType> &modes, std::function<void(bool)> done) {
+void BaseSetUpSync::initKdsAllConfig(const QList<KdsWorkModeType> &modes, std::function<void(bool)> done) {
     QStringList codes;
     for (KdsWorkModeType mode : modes)
         codes << value(mode);
     NetworkRepository::instance().initKdsAllConfig(codes, std::move(done));
 }
 
-void BaseSetupSync::setKdsBaseConfig(std::function<void(bool)> done) {
-    QPointer<BaseSetupSync> self(this);
+void BaseSetUpSync::setKdsBaseConfig(std::function<void(bool)> done) {
+    QPointer<BaseSetUpSync> self(this);
     const BaseSetUpModel edited = m_t.base->state();
     NetworkRepository::instance().setKdsBaseConfig(edited, [self, edited, done](bool ok) {
         if (self && ok) {
             self->m_t.base->setOldSetting(edited);
-            ToastUtils::showToastCenter(QStringLiteral("kds_set_save_success"));
+            emit self->saved();
             if (self->m_t.pullKdsCardData) self->m_t.pullKdsCardData();
         }
         if (done) done(ok);
     });
 }
 
-QString BaseSetupSync::saveFromPage(std::function<void()> done) {
+QString BaseSetUpSync::saveFromPage(std::function<void()> done) {
     const BaseSetUpModel m = m_t.base->state();
     QString refusal;
     if (m.workStyleList.value_or(QList<KdsWorkModeType>()).isEmpty())
@@ -102,57 +101,57 @@ QString BaseSetupSync::saveFromPage(std::function<void()> done) {
     else if (m.selectSourceItemList.value_or(SourceItemList()).isEmpty())
         refusal = QStringLiteral("kds_set_order_source_tip_title");
     if (!refusal.isEmpty()) {
-        ToastUtils::showToastCenter(refusal);
+        emit saveRefused(refusal);
         return refusal;
     }
-    QPointer<BaseSetupSync> self(this);
+    QPointer<BaseSetUpSync> self(this);
     setKdsBaseConfig([self, done](bool) {
         if (self) self->listKdsAllConfig(done);
     });
     return {};
 }
 
-void BaseSetupSync::edit(const BaseSetUpModel &changes) {
+void BaseSetUpSync::edit(const BaseSetUpModel &changes) {
     m_t.base->setState(m_t.base->state().copyWith(changes));
 }
 
-void BaseSetupSync::changeKdsName(const QString &name) {
+void BaseSetUpSync::changeKdsName(const QString &name) {
     edit(BaseSetUpModel{.kdsName = name});
 }
-void BaseSetupSync::changeworkStyleList(const QList<KdsWorkModeType> &modes) {
+void BaseSetUpSync::changeworkStyleList(const QList<KdsWorkModeType> &modes) {
     edit(BaseSetUpModel{.workStyleList = editedList(modes)});
     // The home screen follows at once, before any save.
     if (m_t.changeWorkMode) m_t.changeWorkMode(QList<KdsWorkModeType>(modes.cbegin(), modes.cend()));
 }
-void BaseSetupSync::changeSelectStallInfoList(const StallInfoList &stalls) {
+void BaseSetUpSync::changeSelectStallInfoList(const StallInfoList &stalls) {
     edit(BaseSetUpModel{.selectStallInfoList = editedList(stalls)});
 }
-void BaseSetupSync::changeSelectSourceItemList(const SourceItemList &items) {
+void BaseSetUpSync::changeSelectSourceItemList(const SourceItemList &items) {
     edit(BaseSetUpModel{.selectSourceItemList = editedList(items)});
 }
-void BaseSetupSync::changeOrderDisplayRange(int hours) {
+void BaseSetUpSync::changeOrderDisplayRange(int hours) {
     edit(BaseSetUpModel{.orderDisplayRange = hours});
 }
-void BaseSetupSync::changeFirstLevelTimeout(int minutes) {
+void BaseSetUpSync::changeFirstLevelTimeout(int minutes) {
     edit(BaseSetUpModel{.firstLevelTimeout = minutes});
 }
-void BaseSetupSync::changeSecondLevelTimeout(int minutes) {
+void BaseSetUpSync::changeSecondLevelTimeout(int minutes) {
     edit(BaseSetUpModel{.secondLevelTimeout = minutes});
 }
-void BaseSetupSync::changevoiceReminders(bool on) {
+void BaseSetUpSync::changevoiceReminders(bool on) {
     edit(BaseSetUpModel{.voiceReminders = on});
 }
-void BaseSetupSync::changenewOrderReminders(bool on) {
+void BaseSetUpSync::changenewOrderReminders(bool on) {
     edit(BaseSetUpModel{.newOrderReminders = on});
 }
-void BaseSetupSync::changetimeoutReminders(bool on) {
+void BaseSetUpSync::changetimeoutReminders(bool on) {
     edit(BaseSetUpModel{.timeoutReminders = on});
 }
-void BaseSetupSync::changedishReturnNotify(bool on) {
+void BaseSetUpSync::changedishReturnNotify(bool on) {
     edit(BaseSetUpModel{.dishReturnNotify = on});
 }
 
-bool BaseSetupSync::differs(const BaseSetUpModel &a, const BaseSetUpModel &b) {
+bool BaseSetUpSync::differs(const BaseSetUpModel &a, const BaseSetUpModel &b) {
     return a.kdsName != b.kdsName || a.voiceReminders != b.voiceReminders ||
            a.dishReturnNotify != b.dishReturnNotify || a.firstLevelTimeout != b.firstLevelTimeout ||
            a.secondLevelTimeout != b.secondLevelTimeout || a.newOrderReminders != b.newOrderReminders ||
@@ -162,7 +161,7 @@ bool BaseSetupSync::differs(const BaseSetUpModel &a, const BaseSetUpModel &b) {
            replaced(a.workStyleList, b.workStyleList);
 }
 
-BaseSetUpModel BaseSetupSync::pendingEdits(const BaseSetUpModel &a, const BaseSetUpModel &b) {
+BaseSetUpModel BaseSetUpSync::pendingEdits(const BaseSetUpModel &a, const BaseSetUpModel &b) {
     BaseSetUpModel m;
     const auto take = [](auto &to, const auto &edited, bool changed) {
         if (changed) to = edited;
@@ -183,10 +182,15 @@ BaseSetUpModel BaseSetupSync::pendingEdits(const BaseSetUpModel &a, const BaseSe
     return m;
 }
 
-bool BaseSetupSync::isCurrentPageChange() const {
+bool BaseSetUpSync::isCurrentPageChange() const {
     return differs(m_t.base->state(), m_t.base->oldSetting());
 }
 
-void BaseSetupSync::resetOldSetting() {
+void BaseSetUpSync::resetOldSetting() {
     m_t.base->setState(m_t.base->oldSetting());
+}
+
+QString BaseSetUpSync::refuseEdit(const QString &key) {
+    emit editRefused(key);
+    return key;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "cloud/setup_targets.h"
+#include "cloud/set_up_targets.h"
 
 #include <QObject>
 #include <functional>
 
 // Saving, editing, change check and reset of one work mode's own settings (side ingredients, cooking
 // or food delivery).
-class SpecialSetupSync : public QObject {
+class SpecialSetUpSync : public QObject {
     Q_OBJECT
 public:
-    SpecialSetupSync(SetupTargets targets, KdsWorkModeType mode, QObject *parent = nullptr);
+    SpecialSetUpSync(SetUpTargets targets, KdsWorkModeType mode, QObject *parent = nullptr);
     KdsWorkModeType mode() const { return m_mode; }
 
     // On success the edited model becomes oldSetting and the applied model at once.
@@ -32,8 +32,17 @@ public:
     // The fields the editing rules look at, whatever the mode.
     QString mergeSameInOrder() const;
 
+    // The editing rules refuse an edit through here: tells it and gives the refusal's key back.
+    QString refuseEdit(const QString &key);
+
+signals:
+    // The edited model was saved and applied (before the caller hears of it).
+    void saved();
+    // An editing rule refused an edit (the key says why).
+    void editRefused(const QString &key);
+
 private:
     template <typename F> void visit(F &&f) const;
-    SetupTargets m_t;
+    SetUpTargets m_t;
     KdsWorkModeType m_mode;
 };

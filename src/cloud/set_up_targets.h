@@ -13,7 +13,7 @@
 
 // The configuration cells that loading, saving and editing work on, and the two neighbours they tell:
 // the work-mode state of the home screen and the cashier link (pull the cards after a base save).
-struct SetupTargets {
+struct SetUpTargets {
     BaseSetupProvider *base = nullptr;
     UseBaseSetupModelNotifier *useBase = nullptr;
     SideGoodsSetUpProvider *side = nullptr;

@@ -1,4 +1,4 @@
-#include "cloud/order_source_choice.h"
+#include "config/order_source_choice.h"
 
 namespace {
 QStringList everyValue() {

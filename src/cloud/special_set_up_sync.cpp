@@ -1,19 +1,18 @@
-#include "cloud/special_setup_sync.h"
+#include "cloud/special_set_up_sync.h"
 
 #include "cloud/network_repository.h"
-#include "device/ui_seams.h"
 
 #include <QPointer>
 
-SpecialSetupSync::SpecialSetupSync(SetupTargets targets, KdsWorkModeType mode, QObject *parent)
+SpecialSetUpSync::SpecialSetUpSync(SetUpTargets targets, KdsWorkModeType mode, QObject *parent)
     : QObject(parent), m_t(std::move(targets)), m_mode(mode) {}
 
-template <typename F> void SpecialSetupSync::visit(F &&f) const {
+template <typename F> void SpecialSetUpSync::visit(F &&f) const {
     m_t.visit(m_mode, std::forward<F>(f));
 }
 
-void SpecialSetupSync::setKdsSpecialConfig(std::function<void(bool)> done) {
-    QPointer<SpecialSetupSync> self(this);
+void SpecialSetUpSync::setKdsSpecialConfig(std::function<void(bool)> done) {
+    QPointer<SpecialSetUpSync> self(this);
     visit([&](auto &setUp) {
         const auto edited = setUp.state();
         auto *target = &setUp;
@@ -21,7 +20,7 @@ void SpecialSetupSync::setKdsSpecialConfig(std::function<void(bool)> done) {
             if (self && ok) {
                 target->setOldSetting(edited);
                 target->setApplied(target->oldSetting());
-                ToastUtils::showToastCenter(QStringLiteral("kds_set_save_success"));
+                emit self->saved();
             }
             if (done) done(ok);
         });
@@ -29,7 +28,7 @@ void SpecialSetupSync::setKdsSpecialConfig(std::function<void(bool)> done) {
 }
 
 #define KDS_SPECIAL_EDIT(method, field)                                                                      \
-    void SpecialSetupSync::method(const QString &code) {                                                     \
+    void SpecialSetUpSync::method(const QString &code) {                                                     \
         visit([&](auto &provider) {                                                                          \
             using Model = std::decay_t<decltype(provider.state())>;                                          \
             Model changes;                                                                                   \
@@ -45,7 +44,7 @@ KDS_SPECIAL_EDIT(changMergeSameAcrossOrders, mergeSameAcrossOrders)
 KDS_SPECIAL_EDIT(changMergeComboItems, mergeComboItems)
 #undef KDS_SPECIAL_EDIT
 
-void SpecialSetupSync::changePrintOrderSlip(const QString &code) {
+void SpecialSetUpSync::changePrintOrderSlip(const QString &code) {
     visit([&](auto &provider) {
         using Model = std::decay_t<decltype(provider.state())>;
         if constexpr (Model::hasPrintOrderSlip) {
@@ -56,7 +55,7 @@ void SpecialSetupSync::changePrintOrderSlip(const QString &code) {
     });
 }
 
-void SpecialSetupSync::changNonMergeSpuList(const NonMergeSpuLists &lists) {
+void SpecialSetUpSync::changNonMergeSpuList(const NonMergeSpuLists &lists) {
     visit([&](auto &provider) {
         using Model = std::decay_t<decltype(provider.state())>;
         Model changes;
@@ -65,18 +64,23 @@ void SpecialSetupSync::changNonMergeSpuList(const NonMergeSpuLists &lists) {
     });
 }
 
-bool SpecialSetupSync::isCurrentPageChange() const {
+bool SpecialSetUpSync::isCurrentPageChange() const {
     bool changed = false;
     visit([&](auto &provider) { changed = !(provider.state() == provider.oldSetting()); });
     return changed;
 }
 
-void SpecialSetupSync::resetOldSetting() {
+void SpecialSetUpSync::resetOldSetting() {
     visit([&](auto &provider) { provider.setState(provider.oldSetting()); });
 }
 
-QString SpecialSetupSync::mergeSameInOrder() const {
+QString SpecialSetUpSync::mergeSameInOrder() const {
     QString v;
     visit([&](auto &provider) { v = provider.state().mergeSameInOrder.value_or(QString()); });
     return v;
+}
+
+QString SpecialSetUpSync::refuseEdit(const QString &key) {
+    emit editRefused(key);
+    return key;
 }

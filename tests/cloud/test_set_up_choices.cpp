@@ -3,11 +3,11 @@
 #include "cloud/goods_browser.h"
 #include "cloud/list_stall_sync.h"
 #include "cloud/network_repository.h"
-#include "cloud/order_source_choice.h"
-#include "cloud/pinyin_util.h"
-#include "cloud/setup_util.h"
-#include "cloud/stall_choice.h"
 #include "cloud/takeout_managers.h"
+#include "config/order_source_choice.h"
+#include "config/pinyin_util.h"
+#include "config/setup_util.h"
+#include "config/stall_choice.h"
 
 namespace {
 QStringList allCodes() {
@@ -29,7 +29,7 @@ QStringList values(const SourceItemList &items) {
 }
 } // namespace
 
-class TestSetupChoices : public QObject {
+class TestSetUpChoices : public QObject {
     Q_OBJECT
 
 private slots:
@@ -224,5 +224,5 @@ private:
     FakeToasts m_toasts;
 };
 
-QTEST_MAIN(TestSetupChoices)
-#include "test_setup_choices.moc"
+QTEST_MAIN(TestSetUpChoices)
+#include "test_set_up_choices.moc"

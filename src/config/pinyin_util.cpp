@@ -1,4 +1,4 @@
-#include "cloud/pinyin_util.h"
+#include "config/pinyin_util.h"
 
 #include <QList>
 #include <memory>

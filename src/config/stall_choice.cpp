@@ -1,4 +1,4 @@
-#include "cloud/stall_choice.h"
+#include "config/stall_choice.h"
 
 StallChoice::StallChoice(const StallInfoList &chosen) : m_selected(chosen.cbegin(), chosen.cend()) {
     for (const StallInfo &s : m_selected)

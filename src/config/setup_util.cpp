@@ -1,4 +1,4 @@
-#include "cloud/setup_util.h"
+#include "config/setup_util.h"
 
 #include <QCoreApplication>
 

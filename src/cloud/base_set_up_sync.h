@@ -1,16 +1,16 @@
 #pragma once
 
-#include "cloud/setup_targets.h"
+#include "cloud/set_up_targets.h"
 #include "config/list_kds_all_config_entity.h"
 
 #include <QObject>
 #include <functional>
 
 // Loading, first configuration, saving, editing, change check and reset of the base configuration.
-class BaseSetupSync : public QObject {
+class BaseSetUpSync : public QObject {
     Q_OBJECT
 public:
-    explicit BaseSetupSync(SetupTargets targets, QObject *parent = nullptr);
+    explicit BaseSetUpSync(SetUpTargets targets, QObject *parent = nullptr);
 
     // Loads this device's configuration into the edited, saved and applied models; done runs after.
     // Edits not yet saved when the answer arrives stay in the edited model.
@@ -43,10 +43,21 @@ public:
     // The fields `differs` finds changed, with their edited values; all others absent.
     static BaseSetUpModel pendingEdits(const BaseSetUpModel &edited, const BaseSetUpModel &saved);
 
+    // The editing rules refuse an edit through here: tells it and gives the refusal's key back.
+    QString refuseEdit(const QString &key);
+
+signals:
+    // The edited model was saved (before the cards are pulled again and before the caller hears of it).
+    void saved();
+    // The page's save control refused to save (the key says why).
+    void saveRefused(const QString &key);
+    // An editing rule refused an edit (the key says why).
+    void editRefused(const QString &key);
+
 private:
     void edit(const BaseSetUpModel &changes);
     void apply(const std::optional<ListKdsAllConfigEntity> &answer);
     void keep(const BaseSetUpModel &pending);
 
-    SetupTargets m_t;
+    SetUpTargets m_t;
 };
