@@ -36,8 +36,10 @@ GuestBoardFeed::GuestBoardFeed(ProviderContainer *providers, GuestBoardSettings 
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, &GuestBoardFeed::update);
     if (!m_settings.enabled) return;
+    // A hidden board follows the store at the tick only: on a large board a recount walks every line,
+    // and after every push that would cost more than the push itself.
     auto soon = [this] {
-        if (!m_soon.isActive()) m_soon.start();
+        if (m_shown && !m_soon.isActive()) m_soon.start();
     };
     connect(providers, &ProviderContainer::homeCardSourceDataProviderChanged, this, soon);
     connect(providers, &ProviderContainer::kdsWorkModeProviderChanged, this, soon);
@@ -48,6 +50,8 @@ GuestBoardFeed::GuestBoardFeed(ProviderContainer *providers, GuestBoardSettings 
 void GuestBoardFeed::setShown(bool shown) {
     shown = shown && m_settings.enabled;
     if (shown == m_shown) return;
+    // Caught up before it shows, silently: what turned ready while it was hidden does not chime now.
+    if (shown) update();
     m_shown = shown;
     emit shownChanged();
 }

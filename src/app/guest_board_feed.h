@@ -20,8 +20,9 @@ struct GuestBoardSettings {
 };
 
 // Keeps the guests' board in step with the card store: which orders are being made and which are ready,
-// recomputed after every change of the store (a burst of pushes once) and every few seconds for the
-// ready numbers that leave. A number that turns ready chimes while the board is shown.
+// recomputed every few seconds (for the ready numbers that leave), when the board shows, and while it is
+// shown after every change of the store (a burst of pushes once). A number that turns ready chimes while
+// the board is shown.
 class GuestBoardFeed : public QObject {
     Q_OBJECT
 

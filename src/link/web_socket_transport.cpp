@@ -105,8 +105,14 @@ void WebSocketTransport::onRead(const boost::system::error_code &ec) {
         m_readBuffer.consume(m_readBuffer.size());
         // Do not keep a large message's buffer between messages.
         if (m_readBuffer.capacity() > 1024 * 1024) m_readBuffer.shrink_to_fit();
-        const bool text = m_ws.got_text();
-        toQt([this, bytes = std::move(bytes), text] { emit messageReceived(bytes, text); });
+        // Counted before the hand-over, so that the Qt thread never takes one that is not counted yet.
+        const bool full = m_waiting.fetch_add(1) + 1 >= maxWaitingMessages;
+        handOver(std::move(bytes), m_ws.got_text());
+        if (full) {
+            m_readPaused = true;
+            m_pausedRun.emplace(m_ioc.get_executor());
+            return;
+        }
         readNext();
         return;
     }
@@ -118,6 +124,25 @@ void WebSocketTransport::onRead(const boost::system::error_code &ec) {
     if (ec == asio::error::eof || ec == asio::error::connection_reset || ec == asio::error::broken_pipe)
         return endLink(closeCodeAbnormal, {});
     endLink(closeCodeAbnormal, QString::fromStdString(ec.message()));
+}
+
+void WebSocketTransport::handOver(QByteArray bytes, bool text) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, bytes = std::move(bytes), text] {
+            // The one that frees the last place wakes the reader (after it has paused, see onRead).
+            if (m_waiting.fetch_sub(1) == maxWaitingMessages) asio::post(m_ioc, [this] { resumeReading(); });
+            if (m_state != State::done) emit messageReceived(bytes, text);
+        },
+        Qt::QueuedConnection);
+}
+
+void WebSocketTransport::resumeReading() {
+    if (!m_readPaused) return;
+    m_readPaused = false;
+    m_pausedRun.reset();
+    // A closing handshake reads the peer's remaining frames itself.
+    if (!m_closeRequested) readNext();
 }
 
 void WebSocketTransport::endLink(int closeCode, const QString &error) {
@@ -171,6 +196,7 @@ void WebSocketTransport::close() {
     asio::post(m_ioc, [this] {
         // Messages already handed over go out first; the stream takes one write or close at a time.
         m_closeRequested = true;
+        m_pausedRun.reset();
         if (m_outgoing.empty()) startClose();
     });
 }
@@ -189,6 +215,7 @@ void WebSocketTransport::abort() {
     }
     asio::post(m_ioc, [this] {
         m_resolver.cancel();
+        m_pausedRun.reset();
         beast::get_lowest_layer(m_ws).close();
     });
 }

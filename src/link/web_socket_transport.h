@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -20,9 +22,14 @@
 //
 // Signals arrive on the object's (Qt) thread; after close() or abort() none arrive any more except
 // `finished`, which says the I/O thread is done and the object may be deleted.
+//
+// At most `maxWaitingMessages` received messages wait for the Qt thread: beyond that the I/O thread stops
+// reading until the Qt thread has taken one, so a peer that sends faster than the program can apply is
+// held back by TCP rather than filling this process's memory.
 class WebSocketTransport : public QObject {
     Q_OBJECT
 public:
+    static constexpr int maxWaitingMessages = 64;
     static constexpr int closeCodeNormal = 1000;
     static constexpr int closeCodeGoingAway = 1001;
     static constexpr int closeCodeAbnormal = 1006; // no close frame: the TCP connection ended
@@ -44,6 +51,8 @@ public:
     void abort();
 
     bool isOpen() const { return m_state == State::open; }
+    // Messages read from the peer and not yet handed to the owner (at most maxWaitingMessages).
+    int waitingMessages() const { return m_waiting.load(); }
 
 signals:
     void opened();
@@ -66,6 +75,8 @@ private:
     void onHandshake(const boost::system::error_code &ec);
     void readNext();
     void onRead(const boost::system::error_code &ec);
+    void handOver(QByteArray bytes, bool text);
+    void resumeReading();
     void writeNext();
     void startClose();
     void failOpen(const QString &error);
@@ -83,6 +94,10 @@ private:
     boost::beast::flat_buffer m_readBuffer;
     std::deque<std::string> m_outgoing; // front is being written
     bool m_closeRequested = false;
+    bool m_readPaused = false; // the I/O thread waits for the Qt thread to take a message
+    // Keeps the I/O thread running while no read is pending, until the Qt thread wakes the reader.
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> m_pausedRun;
+    std::atomic<int> m_waiting{0};
     std::string m_host;
     std::thread m_thread;
 };

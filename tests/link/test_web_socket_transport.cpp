@@ -3,6 +3,7 @@
 #include "link/web_socket_transport.h"
 #include "link_test_support.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -65,6 +66,46 @@ private:
     asio::ip::tcp::acceptor m_acceptor{m_ioc, {asio::ip::address_v4::loopback(), 0}};
     std::atomic<int> m_closeCode{-1};
     std::atomic<bool> m_accepted{false};
+    std::thread m_thread;
+};
+
+// A WebSocket peer on 127.0.0.1 that sends `count` text messages of `size` bytes as fast as the link
+// takes them (each starts with its number), then reads until the link ends.
+class FloodPeer {
+public:
+    FloodPeer(int count, int size) : m_count(count), m_size(size) {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FloodPeer() { m_thread.join(); }
+    quint16 port() const { return m_acceptor.local_endpoint().port(); }
+    int sent() const { return m_sent; }
+
+private:
+    void run() {
+        try {
+            asio::ip::tcp::socket socket(m_ioc);
+            m_acceptor.accept(socket);
+            websocket::stream<asio::ip::tcp::socket> ws(std::move(socket));
+            ws.accept();
+            ws.text(true);
+            for (int i = 0; i < m_count; ++i) {
+                std::string message = std::to_string(i) + ' ';
+                message.resize(std::size_t(m_size), 'x');
+                ws.write(asio::buffer(message));
+                ++m_sent;
+            }
+            boost::beast::flat_buffer buffer;
+            boost::system::error_code ec;
+            while (!ec)
+                ws.read(buffer, ec);
+        } catch (const std::exception &) {
+        }
+    }
+    const int m_count;
+    const int m_size;
+    asio::io_context m_ioc;
+    asio::ip::tcp::acceptor m_acceptor{m_ioc, {asio::ip::address_v4::loopback(), 0}};
+    std::atomic<int> m_sent{0};
     std::thread m_thread;
 };
 
@@ -229,6 +270,36 @@ private slots:
             QCOMPARE(cashier.received.at(i),
                      WebSocketClient::encodeEnvelope(MessageType::request, bj::value(i), std::nullopt));
         QTRY_COMPARE(closeCodes, QList<quint16>{quint16(WebSocketTransport::closeCodeNormal)});
+    }
+
+    // A peer that sends faster than the Qt thread takes its messages is held back: while the thread is
+    // busy, only a bounded number of messages waits in this process and the rest stay with the sender;
+    // once the thread is free again every message arrives, in order.
+    void aBusyLoopHoldsThePeerBack() {
+        constexpr int count = 1000;
+        constexpr int size = 64 * 1024; // 64 MB in all: more than the sockets' buffers hold
+        FloodPeer peer(count, size);
+        WebSocketTransport transport(1024 * 1024);
+        QList<QByteArray> received;
+        connect(&transport, &WebSocketTransport::messageReceived, this,
+                [&](const QByteArray &bytes, bool) { received << bytes.left(bytes.indexOf(' ')); });
+        QSignalSpy opened(&transport, &WebSocketTransport::opened);
+        transport.open(QStringLiteral("127.0.0.1"), peer.port());
+        QTRY_COMPARE(opened.size(), 1);
+
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 1500) {
+            QThread::msleep(50);
+            QVERIFY2(transport.waitingMessages() <= WebSocketTransport::maxWaitingMessages,
+                     qPrintable(QString::number(transport.waitingMessages())));
+        }
+        QVERIFY2(peer.sent() < count, "the whole flood was read while the loop was busy");
+
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), count, 30000);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(received.at(i), QByteArray::number(i));
+        QCOMPARE(transport.waitingMessages(), 0);
     }
 };
 

@@ -8,20 +8,15 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace {
-
-QStringList labels(const QList<PickupBoardEntry> &entries) {
-    QStringList out;
-    for (const PickupBoardEntry &e : entries)
-        out << e.label;
-    return out;
+GuestBoardState::GuestBoardState(GuestBoardFeed *feed, QObject *parent) : QObject(parent), m_feed(feed) {
+    connect(feed, &GuestBoardFeed::changed, this, &GuestBoardState::follow);
+    connect(feed, &GuestBoardFeed::shownChanged, this, &GuestBoardState::shownChanged);
+    follow();
 }
 
-} // namespace
-
-GuestBoardState::GuestBoardState(GuestBoardFeed *feed, QObject *parent) : QObject(parent), m_feed(feed) {
-    connect(feed, &GuestBoardFeed::changed, this, &GuestBoardState::changed);
-    connect(feed, &GuestBoardFeed::shownChanged, this, &GuestBoardState::shownChanged);
+void GuestBoardState::follow() {
+    m_making.setEntries(m_feed->view().making);
+    m_ready.setEntries(m_feed->view().ready);
 }
 
 GuestBoardState *GuestBoardState::create(QQmlEngine *, QJSEngine *) {
@@ -43,14 +38,6 @@ void GuestBoardState::setShown(bool shown) {
 
 void GuestBoardState::toggle() {
     m_feed->toggle();
-}
-
-QStringList GuestBoardState::making() const {
-    return labels(m_feed->view().making);
-}
-
-QStringList GuestBoardState::ready() const {
-    return labels(m_feed->view().ready);
 }
 
 QString GuestBoardState::toggleKey() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/models/guest_board_number_model.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
@@ -16,8 +18,8 @@ class GuestBoardState : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool enabled READ enabled CONSTANT)
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
-    Q_PROPERTY(QStringList making READ making NOTIFY changed)
-    Q_PROPERTY(QStringList ready READ ready NOTIFY changed)
+    Q_PROPERTY(GuestBoardNumberModel *makingModel READ makingModel CONSTANT)
+    Q_PROPERTY(GuestBoardNumberModel *readyModel READ readyModel CONSTANT)
     Q_PROPERTY(QString toggleKey READ toggleKey CONSTANT)
 
 public:
@@ -27,8 +29,8 @@ public:
     bool enabled() const;
     bool shown() const;
     void setShown(bool shown);
-    QStringList making() const;
-    QStringList ready() const;
+    GuestBoardNumberModel *makingModel() { return &m_making; }
+    GuestBoardNumberModel *readyModel() { return &m_ready; }
     QString toggleKey() const;
     Q_INVOKABLE void toggle();
     // Shows the board's window full screen on its monitor, or as a window when there is only the main one.
@@ -39,9 +41,12 @@ public:
     static int chooseScreen(const QStringList &names, const QString &wanted);
 
 signals:
-    void changed();
     void shownChanged();
 
 private:
+    void follow();
+
     GuestBoardFeed *m_feed;
+    GuestBoardNumberModel m_making;
+    GuestBoardNumberModel m_ready;
 };

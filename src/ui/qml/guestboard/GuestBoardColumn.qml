@@ -6,7 +6,9 @@ import Kds
 Item {
     id: column
     required property string title
-    required property var labels
+    required property GuestBoardNumberModel numbers
+    // No numbers are made while the board is hidden (most of a service, and thousands on a large board).
+    required property bool shown
     required property real numberPx
     required property color headColor
     required property color numberColor
@@ -37,11 +39,11 @@ Item {
         anchors.margins: column.numberPx * 0.3
         spacing: column.numberPx * 0.45
         Repeater {
-            model: column.labels
+            model: column.shown ? column.numbers : null
             KdsText {
-                required property string modelData
+                required property string label
                 objectName: "guestBoardNumber"
-                text: modelData
+                text: label
                 unit: 1
                 fontSize: column.numberPx
                 font.bold: true

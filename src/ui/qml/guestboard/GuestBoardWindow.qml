@@ -38,7 +38,8 @@ Window {
             width: parent.width / 2
             height: parent.height
             title: qsTrId("kds_guest_board_making")
-            labels: GuestBoardState.making
+            numbers: GuestBoardState.makingModel
+            shown: board.visible
             numberPx: board.numberPx
             headColor: "#2F3847"
             numberColor: "#C9D1DC"
@@ -48,7 +49,8 @@ Window {
             width: parent.width / 2
             height: parent.height
             title: qsTrId("kds_guest_board_ready")
-            labels: GuestBoardState.ready
+            numbers: GuestBoardState.readyModel
+            shown: board.visible
             numberPx: board.numberPx
             headColor: "#17803D"
             numberColor: "#7CF0A0"
