@@ -2,11 +2,7 @@
 """The running program's figures behind scripts/board-figures: the real KDS (under Xvfb) against kds-sim
 with a large board and new orders pushed at a steady rate. Prints the KDS's peak and steady RSS once the
 board is on screen, and its CPU time per push (all threads, from /proc/PID/stat) over a measuring window.
-
-The sign-in goes through the accessibility tree, so the KDS runs with its AT-SPI bridge on. With
---no-accessibility the password is remembered at that sign-in, the KDS is started again without the
-bridge (as on a kitchen PC without a screen reader) and signed in by a click and Enter on the remembered
-password, and the figures are taken from that second run."""
+The sign-in goes through the accessibility tree, so the KDS runs with its AT-SPI bridge on."""
 
 import argparse
 import os
@@ -24,7 +20,6 @@ from kds_e2e import E2ETestCase, StepFailed, World  # noqa: E402
 
 PUSHED = "-> new order pushed"
 PULL_SUMMARY = re.compile(r"pullKDSItemList: retCode \"00\", \d+ line")
-ACCESSIBILITY_SWITCHES = ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY")
 
 
 def status_kb(pid, field):
@@ -60,9 +55,7 @@ class Figures(E2ETestCase):
         self.world.start()
         try:
             kds = self.world.start_kds()
-            password_at = self.sign_in_with_bridge(kds)
-            if not a.accessibility:
-                kds = self.restart_without_bridge(kds, password_at)
+            self.sign_in_with_bridge(kds)
             time.sleep(a.settle_seconds)
             peak_kb = status_kb(kds.pid, "VmHWM")
             steady_kb = status_kb(kds.pid, "VmRSS")
@@ -75,8 +68,7 @@ class Figures(E2ETestCase):
             self.end_during(during)
             if kds.poll() is not None:
                 raise StepFailed("the KDS ended during the run (exit %s)" % kds.returncode)
-            print("board: %d lines at start, %.1f pushes a second, accessibility bridge %s" % (
-                a.lines, a.pushes_per_second, "on" if a.accessibility else "off"))
+            print("board: %d lines at start, %.1f pushes a second" % (a.lines, a.pushes_per_second))
             print("RSS once loaded: peak %.1f MB, steady %.1f MB (after %d s)" % (
                 peak_kb / 1024, steady_kb / 1024, a.settle_seconds))
             print("CPU over %d s: %.2f s for %d push(es): %.1f ms per push" % (
@@ -87,45 +79,14 @@ class Figures(E2ETestCase):
             self.world.stop()
 
     def sign_in_with_bridge(self, kds):
-        """The sign-in steps of the harness, with waits long enough for a large board on a busy machine.
-        Gives the middle of the password field (where the second start is clicked)."""
+        """The sign-in steps of the harness, with waits long enough for a large board on a busy machine."""
         ui = self.ui_for(kds)
         self.world.require_cloud()
-        self.wait_for_window(ui)
-        x, y, width, height = ui.extents(self.field(ui, "kds_login_password_input_title"))
-        self.sign_in(ui, remember=not self.args.accessibility)
+        self.sign_in(ui)
         ui.find("page tab", kds_e2e.translation("kds_food_done_title"), timeout_s=120)
         # The pull's summary says the board is in; walking the accessibility tree of a busy program with
         # thousands of cards could take minutes on a loaded machine.
         self.wait_for_pulls(1)
-        return x + width // 2, y + height // 2
-
-    def restart_without_bridge(self, kds, password_at):
-        kds.terminate()
-        kds.wait(30)
-        env = {k: v for k, v in self.world.env.items() if k not in ACCESSIBILITY_SWITCHES}
-        again = self.world._spawn("kds-plain", [self.world.paths.kds], log_name="kds-plain", env=env)
-        # No accessibility tree to wait on: click the remembered password until the sign-in's pull comes.
-        def signed_in():
-            if again.poll() is not None:
-                raise StepFailed("the KDS ended before it signed in (exit %s)" % again.returncode)
-            if len(PULL_SUMMARY.findall(self.world.log_text())) >= 2:
-                return True
-            self.world.run(["xdotool", "mousemove", "--sync", str(password_at[0]), str(password_at[1]),
-                            "click", "1", "key", "Return"])
-            return False
-        kds_e2e.wait_for(signed_in, 180, "the second start to sign in", self.world, interval_s=5)
-        if self.bridge_registered(again):
-            raise StepFailed("the second start still registered on the accessibility bus")
-        return again
-
-    def bridge_registered(self, proc):
-        ui = self.ui_for(proc)
-        try:
-            ui.application(timeout_s=3)
-            return True
-        except StepFailed:
-            return False
 
     def wait_for_pulls(self, count):
         kds_e2e.wait_for(lambda: len(PULL_SUMMARY.findall(self.world.log_text())) >= count,
@@ -153,8 +114,6 @@ def main():
     parser.add_argument("--pushes-per-second", type=float, default=5.0)
     parser.add_argument("--settle-seconds", type=int, default=10)
     parser.add_argument("--window-seconds", type=int, default=20)
-    parser.add_argument("--no-accessibility", dest="accessibility", action="store_false",
-                        help="measure a second start of the KDS without the AT-SPI bridge")
     parser.add_argument("--during", metavar="COMMAND",
                         help="run COMMAND ({pid}: the KDS's) during the measuring window, e.g. "
                              "'perf record -e cpu-clock -g -p {pid} -o perf.data'; SIGINT ends it")
