@@ -59,6 +59,8 @@ public:
     // it returns the envelope to check and pass on, or none to leave the frame to the tree.
     using FrameReader = std::function<std::optional<boost::json::object>(std::string_view frame)>;
     void setFrameReader(FrameReader reader) { m_frameReader = std::move(reader); }
+    // The entry of the transport's text frames; public so that a fuzzer can feed it bytes.
+    void handleFrame(const QByteArray &bytes);
     // While set, the client writes no log lines: background reconnects log one attempt a minute.
     void setQuietLog(bool quiet) { m_quietLog = quiet; }
 
@@ -86,7 +88,6 @@ private:
     void onOpened(bool autoConnect);
     void onOpenFailed(const QString &error, bool autoConnect);
     void listen();
-    void handleFrame(const QByteArray &bytes);
     void onEnded(int closeCode, const QString &error);
     void handleError(const QString &error);
     void startHeartbeat();
