@@ -41,10 +41,17 @@ Header readHeader(const QByteArray &line) {
     std::abort();
 }
 
+// One for the run: each capture keeps a folder of log files, and the log keeps what it knows of each.
+LogCapture &logCapture() {
+    static LogCapture capture;
+    return capture;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     FuzzApp::start(argc, argv);
+    logCapture();
     return 0;
 }
 
@@ -65,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Random r(header.seed);
     const Settings settings = Settings::random(r);
     settings.apply(c);
-    LogCapture log;
+    LogCapture &log = logCapture();
 
     WebSocketClient client;
     CashierSession session(&client);

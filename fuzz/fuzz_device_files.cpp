@@ -74,7 +74,11 @@ void deploymentFile(const QTemporaryDir &dir, const QByteArray &content) {
     writeFile(file, content);
     QString error;
     const QString first = describe(MailAddress::load(file, &error), error);
-    const QString second = describe(MailAddress::load(file, &error), error);
+    // The next start reads what this one left, under another path: Qt keeps a parsed file in a cache of
+    // its own (without its parse error), which a second read in the same process would only meet.
+    const QString next = dir.filePath(QStringLiteral("next.ini"));
+    if (!QFile::copy(file, next)) std::abort();
+    const QString second = describe(MailAddress::load(next, &error), error).replace(next, file);
     if (first != second) fail("the deployment file reads differently on the second start", first, second);
 }
 
