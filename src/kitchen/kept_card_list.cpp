@@ -215,8 +215,11 @@ std::optional<KdsCardList> KeptCardList::cards(qint64 now) const {
 std::vector<KeptCardList::PlacedCard> KeptCardList::placedCards(qint64 now) const {
     std::vector<PlacedCard> out;
     out.reserve(std::size_t(m_cards));
-    for (const auto &[key, slot] : m_order)
-        slotCards(slot, now, [&](int unit, const KdsCard &card) { out.push_back({{key, unit}, card}); });
+    // An entry, not a structured binding: clang before 16 cannot capture a binding in the lambda.
+    for (const auto &entry : m_order)
+        slotCards(entry.second, now, [&](int unit, const KdsCard &card) {
+            out.push_back({{entry.first, unit}, card});
+        });
     return out;
 }
 

@@ -65,6 +65,8 @@ public:
     // none leaves the frame to the tree and to messageReceived.
     using FrameReader = std::function<std::optional<ReadFrame>(std::string_view frame)>;
     void setFrameReader(FrameReader reader) { m_frameReader = std::move(reader); }
+    // The entry of the transport's text frames; public so that a fuzzer can feed it bytes.
+    void handleFrame(const QByteArray &bytes);
     // While set, the client writes no log lines: background reconnects log one attempt a minute.
     void setQuietLog(bool quiet) { m_quietLog = quiet; }
 
@@ -92,7 +94,6 @@ private:
     void onOpened(bool autoConnect);
     void onOpenFailed(const QString &error, bool autoConnect);
     void listen();
-    void handleFrame(const QByteArray &bytes);
     void onEnded(int closeCode, const QString &error);
     void handleError(const QString &error);
     void startHeartbeat();
