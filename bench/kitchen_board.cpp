@@ -23,17 +23,17 @@ bool hasStage(const bj::object &line, char code) {
 KitchenBoard::KitchenBoard(int lines, qint64 now) {
     OrderGenerator generator(20261218u);
     const int late = lines / 10;
-    m_lines = generator.initialLines(lines - late, now, 20 * kMinute);
-    for (bj::object &line : generator.initialLines(late, now - 20 * kMinute, 70 * kMinute))
-        m_lines.push_back(std::move(line));
+    m_lines.reserve(std::size_t(lines));
+    const auto keep = [this](bj::object &&line) { m_lines.push_back(bj::serialize(line)); };
+    generator.initialLines(lines - late, now, 20 * kMinute, keep);
+    generator.initialLines(late, now - 20 * kMinute, 70 * kMinute, keep);
 }
 
 std::string KitchenBoard::pullAnswer() const {
-    bj::array items;
-    items.reserve(m_lines.size());
-    for (const bj::object &line : m_lines)
-        items.emplace_back(line);
-    return bj::serialize(bj::object{{"deviceId", "kds-bench"}, {"itemList", std::move(items)}});
+    std::string text = R"({"deviceId":"kds-bench","itemList":[)";
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        text.append(i ? "," : "").append(m_lines[i]);
+    return text.append("]}");
 }
 
 // The operations the main cashier accepts on `line` now: a stage's units move on, or back from the next.
@@ -56,7 +56,8 @@ std::vector<KitchenBoard::Move> KitchenBoard::movesOf(const bj::object &line) co
 
 bj::object KitchenBoard::nextPushContent(qint64 now) {
     for (;;) {
-        bj::object &line = m_lines[m_random() % m_lines.size()];
+        std::string &text = m_lines[m_random() % m_lines.size()];
+        bj::object line = bj::parse(text).as_object();
         const std::vector<Move> moves = movesOf(line);
         if (moves.empty()) continue;
         const Move &m = moves[m_random() % moves.size()];
@@ -64,6 +65,7 @@ bj::object KitchenBoard::nextPushContent(qint64 now) {
         line[m.to] = numberOf(line.at(m.to)) + 1;
         if (m.timeField) line[m.timeField] = now;
         line["version"] = line.at("version").as_int64() + 1;
+        text = bj::serialize(line);
         bj::object push;
         for (const auto &member : line) {
             const std::string_view key = member.key();

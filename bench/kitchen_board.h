@@ -35,7 +35,9 @@ private:
     };
     std::vector<Move> movesOf(const boost::json::object &line) const;
 
-    std::vector<boost::json::object> m_lines;
+    // Each line as its JSON text: a board of 20,000 lines held as objects would weigh more than the
+    // program under measurement.
+    std::vector<std::string> m_lines;
     std::mt19937 m_random{20261218u};
     long long m_nextMessage = 1;
 };

@@ -1,5 +1,6 @@
 #include "kitchen/kept_card_list.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 using namespace DisplayLineRules;
@@ -40,17 +41,26 @@ KeptCardList::KeptCardList(ListRecipe recipe, DisplayConfig config)
 
 void KeptCardList::setLine(qsizetype pos, const ItemList *line) {
     if (pos >= qsizetype(m_lines.size())) m_lines.resize(std::size_t(pos) + 1);
-    Touched touched;
-    removeLine(pos, touched);
-    if (line) addLine(pos, *line, touched);
+    LineRuns next = line ? runsOf(*line, m_recipe, m_config) : LineRuns{};
+    std::vector<QString> touched;
+    groupKeys(m_lines[std::size_t(pos)], touched);
+    groupKeys(next, touched);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    // Every touched group leaves the order before any is placed again: a line that moves to another
-    // group gives that group the slot key its old group had, and placing first would find it taken.
+    // Every touched group leaves the order before its members change (the chips count a card out as it
+    // was counted in) and before any is placed again: a line that moves to another group gives that group
+    // the slot key its old group had, and placing first would find it taken.
     for (const QString &key : touched)
         unplaceGroup(key);
+    removeLine(pos);
+    addLine(pos, std::move(next));
     for (const QString &key : touched)
         placeGroup(key);
+}
+
+void KeptCardList::groupKeys(const LineRuns &runs, std::vector<QString> &keys) const {
+    for (const EntryRun &run : runs.runs)
+        if (grouped(run.entry)) keys.push_back(groupKey(run.entry));
 }
 
 bool KeptCardList::grouped(const ItemList &entry) const {
@@ -75,7 +85,7 @@ KeptCardList::SlotKey KeptCardList::keyOf(const ItemList &first, Rank rank) cons
     return k;
 }
 
-void KeptCardList::removeLine(qsizetype pos, Touched &touched) {
+void KeptCardList::removeLine(qsizetype pos) {
     LineRuns &old = m_lines[std::size_t(pos)];
     m_qualifying -= old.qualifies;
     for (const EntryRun &run : std::as_const(old.runs)) {
@@ -92,13 +102,11 @@ void KeptCardList::removeLine(qsizetype pos, Touched &touched) {
             return memberBefore(m.createTime, m.pass, m.pos, created, run.pass, pos);
         });
         if (it != members.end() && it->pos == pos && it->pass == run.pass) members.erase(it);
-        touched.push_back(key);
     }
     old = {};
 }
 
-void KeptCardList::addLine(qsizetype pos, const ItemList &line, Touched &touched) {
-    LineRuns runs = runsOf(line, m_recipe, m_config);
+void KeptCardList::addLine(qsizetype pos, LineRuns runs) {
     m_qualifying += runs.qualifies;
     for (const EntryRun &run : std::as_const(runs.runs)) {
         m_units += run.units;
@@ -114,7 +122,6 @@ void KeptCardList::addLine(qsizetype pos, const ItemList &line, Touched &touched
             return memberBefore(a.createTime, a.pass, a.pos, b.createTime, b.pass, b.pos);
         });
         members.insert(it, std::move(m));
-        touched.push_back(key);
     }
     m_lines[std::size_t(pos)] = std::move(runs);
 }
@@ -234,19 +241,85 @@ void KeptCardList::setRecording(bool on) {
     m_recording = on;
     m_gone.clear();
     m_placed.clear();
+    m_byMinute.clear();
+    m_takenAt.reset();
+    for (auto &[key, slot] : m_order) {
+        slot.minute.reset();
+        indexMinute(key, slot);
+    }
 }
 
 void KeptCardList::placeSlot(const SlotKey &k, Slot slot) {
-    m_order.emplace(k, std::move(slot));
+    const auto [it, placed] = m_order.emplace(k, std::move(slot));
+    if (!placed) return;
+    countChips(it->second, 1);
+    indexMinute(it->first, it->second);
     if (m_recording) m_placed.push_back(k);
 }
 
 void KeptCardList::eraseSlot(const SlotKey &k) {
-    m_order.erase(k);
+    const auto it = m_order.find(k);
+    if (it != m_order.end()) {
+        countChips(it->second, -1);
+        if (it->second.minute) m_byMinute.erase(*it->second.minute);
+        m_order.erase(it);
+    }
     if (m_recording) m_gone.push_back(k);
 }
 
+void KeptCardList::countChips(const Slot &slot, int sign) {
+    if (m_recipe.finished) return;
+    const auto entry = [](const Member &m, qint64 units) {
+        return ChipTally::Entry{m.waitStart, units, m.sources, m.statuses};
+    };
+    // A run is `units` cards of one entry each.
+    if (slot.run) return m_chips.addCards(std::array{entry(*slot.run, 1)}, slot.run->units, sign);
+    QVarLengthArray<ChipTally::Entry, 8> entries;
+    for (const Member &m : slot.group->members)
+        entries.append(entry(m, m.units));
+    m_chips.addCards(entries, 1, sign);
+}
+
+qint64 KeptCardList::shownWaitStart(const Slot &slot) const {
+    return slot.run ? slot.run->waitStart : slot.group->members.front().waitStart;
+}
+
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+
+// Where in a minute a time falls.
+qint64 inMinute(qint64 t) {
+    return (t % kMinute + kMinute) % kMinute;
+}
+
+} // namespace
+
+void KeptCardList::indexMinute(const SlotKey &k, const Slot &slot) {
+    if (!m_recording || m_recipe.finished) return;
+    // The shown minutes move on when the time since the waiting start passes a whole minute.
+    slot.minute = m_byMinute.emplace(inMinute(shownWaitStart(slot)), &k);
+}
+
+// Adds to the slots put in those whose shown waiting time moved on to another minute since the last take.
+void KeptCardList::minuteChanges(qint64 now) {
+    if (!m_recording || m_recipe.finished) return;
+    const std::optional<qint64> from = std::exchange(m_takenAt, now);
+    if (!from || now == *from) return;
+    const auto take = [this](auto first, auto last) {
+        for (auto it = first; it != last; ++it)
+            m_placed.push_back(*it->second);
+    };
+    if (now < *from || now - *from >= kMinute) return take(m_byMinute.cbegin(), m_byMinute.cend());
+    const qint64 a = inMinute(*from);
+    const qint64 b = inMinute(now);
+    if (a < b) return take(m_byMinute.upper_bound(a), m_byMinute.upper_bound(b));
+    take(m_byMinute.upper_bound(a), m_byMinute.cend());
+    take(m_byMinute.cbegin(), m_byMinute.upper_bound(b));
+}
+
 KeptCardList::Changes KeptCardList::takeTouched(qint64 now) {
+    minuteChanges(now);
     const KeyLess less = m_order.key_comp();
     const auto same = [&](const SlotKey &a, const SlotKey &b) { return !less(a, b) && !less(b, a); };
     for (std::vector<SlotKey> *keys : {&m_gone, &m_placed}) {
@@ -269,43 +342,5 @@ KeptCardList::Changes KeptCardList::takeTouched(qint64 now) {
 
 std::array<HomeCardDataProviderUtils::EntryCount, 5>
 KeptCardList::chipCounts(qint64 now, KdsGoodsSourceType source) const {
-    constexpr std::size_t kStatuses = 5;
-    constexpr auto kTimeout = std::size_t(KdsGoodsStatusType::timeout);
-    std::array<HomeCardDataProviderUtils::EntryCount, kStatuses> out{};
-    // What one member adds to each status's entries of its card.
-    const auto keptUnits = [&](const Member &m, std::array<qint64, kStatuses> &n) {
-        if (!(m.sources >> int(source) & 1)) return;
-        for (std::size_t s = 0; s < kStatuses; ++s) {
-            const bool kept = s == kTimeout ? timedOut(m.waitStart, m_config, now) : (m.statuses >> s & 1);
-            n[s] += kept ? m.units : 0;
-        }
-    };
-    // With both filters at "all" a card stays even without entries, as the filter keeps it.
-    const auto keptCard = [&](std::size_t s, qint64 entries) {
-        return entries > 0 ||
-               (source == KdsGoodsSourceType::all && KdsGoodsStatusType(s) == KdsGoodsStatusType::all);
-    };
-    // Counts saturate rather than wrap.
-    const auto add = [](int &to, qint64 n) {
-        to = int(std::min<qint64>(qint64(to) + n, std::numeric_limits<int>::max()));
-    };
-    for (const auto &[key, slot] : m_order) {
-        std::array<qint64, kStatuses> n{};
-        if (slot.run) {
-            keptUnits(*slot.run, n);
-            // A run is `units` cards of one entry each.
-            for (std::size_t s = 0; s < kStatuses; ++s) {
-                add(out[s].entries, n[s]);
-                add(out[s].cards, keptCard(s, n[s] > 0 ? 1 : 0) ? slot.run->units : 0);
-            }
-            continue;
-        }
-        for (const Member &m : slot.group->members)
-            keptUnits(m, n);
-        for (std::size_t s = 0; s < kStatuses; ++s) {
-            add(out[s].entries, n[s]);
-            add(out[s].cards, keptCard(s, n[s]) ? 1 : 0);
-        }
-    }
-    return out;
+    return m_chips.counts(source, m_config, now);
 }

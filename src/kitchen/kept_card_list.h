@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kitchen/chip_tally.h"
 #include "kitchen/display_line_rules.h"
 #include "kitchen/kds_card.h"
 
@@ -68,7 +69,8 @@ public:
     // Every card with its place, in order, at `now`.
     std::vector<PlacedCard> placedCards(qint64 now) const;
     // What changed since the last takeTouched while recording: the slots taken out of the order, and the
-    // cards (at `now`) of the slots put in that are still there. A slot put back is in both.
+    // cards (at `now`) of the slots put in that are still there. A slot put back is in both. An unfinished
+    // list also hands on, as put in, the slots whose shown waiting time (whole minutes) moved on since.
     struct Changes {
         std::vector<SlotKey> gone;
         std::vector<PlacedCard> placed;
@@ -103,11 +105,13 @@ private:
         const Group *group = nullptr;
         int part = -1; // -1: the whole group; 0: its refund entries; 1: its other entries
         mutable std::optional<KdsCard> cached{}; // finished lists do not change with the clock
+        // While recording, unfinished lists: its place in m_byMinute.
+        mutable std::optional<std::multimap<qint64, const SlotKey *>::iterator> minute{};
     };
 
-    using Touched = std::vector<QString>;
-    void removeLine(qsizetype pos, Touched &touched);
-    void addLine(qsizetype pos, const ItemList &line, Touched &touched);
+    void removeLine(qsizetype pos);
+    void addLine(qsizetype pos, DisplayLineRules::LineRuns runs);
+    void groupKeys(const DisplayLineRules::LineRuns &runs, std::vector<QString> &keys) const;
     void unplaceGroup(const QString &key);
     void placeGroup(const QString &key);
     bool grouped(const ItemList &entry) const;
@@ -119,6 +123,11 @@ private:
     template <typename Out> void slotCards(const Slot &slot, qint64 now, Out out) const;
     void placeSlot(const SlotKey &k, Slot slot);
     void eraseSlot(const SlotKey &k);
+    void countChips(const Slot &slot, int sign);
+    // The start of the shown card's waiting time (that of its first entry).
+    qint64 shownWaitStart(const Slot &slot) const;
+    void indexMinute(const SlotKey &k, const Slot &slot);
+    void minuteChanges(qint64 now);
 
     DisplayLineRules::ListRecipe m_recipe;
     DisplayConfig m_config;
@@ -131,4 +140,9 @@ private:
     bool m_recording = false;
     std::vector<SlotKey> m_gone;
     std::vector<SlotKey> m_placed;
+    ChipTally m_chips; // unfinished lists
+    // While recording an unfinished list: its slots by where in a minute their shown waiting time moves
+    // on to the next minute, and the time of the last takeTouched.
+    std::multimap<qint64, const SlotKey *> m_byMinute;
+    std::optional<qint64> m_takenAt;
 };

@@ -29,8 +29,9 @@ void LineChangeTracker::setEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
     if (!enabled && !m_changes.isEmpty()) {
+        const QStringList ids = m_changes.keys();
         m_changes.clear();
-        emit changed();
+        emit changed(ids);
     }
 }
 
@@ -58,14 +59,16 @@ void LineChangeTracker::noteCardList(const KdsCardItemList &list) {
     QHash<QString, ItemList> now;
     for (const ItemList &line : list.lines())
         if (m_changes.contains(idOf(line))) now.insert(idOf(line), line);
-    const qsizetype had = m_changes.size();
+    QStringList gone;
     for (auto it = m_changes.begin(); it != m_changes.end();) {
-        if (!now.contains(it.key()))
+        if (!now.contains(it.key())) {
+            gone << it.key();
             it = m_changes.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
-    if (m_changes.size() != had) emit changed();
+    if (!gone.isEmpty()) emit changed(gone);
     for (const ItemList &line : std::as_const(now))
         note(m_changes.value(idOf(line)).after, line, false);
 }
@@ -77,7 +80,7 @@ void LineChangeTracker::note(const std::optional<ItemList> &before, const ItemLi
         // A dish added to an order the kitchen already works on.
         if (orderShown && after.isAdd() == QStringLiteral("1")) {
             m_changes.insert(id, {after, after, LineChangeRules::addedDish()});
-            emit changed();
+            emit changed({id});
         }
         return;
     }
@@ -86,12 +89,12 @@ void LineChangeTracker::note(const std::optional<ItemList> &before, const ItemLi
         const QList<LineDifference> differences = LineChangeRules::differences(*before, after);
         if (differences.isEmpty()) return;
         m_changes.insert(id, {*before, after, differences});
-        emit changed();
+        emit changed({id});
         return;
     }
     if (LineChangeRules::movedOn(known->after, after)) {
         m_changes.remove(id);
-        emit changed();
+        emit changed({id});
         return;
     }
     // Compared with the line the cook last saw, so two refunds read "3→1" and an undone edit clears.
@@ -108,14 +111,14 @@ void LineChangeTracker::note(const std::optional<ItemList> &before, const ItemLi
         m_changes.insert(id, next);
         if (same) return; // a board check or a new version only: the mark reads as before
     }
-    emit changed();
+    emit changed({id});
 }
 
 void LineChangeTracker::acknowledge(const QStringList &itemIds) {
-    bool any = false;
+    QStringList seen;
     for (const QString &id : itemIds)
-        any = m_changes.remove(id) || any;
-    if (any) emit changed();
+        if (m_changes.remove(id)) seen << id;
+    if (!seen.isEmpty()) emit changed(seen);
 }
 
 std::optional<LineChange> LineChangeTracker::change(const QString &itemId) const {

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <optional>
 
 class HomeCardSourceDataNotifier;
@@ -45,7 +46,8 @@ public:
     bool isEmpty() const { return m_changes.isEmpty(); }
 
 signals:
-    void changed();
+    // The marks of these lines changed (came, went or read otherwise).
+    void changed(const QStringList &itemIds);
 
 private:
     bool m_enabled = true;

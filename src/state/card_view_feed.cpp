@@ -31,7 +31,8 @@ void CardViewFeed::update() {
     KeptCardList *list = pipeline.hasLines() ? pipeline.list(index) : nullptr;
     const Basis basis{list, pipeline.generation(), view};
     const qint64 now = pipeline.now();
-    // The timeout filter keeps a card by its waiting time, which moves for every card.
+    // The timeout filter keeps a card by its waiting time, which moves for every card. A minute or more
+    // since the last read (or a clock set back) moves every card's shown time.
     const bool byClock = view.status == KdsGoodsStatusType::timeout && index < 3;
     if (!list || m_basis != basis || byClock || now - m_readAt >= kMinute || now < m_readAt) {
         if (m_basis != basis) pipeline.follow(index);
@@ -59,6 +60,7 @@ void CardViewFeed::readAll(KeptCardList *list, qint64 now) {
 
 std::vector<CardViewFeed::Card> CardViewFeed::readChanges(KeptCardList *list, qint64 now,
                                                           std::vector<Card> &removed) {
+    m_readAt = now;
     const KeptCardList::Changes touched = list->takeTouched(now);
     for (const KeptCardList::SlotKey &slot : touched.gone) {
         auto it = m_cards.lower_bound({slot, 0});

@@ -11,9 +11,9 @@ class HomeCardDataProviders;
 // The cards of the current view after its source and status filters, each with its place in the view's
 // kept list, told to the screens by change: a push hands on only the cards of the slots it touched, so a
 // screen that follows it does no work for the cards that stay. The cards' waiting times are those of the
-// read that brought them; every card is read again once a minute (and whenever the view, its filters,
-// the settings or the whole card list change), so a shown time is at most a minute behind, as between
-// two minute refreshes.
+// read that brought them; a card whose shown waiting time (whole minutes) moved on since the last read
+// comes again with the changes, and every card is read again when the view, its filters, the settings or
+// the whole card list change, or when a minute or more passed between two reads.
 class CardViewFeed : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "app/app_shell.h"
 #include "app/current_language_notifier.h"
+#include "kitchen/line_change_tracker.h"
 #include "state/provider_container.h"
 #include "ui/adapters/all_day_state.h"
 #include "ui/adapters/home_state.h"
@@ -139,13 +140,17 @@ private slots:
     // A recomputation that leaves a card's lines alone reformats it only when its shown waiting time
     // (whole minutes) moved on.
     void clockChangesOnlyWholeMinutes_data() {
+        QTest::addColumn<qint64>("waited");
         QTest::addColumn<qint64>("later");
         QTest::addColumn<int>("changedRows");
         QTest::addColumn<QString>("minutes");
-        QTest::newRow("same minute") << qint64(30'000) << 0 << "3";
-        QTest::newRow("next minute") << kMin << 1 << "4";
+        QTest::newRow("same minute") << 3 * kMin + 10'000 << qint64(30'000) << 0 << "3";
+        QTest::newRow("next minute") << 3 * kMin + 10'000 << kMin << 1 << "4";
+        // The shown time moves on when the card's own minute ends, not a minute after the last read.
+        QTest::newRow("minute ends within seconds") << 3 * kMin + 50'000 << qint64(20'000) << 1 << "4";
     }
     void clockChangesOnlyWholeMinutes() {
+        QFETCH(qint64, waited);
         QFETCH(qint64, later);
         QFETCH(int, changedRows);
         QFETCH(QString, minutes);
@@ -153,8 +158,7 @@ private slots:
         ProviderContainer c;
         c.homeCardData()->setClock([&] { return now; });
         c.homeCardSourceData()->setState(KdsCardItemList(
-            "D1", QList<ItemList>{
-                      line({.itemId = "1", .preparingNum = 1.0, .createTime = kNow - 3 * kMin - 10'000})}));
+            "D1", QList<ItemList>{line({.itemId = "1", .preparingNum = 1.0, .createTime = kNow - waited})}));
         HomeCardModel model(&c);
         ModelSignals s(&model);
         now += later;
@@ -271,6 +275,39 @@ private slots:
         QCOMPARE(s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count() +
                      s.layout.count() + s.changed.count(),
                  0);
+    }
+
+    // A line's change mark, and its end, tell only the row that holds the line.
+    void aChangeMarkTellsOnlyItsRow() {
+        ProviderContainer c;
+        c.homeCardData()->setClock([] { return kNow; });
+        QList<ItemList> lines;
+        for (int i = 0; i < 5; ++i)
+            lines << line({.itemId = QString::number(i),
+                           .spuName = QStringLiteral("菜%1").arg(i),
+                           .preparingNum = 1.0,
+                           .orderSource = "1",
+                           .createTime = kNow - (5 - i) * kMin,
+                           .version = 1});
+        c.homeCardSourceData()->setState(KdsCardItemList("D1", lines));
+        HomeCardModel model(&c);
+        LineChangeTracker tracker;
+        model.setHighlightSources(&tracker, nullptr);
+        connect(&tracker, &LineChangeTracker::changed, &model, &HomeCardModel::linesChanged);
+        const int row = int(keys(model).indexOf("3#0"));
+        QVERIFY(row >= 0);
+        ModelSignals s(&model);
+        const auto toldOnly = [&](bool marked) {
+            QCOMPARE(s.changed.count(), 1);
+            QCOMPARE(s.changed.first().at(0).toModelIndex().row(), row);
+            QCOMPARE(s.changed.first().at(1).toModelIndex().row(), row);
+            QCOMPARE(model.data(model.index(row), HomeCardModel::ChangeMarkedRole).toBool(), marked);
+            s.clear();
+        };
+        tracker.note(lines.at(3), lines.at(3).copyWith({.remark = "不要葱"}), false);
+        toldOnly(true);
+        tracker.acknowledge({"3"});
+        toldOnly(false);
     }
 
     // Whatever the pushes do (units on and back, lines joining and leaving merged cards, pending calls,

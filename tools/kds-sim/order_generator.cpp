@@ -172,15 +172,22 @@ void OrderGenerator::advanceSomeUnits(bj::object &line, qint64 nowMs) {
 
 std::vector<bj::object> OrderGenerator::initialLines(int lineCount, qint64 nowMs, qint64 spanMs) {
     std::vector<bj::object> lines;
-    while (int(lines.size()) < lineCount) {
+    initialLines(lineCount, nowMs, spanMs, [&](bj::object &&line) { lines.push_back(std::move(line)); });
+    return lines;
+}
+
+void OrderGenerator::initialLines(int lineCount, qint64 nowMs, qint64 spanMs,
+                                  const std::function<void(bj::object &&)> &take) {
+    int made = 0;
+    while (made < lineCount) {
         const qint64 created = nowMs - (spanMs > 0 ? qint64(m_random.bounded(quint64(spanMs))) : 0);
         for (bj::object &line : newOrder(created)) {
-            if (int(lines.size()) >= lineCount) break;
+            if (made >= lineCount) break;
             if (pick(3) == 0) advanceSomeUnits(line, created + 60000);
-            lines.push_back(std::move(line));
+            take(std::move(line));
+            ++made;
         }
     }
-    return lines;
 }
 
 bool OrderGenerator::knowsDish(const QString &name) {

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <boost/json.hpp>
+#include <functional>
 #include <vector>
 
 // Makes believable open orders for the simulated main cashier: dine-in tables and take-away pickup
@@ -17,6 +18,9 @@ public:
     std::vector<boost::json::object> newOrder(qint64 nowMs);
     // Open orders spread over the last `spanMs`, some lines already moved on, until `lineCount` lines exist.
     std::vector<boost::json::object> initialLines(int lineCount, qint64 nowMs, qint64 spanMs);
+    // The same lines handed to `take` one at a time, so that a large board is never held as objects.
+    void initialLines(int lineCount, qint64 nowMs, qint64 spanMs,
+                      const std::function<void(boost::json::object &&)> &take);
     // A dine-in order of one unit of a dish of the menu, waiting to be cooked, without add-ons, remark,
     // packing or hurry (so that two such orders differ only in their order and table); none for a dish
     // the menu does not have.

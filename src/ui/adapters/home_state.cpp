@@ -34,7 +34,7 @@ void HomeState::watchHighlights(HomeCardModel *cards) {
     LineChangeTracker *changes = &QmlInstances::wiring().lineChanges();
     CardHighlightSettings *settings = &QmlInstances::wiring().cardHighlights();
     cards->setHighlightSources(changes, settings);
-    connect(changes, &LineChangeTracker::changed, cards, &HomeCardModel::highlightsChanged);
+    connect(changes, &LineChangeTracker::changed, cards, &HomeCardModel::linesChanged);
     connect(settings, &CardHighlightSettings::allergenChanged, cards, &HomeCardModel::highlightsChanged);
 }
 

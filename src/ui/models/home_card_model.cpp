@@ -218,6 +218,23 @@ void HomeCardModel::highlightsChanged() {
                      {ChangeMarkedRole, ChangeTextsRole, AllergenItemsRole});
 }
 
+void HomeCardModel::linesChanged(const QStringList &itemIds) {
+    const QSet<QString> ids(itemIds.cbegin(), itemIds.cend());
+    const auto marked = [&](const Row &r) {
+        return std::any_of(r.card.cbegin(), r.card.cend(),
+                           [&](const ItemList &e) { return ids.contains(e.itemId().value_or(QString())); });
+    };
+    // One signal per run of neighbouring rows that hold one of the lines.
+    for (int row = 0; row < count(); ++row) {
+        if (!marked(m_rows.at(row))) continue;
+        int last = row;
+        while (last + 1 < count() && marked(m_rows.at(last + 1)))
+            ++last;
+        emit dataChanged(index(row), index(last), {ChangeMarkedRole, ChangeTextsRole});
+        row = last;
+    }
+}
+
 // The differences of the card's lines still to be seen, each once: {key, args} for the screen to translate.
 QVariantList HomeCardModel::changeTexts(int row) const {
     QVariantList out;

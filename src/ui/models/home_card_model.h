@@ -98,9 +98,10 @@ public:
     void pendingChanged();
     bool isPending(int row) const;
     // The changes still to be seen and the allergen words (either may be none); `highlightsChanged` says
-    // when what they give may have changed.
+    // when what they give may have changed, `linesChanged` that only the marks of these lines did.
     void setHighlightSources(const LineChangeTracker *changes, const CardHighlightSettings *settings);
     void highlightsChanged();
+    void linesChanged(const QStringList &itemIds);
     // The itemIds of the card's lines, each once.
     QStringList itemIds(int row) const;
 
