@@ -67,6 +67,25 @@ private slots:
         QVERIFY(bus.isClosed());
         QVERIFY(!keep.isActive());
     }
+
+    // A sender asks before building an event: only a live listener of that type (or of every type) counts.
+    void tellsWhetherAnEventTypeIsListenedTo() {
+        EventBusUtil bus;
+        QVERIFY(!bus.isListenedTo<CardSourceDataEvent>());
+        auto other = bus.listen<CardDataEvent>([](const CardDataEvent &) {});
+        QVERIFY(!bus.isListenedTo<CardSourceDataEvent>());
+        QVERIFY(bus.isListenedTo<CardDataEvent>());
+        {
+            auto cards = bus.listen<CardSourceDataEvent>([](const CardSourceDataEvent &) {});
+            QVERIFY(bus.isListenedTo<CardSourceDataEvent>());
+            cards.cancel();
+            QVERIFY(!bus.isListenedTo<CardSourceDataEvent>());
+        }
+        auto all = bus.listenAll([](const CardEvent &) {});
+        QVERIFY(bus.isListenedTo<CardSourceDataEvent>());
+        bus.close();
+        QVERIFY(!bus.isListenedTo<CardDataEvent>());
+    }
 };
 
 QTEST_MAIN(TestEventBusUtil)

@@ -1,5 +1,6 @@
 #include "app/app_shell.h"
 #include "app/current_language_notifier.h"
+#include "kitchen/event_bus_util.h"
 #include "kitchen/line_change_tracker.h"
 #include "state/provider_container.h"
 #include "ui/adapters/all_day_state.h"
@@ -190,6 +191,42 @@ private slots:
         QVERIFY(s.moved.count() >= 1);
         QCOMPARE(s.reset.count() + s.inserted.count() + s.removed.count(), 0);
         QCOMPARE(model.data(model.index(2), HomeCardModel::PendingCallRole).toBool(), true);
+    }
+
+    // An open merge detail follows the grid's cards on the bus; with nobody listening the model builds no
+    // list.
+    void cardListsReachTheBusOnlyWhileSomeoneListens() {
+        ProviderContainer c;
+        c.homeCardData()->setClock([] { return kNow; });
+        c.homeCardSourceData()->setState(KdsCardItemList(
+            "D1", QList<ItemList>{
+                      line({.itemId = "1", .preparingNum = 1.0, .createTime = kNow - kMin, .version = 1})}));
+        EventBusUtil bus;
+        HomeCardModel model(&c);
+        model.setEventBus(&bus);
+        const auto push = [&](const char *waitFlag, int version) {
+            QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+                QStringLiteral(
+                    R"({"optType":"0","pushDTOList":[{"itemId":"1","waitFlag":"%1","version":%2}]})")
+                    .arg(QLatin1String(waitFlag))
+                    .arg(version)
+                    .toStdString()));
+        };
+        QList<qsizetype> published;
+        const auto listen = [&] {
+            return bus.listen<CardSourceDataEvent>(
+                [&](const CardSourceDataEvent &e) { published << e.cards.size(); });
+        };
+        push("1", 2); // nobody listens: no list is built, so a listener that comes before delivery gets none
+        auto listener = listen();
+        QCoreApplication::processEvents();
+        QVERIFY(published.isEmpty());
+        push("0", 3);
+        QTRY_COMPARE(published, (QList<qsizetype>{1}));
+        listener.cancel();
+        push("1", 4);
+        QCoreApplication::processEvents();
+        QCOMPARE(published.size(), 1);
     }
 
     // The all-day panel counts the units waiting per dish from the grid's own cards; a tap on a dish shows

@@ -486,9 +486,10 @@ void HomeCardModel::applyChanges(const std::vector<CardViewFeed::Card> &removed,
     emit cardsApplied();
 }
 
-// An open merge detail dialog follows the grid's cards on the bus.
+// An open merge detail dialog follows the grid's cards on the bus. With none open nobody reads the list,
+// and building it costs a walk over every row per push.
 void HomeCardModel::publish() {
-    if (!m_bus) return;
+    if (!m_bus || !m_bus->isListenedTo<CardSourceDataEvent>()) return;
     KdsCardList cards;
     cards.reserve(m_rows.size());
     for (const Row &r : std::as_const(m_rows))
