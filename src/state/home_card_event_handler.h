@@ -24,5 +24,6 @@ private:
     ProviderContainer *m_providers;
     HomeDialogUtil *m_dialogs;
     CardCountDownNotices *m_notices;
-    EventBusSubscription m_subscription;
+    EventBusSubscription m_dataSubscription;
+    EventBusSubscription m_tickSubscription;
 };
