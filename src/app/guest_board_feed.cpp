@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kGatherMs = 150;
 constexpr int kTickMs = 10'000;
+// Hidden, the tick only stamps when orders turned ready for those whose lines carry no finish time; on a
+// large board each tick walks every line, so it comes less often.
+constexpr int kHiddenTickMs = 60'000;
 
 bool flag(const SpUtil &sp, const QString &key, bool defValue) {
     return sp.containsKey(key) ? sp.getInt(key, defValue ? 1 : 0) != 0 : defValue;
@@ -33,7 +36,7 @@ GuestBoardFeed::GuestBoardFeed(ProviderContainer *providers, GuestBoardSettings 
     m_soon.setSingleShot(true);
     m_soon.setInterval(kGatherMs);
     connect(&m_soon, &QTimer::timeout, this, &GuestBoardFeed::update);
-    m_tick.setInterval(kTickMs);
+    m_tick.setInterval(kHiddenTickMs);
     connect(&m_tick, &QTimer::timeout, this, &GuestBoardFeed::update);
     if (!m_settings.enabled) return;
     // A hidden board follows the store at the tick only: on a large board a recount walks every line,
@@ -53,6 +56,7 @@ void GuestBoardFeed::setShown(bool shown) {
     // Caught up before it shows, silently: what turned ready while it was hidden does not chime now.
     if (shown) update();
     m_shown = shown;
+    m_tick.setInterval(shown ? kTickMs : kHiddenTickMs);
     emit shownChanged();
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <exception>
+#include <map>
 
 LogWork &LogWork::instance() {
     static LogWork *work = new LogWork; // lives for the process; never destroyed under the event loop
@@ -67,34 +68,54 @@ void LogWork::scheduleDrain() {
     });
 }
 
+// Writes the waiting entries (up to a batch) in one turn: one clock read, and one write and flush per
+// day's file. A push queues several entries, and each used to cost a turn of the loop, two clock reads,
+// a file check and a flush of its own.
 void LogWork::writeNext() {
     if (m_writing || m_queue.isEmpty()) return;
     m_writing = true;
-    const LogModel entry = m_queue.dequeue();
-    QString fileName;
-    QString line;
+    QString day;
+    QString stamp;
     try {
-        fileName = DateUtil::formatDate(m_clock(), QStringLiteral("yyyy-MM-dd")) +
-                   logErrorTypeName(entry.logType) + QStringLiteral(".log");
-        line = DateUtil::formatDate(m_clock(), QStringLiteral("HH:mm:ss")) + QChar(0xFF1A) + entry.log +
-               QLatin1Char('\n');
+        const QDateTime now = m_clock();
+        day = DateUtil::formatDate(now, QStringLiteral("yyyy-MM-dd"));
+        stamp = DateUtil::formatDate(now, QStringLiteral("HH:mm:ss")) + QChar(0xFF1A);
     } catch (const std::exception &e) {
         m_writing = false;
+        const LogModel entry = m_queue.dequeue();
         enqueue(QString::fromUtf8(e.what()) + QLatin1Char(' ') + entry.log.chopped(1), LogErrorType::err);
         return;
     }
-    const QString error = append(entry.logType, fileName, line);
+    QList<LogModel> batch;
+    while (!m_queue.isEmpty() && batch.size() < maxBatchEntries)
+        batch.append(m_queue.dequeue());
+    struct FileBatch {
+        QByteArray bytes;
+        QString error;
+    };
+    std::map<int, FileBatch> files;
+    for (const LogModel &entry : std::as_const(batch))
+        files[int(entry.logType)].bytes += (stamp + entry.log + QLatin1Char('\n')).toUtf8();
+    for (auto &[type, file] : files)
+        file.error = append(LogErrorType(type),
+                            day + logErrorTypeName(LogErrorType(type)) + QStringLiteral(".log"), file.bytes);
     m_writing = false;
-    if (!error.isEmpty()) {
+    bool failed = false;
+    for (const LogModel &entry : std::as_const(batch)) {
+        const QString &error = files[int(entry.logType)].error;
+        if (error.isEmpty()) {
+            emit entryWritten(day + logErrorTypeName(entry.logType) + QStringLiteral(".log"),
+                              stamp + entry.log + QLatin1Char('\n'));
+            continue;
+        }
         // Draining stops here; the next writeLog call serves the queue again.
         enqueue(error + QLatin1Char(' ') + entry.log.chopped(1), LogErrorType::err);
-        return;
+        failed = true;
     }
-    emit entryWritten(fileName, line);
-    if (!m_queue.isEmpty()) scheduleDrain();
+    if (!failed && !m_queue.isEmpty()) scheduleDrain();
 }
 
-QString LogWork::append(LogErrorType type, const QString &fileName, const QString &line) {
+QString LogWork::append(LogErrorType type, const QString &fileName, const QByteArray &bytes) {
     const QString path = FileUtils::instance().getLocalSupportFile(fileName);
     std::unique_ptr<QFile> &file = m_open[int(type)];
     // A file removed under the open handle (log cleaning, a support engineer) is made anew rather than
@@ -108,8 +129,7 @@ QString LogWork::append(LogErrorType type, const QString &fileName, const QStrin
             return opened->errorString() + QLatin1Char(' ') + path;
         file = std::move(opened);
     }
-    const QByteArray bytes = line.toUtf8();
-    // Flushed per entry, so the file is complete after every entry even if the program then crashes.
+    // Flushed per turn, so the file holds every entry written so far even if the program then crashes.
     if (file->write(bytes) != bytes.size() || !file->flush()) {
         const QString error = file->errorString() + QLatin1Char(' ') + path;
         file.reset();

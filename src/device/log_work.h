@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 // The single writer of the daily log files. Callers only enqueue; the writes happen later on the
-// event loop, one at a time, in the order the entries were given (across all types).
+// event loop, a batch per turn, each file's entries in the order they were given.
 class LogWork : public QObject {
     Q_OBJECT
 public:
@@ -54,8 +54,10 @@ private:
     void scheduleDrain();
     void writeNext();
     void enqueue(const QString &log, LogErrorType logType);
-    // Appends one line to the day's file of the type, opening it when needed; the error text, or empty.
-    QString append(LogErrorType type, const QString &fileName, const QString &line);
+    // Appends to the day's file of the type, opening it when needed; the error text, or empty.
+    QString append(LogErrorType type, const QString &fileName, const QByteArray &bytes);
+    // Entries written in one turn of the event loop at most, so a long queue never holds up a tap.
+    static constexpr qsizetype maxBatchEntries = 256;
 
     QQueue<LogModel> m_queue;
     bool m_writing = false;
