@@ -271,7 +271,7 @@ void AppWiring::wireCardScreens() {
     m->countDownNotices = new CardCountDownNotices(link, this);
     m->dishStatusTrans =
         new DishStatusTransController(m->providers->gestureInputs(), m->cardDialogs, link, this);
-    m->cardDialogs->attach(m->dishStatusTrans, m->providers, &EventBusUtil::instance());
+    m->cardDialogs->attach(m->dishStatusTrans, m->providers);
     m->cardDialogs->setHighlightSources(m->lineChanges, m->highlights);
     // The event bus's card events reach the screens' notices and the minute timeout refresh.
     m->cardEvents = new HomeCardEventHandler(m->providers, &EventBusUtil::instance(), m->cardDialogs,

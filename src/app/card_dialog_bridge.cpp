@@ -15,11 +15,9 @@
 
 CardDialogBridge::CardDialogBridge(QObject *parent) : QObject(parent) {}
 
-void CardDialogBridge::attach(DishStatusTransController *gestures, ProviderContainer *providers,
-                              EventBusUtil *bus) {
+void CardDialogBridge::attach(DishStatusTransController *gestures, ProviderContainer *providers) {
     m_gestures = gestures;
     m_providers = providers;
-    m_bus = bus;
 }
 
 int CardDialogBridge::open(Answer answer) {
@@ -141,7 +139,7 @@ void CardDialogBridge::showCardMergeDetailDialog(KdsCardDisplayTemplateType disp
         return gestures ? gestures->currentWorkMode() : KdsWorkModeType::done;
     };
     m_mergeId = id;
-    m_merge = new CardMergeDetail(std::move(inputs), displayTemplate, lines, m_bus, this);
+    m_merge = new CardMergeDetail(std::move(inputs), displayTemplate, lines, this);
     connect(m_merge, &CardMergeDetail::gone, this, [this, id] { closeFromHere(id, std::nullopt); });
     emit mergeDetailChanged();
     emit mergeDetailRequested(id);

@@ -12,7 +12,6 @@
 #include <functional>
 
 class DishStatusTransController;
-class EventBusUtil;
 class ProviderContainer;
 
 // The screens' side of the card dialogs: the gestures and card events ask here, the home screen shows
@@ -38,8 +37,8 @@ public:
     explicit CardDialogBridge(QObject *parent = nullptr);
 
     // What the detail and merge dialogs read and act through: the gestures (the transition of a view,
-    // the number dialog of the detail quantity), the merge switches and the bus of the published cards.
-    void attach(DishStatusTransController *gestures, ProviderContainer *providers, EventBusUtil *bus);
+    // the number dialog of the detail quantity) and the merge switches.
+    void attach(DishStatusTransController *gestures, ProviderContainer *providers);
     // The detail then shows the lines' changes still to be seen, before and after, and the allergen words
     // of its rows in bold red.
     void setHighlightSources(const LineChangeTracker *changes, const CardHighlightSettings *settings) {
@@ -114,7 +113,6 @@ private:
     QPointer<CardCountDownTimerModel> m_notice;
     DishStatusTransController *m_gestures = nullptr;
     ProviderContainer *m_providers = nullptr;
-    EventBusUtil *m_bus = nullptr;
     // The open detail dialog's request and lines (one at a time: it is modal).
     int m_detailId = 0;
     KdsCard m_detailLines;

@@ -3,18 +3,10 @@
 #include "kitchen/dish_status_trans_controller.h"
 #include "kitchen/home_card_data_provider_utils.h"
 
-#include <QPointer>
-
 CardMergeDetail::CardMergeDetail(Inputs inputs, KdsCardDisplayTemplateType cardTemplate, const KdsCard &lines,
-                                 EventBusUtil *bus, QObject *parent)
+                                 QObject *parent)
     : QObject(parent), m_inputs(std::move(inputs)), m_template(cardTemplate), m_lines(lines),
-      m_groups(groupByLine(lines)) {
-    if (!bus) return;
-    QPointer<CardMergeDetail> self(this);
-    m_subscription = bus->listen<CardSourceDataEvent>([self](const CardSourceDataEvent &e) {
-        if (self) self->follow(e.cards);
-    });
-}
+      m_groups(groupByLine(lines)) {}
 
 int CardMergeDetail::total() const {
     return HomeCardDataProviderUtils::getStageTotalGoodsNum(m_lines, m_inputs.currentWorkMode());
@@ -24,13 +16,14 @@ QString CardMergeDetail::finishTitleKey() const {
     return DishStatusTransController::mergeFinishAllTitleKey(m_inputs.currentWorkMode());
 }
 
-void CardMergeDetail::follow(const KdsCardList &shown) {
-    if (m_groups.isEmpty() || m_groups.first().isEmpty()) return;
+void CardMergeDetail::follow(qsizetype count, const std::function<KdsCard(qsizetype)> &cardAt) {
+    if (m_gone || m_groups.isEmpty() || m_groups.first().isEmpty()) return;
     const bool differentOrder = m_inputs.differentOrderSwitch();
     const bool combo = m_inputs.mergeComboItemsSwitch();
     const QString key =
         HomeCardDataProviderUtils::getMergeKey(m_groups.first().first(), differentOrder, combo);
-    for (const KdsCard &card : shown) {
+    for (qsizetype i = 0; i < count; ++i) {
+        const KdsCard card = cardAt(i);
         if (card.isEmpty() ||
             HomeCardDataProviderUtils::getMergeKey(card.first(), differentOrder, combo) != key)
             continue;
@@ -39,7 +32,7 @@ void CardMergeDetail::follow(const KdsCardList &shown) {
         emit changed();
         return;
     }
-    m_subscription.cancel();
+    m_gone = true;
     emit gone();
 }
 

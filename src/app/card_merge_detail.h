@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kitchen/event_bus_util.h"
 #include "kitchen/kds_card.h"
 #include "kitchen/kds_enums.h"
 
@@ -8,8 +7,8 @@
 #include <functional>
 
 // The open merge detail dialog: the card's lines grouped by dish line, what it shows (the units still
-// waiting at the current stage, the finish-all label), kept live against the card lists that the grids
-// publish: each new list gives the dialog the card with its merge key, or closes it when there is none.
+// waiting at the current stage, the finish-all label), kept live against the grid that shows its card:
+// whenever the grid's cards change it is handed the grid's card with its merge key, or none, and closes.
 class CardMergeDetail : public QObject {
     Q_OBJECT
     Q_PROPERTY(int total READ total NOTIFY changed)
@@ -23,9 +22,8 @@ public:
         std::function<KdsWorkModeType()> currentWorkMode;
     };
 
-    // Follows the card lists published on `bus` (none: only through follow()).
     CardMergeDetail(Inputs inputs, KdsCardDisplayTemplateType cardTemplate, const KdsCard &lines,
-                    EventBusUtil *bus, QObject *parent = nullptr);
+                    QObject *parent = nullptr);
 
     const KdsCard &lines() const { return m_lines; }
     const KdsCardList &groups() const { return m_groups; }
@@ -33,8 +31,9 @@ public:
     int total() const;
     QString finishTitleKey() const;
 
-    // A card list now shown by a grid.
-    void follow(const KdsCardList &shown);
+    // The grid's cards changed: it shows `count` cards, `cardAt(i)` the i-th in order. The dialog takes
+    // the first whose first line has its merge key; with none it is gone and follows nothing more.
+    void follow(qsizetype count, const std::function<KdsCard(qsizetype)> &cardAt);
 
     // The lines grouped by itemId, groups in first-seen order.
     static KdsCardList groupByLine(const KdsCard &lines);
@@ -49,5 +48,5 @@ private:
     KdsCardDisplayTemplateType m_template;
     KdsCard m_lines;
     KdsCardList m_groups;
-    EventBusSubscription m_subscription;
+    bool m_gone = false;
 };

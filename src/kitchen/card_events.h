@@ -11,13 +11,8 @@ struct CardDataEvent {
     CashierPush push;
 };
 
-// The cards now shown by a grid (the merge detail dialog refreshes from it).
-struct CardSourceDataEvent {
-    QList<QList<ItemList>> cards;
-};
-
 // Once a minute while the link's heartbeat runs: recompute the timeout levels.
 struct CardSourceDataTimeoutLevelRefreshEvent {};
 
 // The common event type: a catch-all listener receives every card event and tells them apart by type.
-using CardEvent = std::variant<CardDataEvent, CardSourceDataEvent, CardSourceDataTimeoutLevelRefreshEvent>;
+using CardEvent = std::variant<CardDataEvent, CardSourceDataTimeoutLevelRefreshEvent>;

@@ -1,7 +1,5 @@
 #include "kitchen/event_bus_util.h"
 
-#include <algorithm>
-
 EventBusSubscription::EventBusSubscription(EventBusSubscription &&other) noexcept
     : m_active(std::move(other.m_active)) {}
 
@@ -37,21 +35,10 @@ void EventBusUtil::fire(CardEvent event) {
 }
 
 EventBusSubscription EventBusUtil::listenAll(std::function<void(const CardEvent &)> handler) {
-    return add(std::move(handler), anyEvent);
-}
-
-EventBusSubscription EventBusUtil::add(std::function<void(const CardEvent &)> handler,
-                                       std::size_t eventIndex) {
     EventBusSubscription sub;
     sub.m_active = std::make_shared<bool>(!m_closed);
-    if (!m_closed) m_listeners.append({sub.m_active, std::move(handler), eventIndex});
+    if (!m_closed) m_listeners.append({sub.m_active, std::move(handler)});
     return sub;
-}
-
-bool EventBusUtil::hasListenerFor(std::size_t eventIndex) const {
-    return std::any_of(m_listeners.cbegin(), m_listeners.cend(), [eventIndex](const Listener &l) {
-        return *l.active && (l.eventIndex == anyEvent || l.eventIndex == eventIndex);
-    });
 }
 
 void EventBusUtil::close() {

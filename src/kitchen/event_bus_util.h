@@ -6,7 +6,6 @@
 #include <QQueue>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <variant>
 
 class EventBusUtil;
@@ -41,47 +40,26 @@ public:
 
     void fire(CardEvent event);
 
-    // A typed listener: E is one of the three card events.
+    // A typed listener: E is one of the card events.
     template <typename E> EventBusSubscription listen(std::function<void(const E &)> handler) {
-        return add(
-            [handler = std::move(handler)](const CardEvent &event) {
-                if (const E *e = std::get_if<E>(&event)) handler(*e);
-            },
-            indexOf<E>());
+        return listenAll([handler = std::move(handler)](const CardEvent &event) {
+            if (const E *e = std::get_if<E>(&event)) handler(*e);
+        });
     }
     // A listener of the common type: every card event.
     EventBusSubscription listenAll(std::function<void(const CardEvent &)> handler);
-
-    // Whether an event of type E would reach anyone now, so a sender can skip building an event nobody reads.
-    template <typename E> bool isListenedTo() const { return hasListenerFor(indexOf<E>()); }
 
     void close();
     bool isClosed() const { return m_closed; }
 
     void refreshCardEvent(const CashierPush &push) { fire(CardDataEvent{push}); }
-    void refreshCardSourceDataEvent(const QList<QList<ItemList>> &cards) { fire(CardSourceDataEvent{cards}); }
     void refreshCardSourceDataTimeoutLevelEvent() { fire(CardSourceDataTimeoutLevelRefreshEvent{}); }
 
 private:
-    static constexpr std::size_t anyEvent = std::variant_npos;
-    template <typename E, typename... Ts> static constexpr std::size_t indexIn(const std::variant<Ts...> *) {
-        constexpr bool same[] = {std::is_same_v<E, Ts>...};
-        for (std::size_t i = 0; i < sizeof...(Ts); ++i)
-            if (same[i]) return i;
-        return anyEvent;
-    }
-    template <typename E> static constexpr std::size_t indexOf() {
-        constexpr std::size_t index = indexIn<E>(static_cast<const CardEvent *>(nullptr));
-        static_assert(index != anyEvent, "not a card event");
-        return index;
-    }
     struct Listener {
         std::shared_ptr<bool> active;
         std::function<void(const CardEvent &)> handler;
-        std::size_t eventIndex = anyEvent; // the one event type it takes, or every type
     };
-    EventBusSubscription add(std::function<void(const CardEvent &)> handler, std::size_t eventIndex);
-    bool hasListenerFor(std::size_t eventIndex) const;
     void deliverNext();
 
     QList<Listener> m_listeners;

@@ -27,10 +27,6 @@ public:
 
 private:
     quint64 m_revision = 0;
-    // The changed positions by revision since the last full set (m_fullRevision); dropped when it grows
-    // beyond the number of lines, as a full recomputation is then no dearer.
-    QList<std::pair<quint64, qsizetype>> m_changes;
-    quint64 m_fullRevision = 0;
 };
 
 // The card source store: every dish line the main cashier told this KDS about. Its state is nothing until

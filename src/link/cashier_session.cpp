@@ -67,7 +67,8 @@ CashierSession &CashierSession::instance() {
 CashierSession::CashierSession(WebSocketClient *client, QObject *parent)
     : QObject(parent), m_client(client), m_healer(new LinkHealer(this)), m_requestTimer(new QTimer(this)) {
     m_requestTimer->setSingleShot(true);
-    QObject::connect(m_client, &WebSocketClient::messageReceived, this, &CashierSession::handleMessage);
+    QObject::connect(m_client, &WebSocketClient::messageReceived, this,
+                     [this](const bj::object &message) { handleMessage(message); });
     m_client->setFrameReader([this](std::string_view frame) { return readFrame(frame); });
     QObject::connect(m_client, &WebSocketClient::autoConnected, this, &CashierSession::onAutoConnected);
     QObject::connect(m_client, &WebSocketClient::gaveUp, this, &CashierSession::onGaveUp);
@@ -258,20 +259,24 @@ void CashierSession::onRequestTimeout(quint64 id) {
     pullKdsCardData(false);
 }
 
-// Every frame passes here first: a pull answer's list is read from the bytes, without the document tree
-// that would hold its megabytes a second time; once the client has checked the envelope, the answer goes to
-// handleResponse with that list.
+// Every frame passes here first and goes on with its size once the client has checked the envelope. A pull
+// answer's list is read from the bytes, without the document tree that would hold its megabytes a second
+// time, and handed to handleResponse with the answer.
 std::optional<WebSocketClient::ReadFrame> CashierSession::readFrame(std::string_view frame) {
-    m_frameBytes = frame.size();
-    std::optional<PulledFrame> pulled = readPulledFrame(frame);
-    if (!pulled) return std::nullopt;
-    auto deliver = [this, list = std::move(pulled->cardList)](const bj::object &envelope) mutable {
-        handleResponse(envelope.at("data").as_object(), std::move(list));
-    };
-    return WebSocketClient::ReadFrame{std::move(pulled->envelope), std::move(deliver)};
+    const std::size_t bytes = frame.size();
+    if (std::optional<PulledFrame> pulled = readPulledFrame(frame)) {
+        auto deliver = [this, bytes, list = std::move(pulled->cardList)](const bj::object &envelope) mutable {
+            handleResponse(envelope.at("data").as_object(), bytes, std::move(list));
+        };
+        return WebSocketClient::ReadFrame{std::move(pulled->envelope), std::move(deliver)};
+    }
+    std::optional<bj::object> envelope = jf::parseObject(frame, nullptr);
+    if (!envelope) return std::nullopt; // the client reads it again and logs why it cannot
+    return WebSocketClient::ReadFrame{
+        std::move(*envelope), [this, bytes](const bj::object &message) { handleMessage(message, bytes); }};
 }
 
-void CashierSession::handleMessage(const bj::object &message) {
+void CashierSession::handleMessage(const bj::object &message, std::size_t frameBytes) {
     const bj::value *type = message.if_contains("type");
     const bj::value *data = message.if_contains("data");
     static const bj::object noData;
@@ -283,7 +288,7 @@ void CashierSession::handleMessage(const bj::object &message) {
     else if (name == "socketError")
         handleLinkError(body);
     else if (name == "response")
-        handleResponse(body);
+        handleResponse(body, frameBytes);
     else if (name == "mqttResponse")
         handlePush(body);
 }
@@ -340,7 +345,8 @@ void CashierSession::handleLinkError(const bj::object &data) {
         pullFailed(QStringLiteral("the link closed"), QStringLiteral(": ") + *text);
 }
 
-void CashierSession::handleResponse(const bj::object &data, std::optional<KdsCardItemList> pulled) {
+void CashierSession::handleResponse(const bj::object &data, std::size_t frameBytes,
+                                    std::optional<KdsCardItemList> pulled) {
     // The answer ends its request before anything else is read: an answer that cannot be read must not
     // leave the session busy, refusing every dish operation, until the request expires and pulls again.
     const CashierApi api = answeredApi(data);
@@ -352,7 +358,7 @@ void CashierSession::handleResponse(const bj::object &data, std::optional<KdsCar
     const std::optional<CashierAnswer> answer =
         pulled ? pulledAnswer(data, std::move(*pulled)) : readAnswer(data, &error);
     if (answer) emit answered(*answer);
-    logAnswer(api, data, answer.has_value(), error, pulledLines);
+    logAnswer(api, data, answer.has_value(), error, pulledLines, frameBytes);
     if (pending && pending->done) pending->done(answer.has_value());
     if (!pending || api != CashierApi::pullKdsCardData) return;
     if (answer && answer->succeeded)
@@ -387,10 +393,10 @@ void CashierSession::pullSucceeded() {
 
 // The one place where answers reach the log: every answer to the two requests, and every unreadable one.
 void CashierSession::logAnswer(CashierApi api, const bj::object &data, bool readable, const QString &error,
-                               qsizetype lines) {
+                               qsizetype lines, std::size_t frameBytes) {
     if (readable && api == CashierApi::other) return;
     logLink(answerLabel(api) + (api == CashierApi::pullKdsCardData
-                                    ? pullSummary(data, readable, lines, m_frameBytes)
+                                    ? pullSummary(data, readable, lines, frameBytes)
                                     : jf::serialize(data)),
             LogErrorType::kdsData);
     if (!readable)

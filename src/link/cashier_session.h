@@ -74,8 +74,9 @@ public:
     LinkHealer *healer() const { return m_healer; }
     bool isPullBlocked() const { return m_pullGuard.tripped(); }
 
-    // The entry of the client's message stream; public so that tests can feed it.
-    void handleMessage(const boost::json::object &message);
+    // The entry of the client's message stream; public so that tests can feed it. `frameBytes`: the size of
+    // the frame it came in (none for the client's own messages), which a pull answer's log line tells.
+    void handleMessage(const boost::json::object &message, std::size_t frameBytes = 0);
 
 signals:
     void busyChanged();
@@ -130,10 +131,10 @@ private:
     void handleLinkError(const boost::json::object &data);
     std::optional<WebSocketClient::ReadFrame> readFrame(std::string_view frame);
     // `pulled`: the card list the frame reader already read from this answer's bytes.
-    void handleResponse(const boost::json::object &data,
+    void handleResponse(const boost::json::object &data, std::size_t frameBytes,
                         std::optional<KdsCardItemList> pulled = std::nullopt);
     void logAnswer(CashierApi api, const boost::json::object &data, bool readable, const QString &error,
-                   qsizetype lines);
+                   qsizetype lines, std::size_t frameBytes);
     void handlePush(const boost::json::object &data);
     QString clientUuid();
 
@@ -150,7 +151,5 @@ private:
     bool m_refreshing = false;
     quint64 m_nextRequest = 1;
     QTimer *m_requestTimer;
-    // The frame being handled: its size, and the card list read straight from its bytes when it carried one.
-    std::size_t m_frameBytes = 0;
     int m_requestTimeoutMs = defaultRequestTimeoutMs;
 };

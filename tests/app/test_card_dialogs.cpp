@@ -1,10 +1,9 @@
 // The screens' side of the detail and merge detail dialogs: what the bridge hands the screen, what the
-// dialogs' buttons do, and the merge dialog following its card through the published card lists.
+// dialogs' buttons do, and the merge dialog following its card through the cards a grid shows.
 
 #include "app/card_dialog_bridge.h"
 #include "device/json_fields.h"
 #include "kitchen/dish_status_trans_controller.h"
-#include "kitchen/event_bus_util.h"
 #include "link/cashier_messages.h"
 #include "state/provider_container.h"
 
@@ -47,10 +46,15 @@ class TestCardDialogs : public QObject {
     Q_OBJECT
 
     RecordingLink m_link;
-    EventBusUtil m_bus;
     std::unique_ptr<CardDialogBridge> m_dialogs;
     std::unique_ptr<DishStatusTransController> m_gestures;
     KdsWorkModeType m_mode = KdsWorkModeType::sideIngredients;
+
+    // A grid now shows `cards`.
+    void showCards(const KdsCardList &cards) {
+        if (CardMergeDetail *merge = m_dialogs->mergeDetail())
+            merge->follow(cards.size(), [&cards](qsizetype i) { return cards.at(i); });
+    }
 
 private slots:
     void init() {
@@ -66,7 +70,7 @@ private slots:
         inputs.currentWorkMode = [this] { return m_mode; };
         inputs.cardDisplayTemplate = [] { return KdsCardDisplayTemplateType::large; };
         m_gestures = std::make_unique<DishStatusTransController>(inputs, m_dialogs.get(), &m_link);
-        m_dialogs->attach(m_gestures.get(), &ProviderContainer::instance(), &m_bus);
+        m_dialogs->attach(m_gestures.get(), &ProviderContainer::instance());
     }
 
     void theDetailCarriesItsRowsAndItsActionSends() {
@@ -142,13 +146,13 @@ private slots:
 
         // A new list where the card has lost a line: the dialog takes it.
         QSignalSpy changed(merge, &CardMergeDetail::changed);
-        m_bus.refreshCardSourceDataEvent({{other}, {a, a}});
+        showCards({{other}, {a, a}});
         QTRY_COMPARE(changed.size(), 1);
         QCOMPARE(merge->groups().size(), 1);
         QCOMPARE(merge->total(), 2);
         QVERIFY(closed.isEmpty());
         // A list without it: the dialog closes with nothing, and nothing is sent.
-        m_bus.refreshCardSourceDataEvent({{other}});
+        showCards({{other}});
         QTRY_COMPARE(closed.size(), 1);
         QCOMPARE(closed.first().at(0).toInt(), id);
         QVERIFY(!m_dialogs->mergeDetail());
@@ -161,14 +165,14 @@ private slots:
         QSignalSpy asked(m_dialogs.get(), &CardDialogBridge::mergeDetailRequested);
         const KdsCard card{line(QStringLiteral("1")), line(QStringLiteral("2"))};
         m_gestures->cardDetailTap(card, false, 2);
-        m_bus.refreshCardSourceDataEvent({});
+        showCards({});
         QTRY_COMPARE(closed.size(), 1);
 
         // Finish-all sends what the dialog shows by then: here a line done elsewhere has gone and the
         // other has a new version.
         m_gestures->cardDetailTap(card, false, 2);
         const int id = asked.last().at(0).toInt();
-        m_bus.refreshCardSourceDataEvent({{line(QStringLiteral("1"), {.version = 5})}});
+        showCards({{line(QStringLiteral("1"), {.version = 5})}});
         QTRY_COMPARE(m_dialogs->mergeDetail()->lines().first().version(), 5);
         m_dialogs->pressMergeFinishAll(id);
         QCOMPARE(closed.size(), 2);

@@ -45,14 +45,8 @@ class TestCardSourceApplier : public QObject {
     int refreshes = 0;
     EventBusSubscription subscription;
 
-    // The bus delivers later, in firing order: a sentinel event through means every earlier one is.
-    void drainBus() {
-        bool drained = false;
-        const EventBusSubscription sentinel =
-            bus->listen<CardSourceDataEvent>([&](const auto &) { drained = true; });
-        bus->refreshCardSourceDataEvent({});
-        QTRY_VERIFY(drained);
-    }
+    // The bus delivers later, one queued call per event: running the queued calls delivers every event.
+    void drainBus() { QCoreApplication::sendPostedEvents(bus, QEvent::MetaCall); }
     CashierAnswer answered(Op type, QList<DishStatusTransItem> items, bool succeeded = true) {
         return {CashierApi::dishStatusTrans, succeeded, {}, std::nullopt, DishStatusTrans{type, items}};
     }

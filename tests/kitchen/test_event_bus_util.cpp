@@ -12,8 +12,6 @@ CashierPush content(const QString &optType) {
 QString name(const CardEvent &e) {
     if (const auto *c = std::get_if<CardDataEvent>(&e))
         return "data:" + c->push.content.optType().value_or("");
-    if (const auto *s = std::get_if<CardSourceDataEvent>(&e))
-        return "cards:" + QString::number(s->cards.size());
     return QStringLiteral("timeout");
 }
 } // namespace
@@ -31,12 +29,11 @@ private slots:
             bus.listen<CardDataEvent>([&](const CardDataEvent &e) { typed << *e.push.content.optType(); });
 
         bus.refreshCardEvent(content("1"));
-        bus.refreshCardSourceDataEvent({{ItemList()}, {ItemList()}});
         bus.refreshCardSourceDataTimeoutLevelEvent();
         bus.refreshCardEvent(content("7"));
         QVERIFY(all.isEmpty()); // nothing runs inside the firing code
 
-        QTRY_COMPARE(all, (QStringList{"data:1", "cards:2", "timeout", "data:7"}));
+        QTRY_COMPARE(all, (QStringList{"data:1", "timeout", "data:7"}));
         QCOMPARE(typed, (QStringList{"1", "7"}));
     }
 
@@ -66,25 +63,6 @@ private slots:
         QCOMPARE(cancelled, 0);
         QVERIFY(bus.isClosed());
         QVERIFY(!keep.isActive());
-    }
-
-    // A sender asks before building an event: only a live listener of that type (or of every type) counts.
-    void tellsWhetherAnEventTypeIsListenedTo() {
-        EventBusUtil bus;
-        QVERIFY(!bus.isListenedTo<CardSourceDataEvent>());
-        auto other = bus.listen<CardDataEvent>([](const CardDataEvent &) {});
-        QVERIFY(!bus.isListenedTo<CardSourceDataEvent>());
-        QVERIFY(bus.isListenedTo<CardDataEvent>());
-        {
-            auto cards = bus.listen<CardSourceDataEvent>([](const CardSourceDataEvent &) {});
-            QVERIFY(bus.isListenedTo<CardSourceDataEvent>());
-            cards.cancel();
-            QVERIFY(!bus.isListenedTo<CardSourceDataEvent>());
-        }
-        auto all = bus.listenAll([](const CardEvent &) {});
-        QVERIFY(bus.isListenedTo<CardSourceDataEvent>());
-        bus.close();
-        QVERIFY(!bus.isListenedTo<CardDataEvent>());
     }
 };
 

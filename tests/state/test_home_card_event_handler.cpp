@@ -44,8 +44,6 @@ private slots:
         CardCountDownNotices notices(nullptr);
         notices.setTickInterval(60000);
         HomeCardEventHandler handler(&providers, &bus, &dialogs, &notices);
-        // It takes no interest in the grid's card list, so the grid does not build one per push.
-        QVERIFY(!bus.isListenedTo<CardSourceDataEvent>());
 
         bus.refreshCardEvent(content("1"));
         bus.refreshCardEvent(content("0"));

@@ -93,8 +93,20 @@ inline QQuickItem *find(QQuickItem *root, const std::function<bool(QQuickItem *)
     return nullptr;
 }
 
+// The visible item under `root` of that object name.
+inline QQuickItem *part(QQuickItem *root, const QString &name) {
+    return find(root, [&](QQuickItem *i) { return i->objectName() == name; });
+}
+
 inline QQuickItem *named(QQuickWindow *window, const QString &name) {
-    return find(window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
+    return part(window->contentItem(), name);
+}
+
+// The visible card whose dish name is given (a card view is the item with a card opacity).
+inline QQuickItem *card(QQuickWindow *window, const QString &dishName) {
+    return find(window->contentItem(), [&](QQuickItem *i) {
+        return i->property("cardOpacity").isValid() && i->property("dishName").toString() == dishName;
+    });
 }
 
 // The texts of the visible text items under `root` (placeholders included), popups too.

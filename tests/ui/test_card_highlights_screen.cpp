@@ -82,14 +82,8 @@ class TestCardHighlightsScreen : public QObject {
     QQuickWindow *m_window = nullptr;
 
     static ProviderContainer &providers() { return ProviderContainer::instance(); }
-    QQuickItem *card(const QString &dishName) const {
-        return ScreenTest::find(m_window->contentItem(), [&](QQuickItem *i) {
-            return i->property("cardOpacity").isValid() && i->property("dishName").toString() == dishName;
-        });
-    }
-    static QQuickItem *part(QQuickItem *root, const QString &name) {
-        return ScreenTest::find(root, [&](QQuickItem *i) { return i->objectName() == name; });
-    }
+    QQuickItem *card(const QString &dishName) const { return ScreenTest::card(m_window, dishName); }
+    static QQuickItem *part(QQuickItem *root, const QString &name) { return ScreenTest::part(root, name); }
     QColor pixelAt(const QImage &image, QPointF scenePoint) const {
         const qreal ratio = m_window->effectiveDevicePixelRatio();
         return image.pixelColor((scenePoint * ratio).toPoint());

@@ -1,9 +1,10 @@
 #include "app/app_shell.h"
+#include "app/card_dialog_bridge.h"
 #include "app/current_language_notifier.h"
-#include "kitchen/event_bus_util.h"
 #include "kitchen/line_change_tracker.h"
 #include "state/provider_container.h"
 #include "ui/adapters/all_day_state.h"
+#include "ui/adapters/dialog_cards.h"
 #include "ui/adapters/home_state.h"
 #include "ui/models/home_card_model.h"
 
@@ -193,40 +194,62 @@ private slots:
         QCOMPARE(model.data(model.index(2), HomeCardModel::PendingCallRole).toBool(), true);
     }
 
-    // An open merge detail follows the grid's cards on the bus; with nobody listening the model builds no
-    // list.
-    void cardListsReachTheBusOnlyWhileSomeoneListens() {
+    // An open merge detail follows its card in the grid: a push that changes one of its lines gives the
+    // dialog the new lines, one elsewhere leaves them, and one that takes the card off the grid closes it.
+    void theMergeDetailFollowsItsCardInTheGrid() {
         ProviderContainer c;
         c.homeCardData()->setClock([] { return kNow; });
+        c.sideGoodsSetUp()->setApplied(
+            SideGoogsModel{.mergeSameInOrder = "1", .mergeSameAcrossOrders = "0", .mergeComboItems = "0"});
+        const auto dish = [](const char *id, const char *name) {
+            return line({.itemId = id,
+                         .busiOrderId = "SO-1",
+                         .spuName = name,
+                         .skuName = name,
+                         .preparingNum = 1.0,
+                         .createTime = kNow - kMin,
+                         .version = 1});
+        };
         c.homeCardSourceData()->setState(KdsCardItemList(
-            "D1", QList<ItemList>{
-                      line({.itemId = "1", .preparingNum = 1.0, .createTime = kNow - kMin, .version = 1})}));
-        EventBusUtil bus;
+            "D1", QList<ItemList>{dish("1", "宫保鸡丁"), dish("2", "宫保鸡丁"), dish("3", "米饭")}));
         HomeCardModel model(&c);
-        model.setEventBus(&bus);
-        const auto push = [&](const char *waitFlag, int version) {
-            QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
-                QStringLiteral(
-                    R"({"optType":"0","pushDTOList":[{"itemId":"1","waitFlag":"%1","version":%2}]})")
-                    .arg(QLatin1String(waitFlag))
-                    .arg(version)
-                    .toStdString()));
+        CardDialogBridge dialogs;
+        dialogs.attach(nullptr, &c);
+        DialogCards::followGrid(&model, &dialogs);
+        QSignalSpy closed(&dialogs, &CardDialogBridge::dialogClosed);
+        int row = 0;
+        while (row < model.count() && model.card(row).size() != 2)
+            ++row;
+        QVERIFY(row < model.count());
+        std::optional<std::optional<KdsCard>> answer;
+        dialogs.showCardMergeDetailDialog(KdsCardDisplayTemplateType::middle, model.card(row),
+                                          [&](std::optional<KdsCard> r) { answer = r; });
+        CardMergeDetail *merge = dialogs.mergeDetail();
+        QVERIFY(merge);
+        QCOMPARE(merge->lines().size(), 2);
+        const auto versionOf = [&](const QString &id) -> qint64 {
+            for (const ItemList &l : merge->lines())
+                if (l.itemId() == id) return l.version().value_or(-1);
+            return -1;
         };
-        QList<qsizetype> published;
-        const auto listen = [&] {
-            return bus.listen<CardSourceDataEvent>(
-                [&](const CardSourceDataEvent &e) { published << e.cards.size(); });
-        };
-        push("1", 2); // nobody listens: no list is built, so a listener that comes before delivery gets none
-        auto listener = listen();
-        QCoreApplication::processEvents();
-        QVERIFY(published.isEmpty());
-        push("0", 3);
-        QTRY_COMPARE(published, (QList<qsizetype>{1}));
-        listener.cancel();
-        push("1", 4);
-        QCoreApplication::processEvents();
-        QCOMPARE(published.size(), 1);
+
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"0","pushDTOList":[{"itemId":"2","preparingNum":2,"version":2}]})"));
+        QCOMPARE(merge->lines().size(), 3); // line 2 now waits with two units
+        QCOMPARE(merge->groups().size(), 2);
+        QCOMPARE(versionOf("2"), 2);
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"0","pushDTOList":[{"itemId":"3","urgentFlag":"1","version":2}]})"));
+        QCOMPARE(merge->lines().size(), 3);
+        QVERIFY(closed.isEmpty());
+
+        QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+            R"({"optType":"1","pushDTOList":[{"itemId":"1","preparingNum":0,"cookingNum":1,"version":2},)"
+            R"({"itemId":"2","preparingNum":0,"cookingNum":2,"version":3}]})"));
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!dialogs.mergeDetail());
+        QVERIFY(answer.has_value() && !answer->has_value()); // closed without a choice
+        QCOMPARE(dialogs.pendingRequests(), 0);
     }
 
     // The all-day panel counts the units waiting per dish from the grid's own cards; a tap on a dish shows

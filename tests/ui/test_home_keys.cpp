@@ -100,11 +100,7 @@ class TestHomeKeys : public QObject {
         return ScreenTest::find(root, match);
     }
     QQuickItem *named(const QString &name) const { return ScreenTest::named(m_window, name); }
-    QQuickItem *card(const QString &dishName) const {
-        return find(m_window->contentItem(), [&](QQuickItem *i) {
-            return i->property("cardOpacity").isValid() && i->property("dishName").toString() == dishName;
-        });
-    }
+    QQuickItem *card(const QString &dishName) const { return ScreenTest::card(m_window, dishName); }
     static HomeKeys &keys() { return *HomeKeys::create(nullptr, nullptr); }
     static HomeCardModel &cards() { return *HomeState::create(nullptr, nullptr)->cards(); }
     QString selectedDish() const {
@@ -154,7 +150,7 @@ private slots:
         m_gestures =
             std::make_unique<DishStatusTransController>(providers.gestureInputs(), &m_dialogs, &m_link);
         m_notices = std::make_unique<CardCountDownNotices>(&m_link);
-        m_dialogs.attach(m_gestures.get(), &providers, &EventBusUtil::instance());
+        m_dialogs.attach(m_gestures.get(), &providers);
         QmlInstances::useCardScreenParts(m_gestures.get(), &m_dialogs);
         auto gap = std::make_unique<ManualGapTimer>();
         m_gap = gap.get();

@@ -76,15 +76,8 @@ class TestHomeScreen : public QObject {
         return ScreenTest::find(root, match);
     }
     QQuickItem *named(const QString &name) const { return ScreenTest::named(m_window, name); }
-    // The visible card whose dish name is given.
-    QQuickItem *card(const QString &dishName) const {
-        return find(m_window->contentItem(), [&](QQuickItem *i) {
-            return i->property("cardOpacity").isValid() && i->property("dishName").toString() == dishName;
-        });
-    }
-    QQuickItem *part(QQuickItem *root, const QString &name) const {
-        return find(root, [&](QQuickItem *i) { return i->objectName() == name; });
-    }
+    QQuickItem *card(const QString &dishName) const { return ScreenTest::card(m_window, dishName); }
+    static QQuickItem *part(QQuickItem *root, const QString &name) { return ScreenTest::part(root, name); }
     void click(QQuickItem *item) { ScreenTest::click(m_window, item); }
     void screenshot(const QString &name) { ScreenTest::screenshot(m_window, name); }
     static ProviderContainer &providers() { return ProviderContainer::instance(); }
@@ -189,7 +182,7 @@ private slots:
         m_gestures =
             std::make_unique<DishStatusTransController>(providers().gestureInputs(), &m_dialogs, &m_link);
         m_notices = std::make_unique<CardCountDownNotices>(&m_link);
-        m_dialogs.attach(m_gestures.get(), &providers(), &EventBusUtil::instance());
+        m_dialogs.attach(m_gestures.get(), &providers());
         QmlInstances::useCardScreenParts(m_gestures.get(), &m_dialogs);
         SpUtil::instance().putString(SpKeys::selectCountry, QStringLiteral("86"));
         SpUtil::instance().putString(SpKeys::shopPhone, QStringLiteral("13812345678"));

@@ -169,9 +169,7 @@ class TestScreenShapes : public QObject {
 
     static ProviderContainer &providers() { return ProviderContainer::instance(); }
     QQuickItem *named(const QString &name) const { return ScreenTest::named(m_window, name); }
-    static QQuickItem *part(QQuickItem *root, const QString &name) {
-        return ScreenTest::find(root, [&](QQuickItem *i) { return i->objectName() == name; });
-    }
+    static QQuickItem *part(QQuickItem *root, const QString &name) { return ScreenTest::part(root, name); }
 
     QList<QQuickItem *> visibleCards(QQuickItem *root) const {
         QList<QQuickItem *> cards;
@@ -277,7 +275,7 @@ private slots:
             std::make_unique<DishStatusTransController>(providers().gestureInputs(), &m_dialogs, &m_link);
         m_notices = std::make_unique<CardCountDownNotices>(&m_link);
         m_notices->setTickInterval(60'000); // the notice stays while the test looks at it
-        m_dialogs.attach(m_gestures.get(), &providers(), &EventBusUtil::instance());
+        m_dialogs.attach(m_gestures.get(), &providers());
         QmlInstances::useCardScreenParts(m_gestures.get(), &m_dialogs);
 
         const QString opened = ScreenTest::openHome(m_engine, m_window, {1024, 768});

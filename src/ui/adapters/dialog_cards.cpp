@@ -29,9 +29,17 @@ void DialogCards::followMergeDetail() {
     syncMergeCards();
 }
 
+void DialogCards::followGrid(HomeCardModel *grid, CardDialogBridge *dialogs) {
+    // The dialog reads the rows in place, up to its card: with no dialog open a change costs nothing here.
+    connect(grid, &HomeCardModel::cardsApplied, dialogs, [grid, dialogs] {
+        if (CardMergeDetail *merge = dialogs->mergeDetail())
+            merge->follow(grid->count(), [grid](qsizetype row) { return grid->card(int(row)); });
+    });
+}
+
 void DialogCards::syncMergeCards() {
     const CardMergeDetail *merge = m_dialogs->mergeDetail();
-    // Cards inside the dialog count as unfinished; it publishes nothing (the grids' lists are the source).
+    // Cards inside the dialog count as unfinished; the dialog follows the grids, never its own cards.
     m_mergeCards->setCards(merge ? merge->groups() : KdsCardList(), false,
                            merge ? merge->cardTemplate() : KdsCardDisplayTemplateType::middle);
 }

@@ -1,8 +1,8 @@
 #include "ui/adapters/home_search.h"
 
 #include "kitchen/card_search_filter.h"
-#include "kitchen/event_bus_util.h"
 #include "state/provider_container.h"
+#include "ui/adapters/dialog_cards.h"
 #include "ui/adapters/home_state.h"
 #include "ui/adapters/qml_instances.h"
 
@@ -18,8 +18,8 @@ HomeSearch::HomeSearch(ProviderContainer *container, QObject *parent)
 HomeSearch *HomeSearch::create(QQmlEngine *, QJSEngine *) {
     static HomeSearch *search = [] {
         auto *s = new HomeSearch(&QmlInstances::container()); // lives for the whole run
-        s->m_cards->setEventBus(&EventBusUtil::instance());
         HomeState::watchHighlights(s->m_cards);
+        DialogCards::followGrid(s->m_cards, &QmlInstances::cardDialogs()); // wired by now
         return s;
     }();
     return QmlInstances::keep(*search);
@@ -45,7 +45,7 @@ void HomeSearch::close() {
     if (!m_opened) return;
     m_opened = false;
     emit openedChanged();
-    // The results stay as they were (the view is gone): clearing them would publish an empty list.
+    // The results stay as they were (the view is gone): clearing them would close an open merge detail.
     m_text.clear();
     emit textChanged();
 }

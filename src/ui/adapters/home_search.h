@@ -10,7 +10,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // The search view's results, for QML: while it is open, the current view's cards filtered by the search
-// text, rebuilt on every change of either and published like the home grid's.
+// text, rebuilt on every change of either; an open merge detail follows its card there as in the home grid.
 class HomeSearch : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -3,10 +3,10 @@
 #include "app/app_wiring.h"
 #include "app/localization_service.h"
 #include "kitchen/card_highlight_settings.h"
-#include "kitchen/event_bus_util.h"
 #include "kitchen/line_change_tracker.h"
 #include "kitchen/offline_bump_queue.h"
 #include "state/provider_container.h"
+#include "ui/adapters/dialog_cards.h"
 #include "ui/adapters/home_texts.h"
 #include "ui/adapters/qml_instances.h"
 
@@ -18,8 +18,8 @@ HomeState::HomeState(ProviderContainer *container, QObject *parent)
 HomeState *HomeState::create(QQmlEngine *, QJSEngine *) {
     static HomeState *state = [] {
         auto *s = new HomeState(&QmlInstances::container()); // lives for the whole run
-        s->m_cards->setEventBus(&EventBusUtil::instance());
         OfflineBumpQueue *kept = &QmlInstances::wiring().offlineBumps();
+        DialogCards::followGrid(s->m_cards, &QmlInstances::cardDialogs()); // wired by now
         s->m_cards->setPendingSource([kept](const QString &id) { return kept->isPending(id); });
         connect(kept, &OfflineBumpQueue::changed, s->m_cards, &HomeCardModel::pendingChanged);
         connect(&LocalizationService::instance(), &LocalizationService::localeChanged, s->m_cards,

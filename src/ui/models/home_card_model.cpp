@@ -4,7 +4,6 @@
 #include "kitchen/all_day_counts.h"
 #include "kitchen/allergen_words.h"
 #include "kitchen/card_highlight_settings.h"
-#include "kitchen/event_bus_util.h"
 #include "kitchen/line_change_tracker.h"
 #include "state/provider_container.h"
 
@@ -331,7 +330,6 @@ void HomeCardModel::applyList(const KdsCardList &cards, const std::vector<Place>
     const QHash<QString, qsizetype> current = rowsByKey();
     m_finished = finished;
     m_template = cardTemplate;
-    if (m_bus) m_bus->refreshCardSourceDataEvent(cards);
     QList<Row> next;
     std::vector<bool> stays(std::size_t(m_rows.size()), false);
     const QStringList keys = keysOf(cards);
@@ -482,19 +480,7 @@ void HomeCardModel::applyChanges(const std::vector<CardViewFeed::Card> &removed,
     for (const Place &place : changed)
         if (const int row = rowAt(place); row >= 0) emit dataChanged(index(row), index(row));
     if (count() != before) emit countChanged();
-    publish();
     emit cardsApplied();
-}
-
-// An open merge detail dialog follows the grid's cards on the bus. With none open nobody reads the list,
-// and building it costs a walk over every row per push.
-void HomeCardModel::publish() {
-    if (!m_bus || !m_bus->isListenedTo<CardSourceDataEvent>()) return;
-    KdsCardList cards;
-    cards.reserve(m_rows.size());
-    for (const Row &r : std::as_const(m_rows))
-        cards.append(r.card);
-    m_bus->refreshCardSourceDataEvent(cards);
 }
 
 QHash<QString, qsizetype> HomeCardModel::rowsByKey() const {

@@ -11,7 +11,6 @@
 #include <vector>
 
 class CardHighlightSettings;
-class EventBusUtil;
 class LineChangeTracker;
 class ProviderContainer;
 
@@ -77,12 +76,10 @@ public:
     CardViewFeed *feed() const { return m_feed; }
     // Whether the cards are those of a finished view.
     bool finishedView() const { return m_finished; }
-    // Every new card list is published on the bus, so that an open merge detail dialog finds its card.
-    void setEventBus(EventBusUtil *bus) { m_bus = bus; }
     // Shows only the cards of one dish (an all-day count's key); an empty key shows every card again.
     void setDishFilter(const QString &key);
     QString dishFilter() const { return m_dishFilter; }
-    // Applies a new card list by difference (and publishes it when a bus is set).
+    // Applies a new card list by difference.
     void setCards(const KdsCardList &cards, bool finishedView, KdsCardDisplayTemplateType cardTemplate);
 
     // Formats every card again after a language switch (the header names the take-away channel).
@@ -137,7 +134,6 @@ private:
     void indexPlace(const QString &id, const Place &place);
     void unindexPlace(const QString &id, const Place &place);
     void renumber(const QString &id, std::vector<Place> &changed);
-    void publish();
     void watchLayout();
     QHash<QString, qsizetype> rowsByKey() const;
     void removeGone(const std::vector<bool> &stays);
@@ -151,7 +147,6 @@ private:
     QHash<QString, std::vector<Place>> m_placesOfLine;
     bool m_finished = false;
     KdsCardDisplayTemplateType m_template = KdsCardDisplayTemplateType::middle;
-    EventBusUtil *m_bus = nullptr;
     QString m_dishFilter;
     CardTapGuard m_tapGuard;
     std::function<bool(const QString &)> m_isPending;

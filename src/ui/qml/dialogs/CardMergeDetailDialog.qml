@@ -5,7 +5,7 @@ import Kds
 
 // The merge detail, full screen over black at alpha 204: the units still waiting with a close icon, one
 // card per dish line (taps act on that line's units as on any card), and the finish-all button. It
-// follows its card on every published card list and closes by itself when the card is gone.
+// follows its card in the grids and closes by itself when the card is gone.
 Popup {
     id: dialog
     property int requestId: -1
