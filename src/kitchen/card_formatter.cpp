@@ -206,13 +206,32 @@ CardFace format(const KdsCard &lines, bool finishedView, KdsCardDisplayTemplateT
     return f;
 }
 
-bool sameFace(const KdsCard &a, const KdsCard &b) {
+bool sameLines(const KdsCard &a, const KdsCard &b) {
     if (a.size() != b.size() || a.isEmpty()) return false;
     for (qsizetype i = 0; i < a.size(); ++i)
         if (&a.at(i).data() != &b.at(i).data()) return false;
+    return a.first().isRefund() == b.first().isRefund();
+}
+
+CardFace restamped(CardFace f, const KdsCard &lines, bool finishedView) {
+    if (lines.isEmpty()) return f;
+    const ItemList &first = lines.first();
+    if (QString level = text(first.timeoutLevel()); level != f.level) {
+        f.level = std::move(level);
+        f.tags = tagsOf(f, lines); // the timeout tag follows the level
+    }
+    f.timeKey.clear();
+    f.timeArgs.clear();
+    time(f, first, finishedView);
+    colour(f, finishedView);
+    return f;
+}
+
+bool sameFace(const KdsCard &a, const KdsCard &b) {
+    if (!sameLines(a, b)) return false;
     const ItemList &x = a.first();
     const ItemList &y = b.first();
-    return x.timeoutLevel() == y.timeoutLevel() && x.isRefund() == y.isRefund() &&
+    return x.timeoutLevel() == y.timeoutLevel() &&
            x.timeDistance().has_value() == y.timeDistance().has_value() &&
            hoursAndMinutes(x.timeDistance().value_or(0)) == hoursAndMinutes(y.timeDistance().value_or(0));
 }

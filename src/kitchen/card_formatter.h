@@ -80,5 +80,12 @@ CardFace format(const KdsCard &lines, bool finishedView, KdsCardDisplayTemplateT
 // same lines (shared data) and, for the first, the same timeout level, refund mark and whole minutes of
 // waiting (the face shows no finer time).
 bool sameFace(const KdsCard &a, const KdsCard &b);
+// True when two cards have the same lines (shared data) and the same refund mark on the first: their faces
+// can differ only by the timeout level and the waiting time.
+bool sameLines(const KdsCard &a, const KdsCard &b);
+// The face of `lines` made from `face`, that of a card with the same lines (sameLines) under the same view
+// and template: only the timeout level, the time and the colours are made again, so a card whose waiting
+// time moved on costs no more than that.
+CardFace restamped(CardFace face, const KdsCard &lines, bool finishedView);
 
 } // namespace CardFormatter

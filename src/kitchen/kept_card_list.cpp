@@ -14,6 +14,18 @@ bool isRefundEntry(const ItemList &e) {
     return e.isRefund() == QLatin1String("1");
 }
 
+// A plain decimal number of up to 18 digits (so it fits), -1 for any other text. Two such numbers are
+// in the order of the texts as integers, leading zeros aside.
+qint64 plainNumber(const std::optional<QString> &text) {
+    if (!text || text->isEmpty() || text->size() > 18) return -1;
+    qint64 n = 0;
+    for (QChar c : *text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
 // Members of a group in card order: by createTime, then in the order the entries came.
 bool memberBefore(qint64 createA, int passA, qsizetype posA, qint64 createB, int passB, qsizetype posB) {
     return std::tie(createA, passA, posA) < std::tie(createB, passB, posB);
@@ -26,8 +38,12 @@ bool KeptCardList::KeyLess::operator()(const SlotKey &a, const SlotKey &b) const
         // Earliest call first, then by itemId; pending-call cards last.
         if (a.pendingCall != b.pendingCall) return b.pendingCall;
         if (a.openTime != b.openTime) return a.openTime < b.openTime;
-        if (itemIdLess(a.itemId, b.itemId)) return true;
-        if (itemIdLess(b.itemId, a.itemId)) return false;
+        if (a.itemNumber >= 0 && b.itemNumber >= 0) {
+            if (a.itemNumber != b.itemNumber) return a.itemNumber < b.itemNumber;
+        } else {
+            if (itemIdLess(a.itemId, b.itemId)) return true;
+            if (itemIdLess(b.itemId, a.itemId)) return false;
+        }
     } else {
         // Latest finish first, then latest creation.
         if (a.stageTime != b.stageTime) return a.stageTime > b.stageTime;
@@ -81,6 +97,7 @@ KeptCardList::SlotKey KeptCardList::keyOf(const ItemList &first, Rank rank) cons
         k.pendingCall = first.waitFlag() == QLatin1String("1");
         k.openTime = orZero(first.openTime());
         k.itemId = first.itemId();
+        k.itemNumber = plainNumber(k.itemId);
     }
     return k;
 }
@@ -243,9 +260,10 @@ void KeptCardList::setRecording(bool on) {
     m_placed.clear();
     m_byMinute.clear();
     m_takenAt.reset();
-    for (auto &[key, slot] : m_order) {
-        slot.minute.reset();
-        indexMinute(key, slot);
+    m_aged.clear();
+    for (auto &entry : m_order) {
+        entry.second.minute.reset();
+        indexMinute(entry);
     }
 }
 
@@ -253,7 +271,7 @@ void KeptCardList::placeSlot(const SlotKey &k, Slot slot) {
     const auto [it, placed] = m_order.emplace(k, std::move(slot));
     if (!placed) return;
     countChips(it->second, 1);
-    indexMinute(it->first, it->second);
+    indexMinute(*it);
     if (m_recording) m_placed.push_back(k);
 }
 
@@ -295,20 +313,20 @@ qint64 inMinute(qint64 t) {
 
 } // namespace
 
-void KeptCardList::indexMinute(const SlotKey &k, const Slot &slot) {
+void KeptCardList::indexMinute(const OrderEntry &e) {
     if (!m_recording || m_recipe.finished) return;
     // The shown minutes move on when the time since the waiting start passes a whole minute.
-    slot.minute = m_byMinute.emplace(inMinute(shownWaitStart(slot)), &k);
+    e.second.minute = m_byMinute.emplace(inMinute(shownWaitStart(e.second)), &e);
 }
 
-// Adds to the slots put in those whose shown waiting time moved on to another minute since the last take.
+// Finds the slots whose shown waiting time moved on to another minute since the last take.
 void KeptCardList::minuteChanges(qint64 now) {
     if (!m_recording || m_recipe.finished) return;
     const std::optional<qint64> from = std::exchange(m_takenAt, now);
     if (!from || now == *from) return;
     const auto take = [this](auto first, auto last) {
         for (auto it = first; it != last; ++it)
-            m_placed.push_back(*it->second);
+            m_aged.push_back(it->second);
     };
     if (now < *from || now - *from >= kMinute) return take(m_byMinute.cbegin(), m_byMinute.cend());
     const qint64 a = inMinute(*from);
@@ -327,7 +345,6 @@ KeptCardList::Changes KeptCardList::takeTouched(qint64 now) {
         keys->erase(std::unique(keys->begin(), keys->end(), same), keys->end());
     }
     Changes t;
-    t.gone = std::move(m_gone);
     for (const SlotKey &k : m_placed) {
         const auto it = m_order.find(k);
         if (it == m_order.end()) continue; // put in and taken out again
@@ -335,9 +352,31 @@ KeptCardList::Changes KeptCardList::takeTouched(qint64 now) {
             t.placed.push_back({{k, unit}, card});
         });
     }
+    agedCards(now, t);
+    t.gone = std::move(m_gone);
     m_gone.clear();
     m_placed.clear();
+    m_aged.clear();
     return t;
+}
+
+// The cards of the aged slots that were neither taken out nor put in (those come with the others). A
+// slot's rank names it while it is in the order, so ranks tell them apart without comparing keys.
+void KeptCardList::agedCards(qint64 now, Changes &t) const {
+    if (m_aged.empty()) return;
+    std::vector<Rank> moved;
+    moved.reserve(m_gone.size() + m_placed.size());
+    for (const std::vector<SlotKey> *keys : {&m_gone, &m_placed})
+        for (const SlotKey &k : *keys)
+            moved.push_back(k.rank);
+    std::sort(moved.begin(), moved.end());
+    t.aged.reserve(m_aged.size());
+    for (const OrderEntry *e : m_aged) {
+        if (std::binary_search(moved.cbegin(), moved.cend(), e->first.rank)) continue;
+        slotCards(e->second, now, [&](int unit, const KdsCard &card) {
+            t.aged.push_back({{e->first, unit}, card});
+        });
+    }
 }
 
 std::array<HomeCardDataProviderUtils::EntryCount, 5>

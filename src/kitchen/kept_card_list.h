@@ -33,6 +33,9 @@ public:
         bool pendingCall = false;
         qint64 openTime = 0;
         std::optional<QString> itemId{};
+        // The itemId as a number when it is a plain one of up to 18 digits (as the main cashier's are),
+        // so that the order compares two numbers instead of two texts; -1 otherwise.
+        qint64 itemNumber = -1;
         qint64 stageTime = 0;
         qint64 createTime = 0;
         Rank rank;
@@ -70,10 +73,12 @@ public:
     std::vector<PlacedCard> placedCards(qint64 now) const;
     // What changed since the last takeTouched while recording: the slots taken out of the order, and the
     // cards (at `now`) of the slots put in that are still there. A slot put back is in both. An unfinished
-    // list also hands on, as put in, the slots whose shown waiting time (whole minutes) moved on since.
+    // list also hands on, as aged, the cards (at `now`) of the slots that stayed as they were but whose
+    // shown waiting time (whole minutes) moved on since: same places, new faces.
     struct Changes {
         std::vector<SlotKey> gone;
         std::vector<PlacedCard> placed;
+        std::vector<PlacedCard> aged;
     };
     Changes takeTouched(qint64 now);
     // Only the list a screen follows records what changed (others would keep it for nobody).
@@ -106,8 +111,10 @@ private:
         int part = -1; // -1: the whole group; 0: its refund entries; 1: its other entries
         mutable std::optional<KdsCard> cached{}; // finished lists do not change with the clock
         // While recording, unfinished lists: its place in m_byMinute.
-        mutable std::optional<std::multimap<qint64, const SlotKey *>::iterator> minute{};
+        mutable std::optional<std::multimap<qint64, const std::pair<const SlotKey, Slot> *>::iterator>
+            minute{};
     };
+    using OrderEntry = std::pair<const SlotKey, Slot>;
 
     void removeLine(qsizetype pos);
     void addLine(qsizetype pos, DisplayLineRules::LineRuns runs);
@@ -126,7 +133,8 @@ private:
     void countChips(const Slot &slot, int sign);
     // The start of the shown card's waiting time (that of its first entry).
     qint64 shownWaitStart(const Slot &slot) const;
-    void indexMinute(const SlotKey &k, const Slot &slot);
+    void indexMinute(const OrderEntry &e);
+    void agedCards(qint64 now, Changes &t) const;
     void minuteChanges(qint64 now);
 
     DisplayLineRules::ListRecipe m_recipe;
@@ -143,6 +151,7 @@ private:
     ChipTally m_chips; // unfinished lists
     // While recording an unfinished list: its slots by where in a minute their shown waiting time moves
     // on to the next minute, and the time of the last takeTouched.
-    std::multimap<qint64, const SlotKey *> m_byMinute;
+    std::multimap<qint64, const OrderEntry *> m_byMinute;
+    std::vector<const OrderEntry *> m_aged; // slots whose minutes moved on, found by the last take
     std::optional<qint64> m_takenAt;
 };

@@ -43,9 +43,10 @@ void CardViewFeed::update() {
         return;
     }
     std::vector<Card> removed;
-    const std::vector<Card> added = readChanges(list, now, removed);
+    std::vector<Card> aged;
+    const std::vector<Card> added = readChanges(list, now, removed, aged);
     log();
-    emit changed(removed, added);
+    emit changed(removed, added, aged);
 }
 
 void CardViewFeed::readAll(KeptCardList *list, qint64 now) {
@@ -59,7 +60,8 @@ void CardViewFeed::readAll(KeptCardList *list, qint64 now) {
 }
 
 std::vector<CardViewFeed::Card> CardViewFeed::readChanges(KeptCardList *list, qint64 now,
-                                                          std::vector<Card> &removed) {
+                                                          std::vector<Card> &removed,
+                                                          std::vector<Card> &aged) {
     m_readAt = now;
     const KeptCardList::Changes touched = list->takeTouched(now);
     for (const KeptCardList::SlotKey &slot : touched.gone) {
@@ -80,6 +82,20 @@ std::vector<CardViewFeed::Card> CardViewFeed::readChanges(KeptCardList *list, qi
             m_cards.emplace(c.place, *card);
             added.push_back({c.place, *card});
         }
+    }
+    // The filters keep a card by fields that do not move with the clock (the timeout filter reads every
+    // card again), so an aged card is shown exactly when it was before.
+    for (const Card &c : touched.aged) {
+        const auto it = m_cards.find(c.place);
+        if (it == m_cards.end()) continue;
+        std::optional<KdsCard> card = shown(c.card);
+        if (!card) { // not expected, but a card the filters drop must not stay on screen
+            removed.push_back({it->first, it->second});
+            m_cards.erase(it);
+            continue;
+        }
+        it->second = *card;
+        aged.push_back({c.place, std::move(*card)});
     }
     return added;
 }

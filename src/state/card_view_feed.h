@@ -36,10 +36,11 @@ signals:
     // Anything may have changed: read cards().
     void reset();
     // The cards of `removed` (as they were, at their old places) left and those of `added` came, in order;
-    // a card in both (KeptCardList::Place::sameCard) changed or moved. Sent on every change of the lists,
-    // also when nothing of the view changed.
-    void changed(const std::vector<CardViewFeed::Card> &removed,
-                 const std::vector<CardViewFeed::Card> &added);
+    // a card in both (KeptCardList::Place::sameCard) changed or moved. The cards of `aged` stayed where
+    // they were with the same lines and only their shown waiting time (whole minutes) moved on. Sent on
+    // every change of the lists, also when nothing of the view changed.
+    void changed(const std::vector<CardViewFeed::Card> &removed, const std::vector<CardViewFeed::Card> &added,
+                 const std::vector<CardViewFeed::Card> &aged);
 
 private:
     struct PlaceLess {
@@ -55,7 +56,8 @@ private:
         bool operator==(const Basis &) const = default;
     };
     void readAll(KeptCardList *list, qint64 now);
-    std::vector<Card> readChanges(KeptCardList *list, qint64 now, std::vector<Card> &removed);
+    std::vector<Card> readChanges(KeptCardList *list, qint64 now, std::vector<Card> &removed,
+                                  std::vector<Card> &aged);
     std::optional<KdsCard> shown(const KdsCard &card) const;
     void log() const;
 

@@ -254,6 +254,48 @@ private slots:
         QCOMPARE(f.opacity, opacity);
     }
 
+    // A card whose lines stay and whose waiting time or timeout level moved on gets, from its old face, the
+    // face a full format gives: in both views, across the hour and both levels, for cards whose time or
+    // colours follow other rules (hurried, pending call, called later, several lines).
+    void restampedFaceIsTheFullFace() {
+        const QList<KdsCard> cards{
+            {line({.itemId = "1", .spuName = "米饭", .tableDesc = "A1", .orderSource = "1"})},
+            {line({.itemId = "2", .urgentFlag = "1"})},
+            {line({.itemId = "3", .waitFlag = "1"})},
+            {line({.itemId = "4", .waitFlag = "2"}), line({.itemId = "5", .isAdd = "1"})},
+        };
+        const QList<std::pair<std::optional<QString>, qint64>> stamps{
+            {std::nullopt, 0},        {std::nullopt, 4 * kMin + 59'000},
+            {std::nullopt, 5 * kMin}, {"1", 59 * kMin},
+            {"1", 60 * kMin},         {"2", 125 * kMin},
+            {std::nullopt, -kMin}};
+        const auto stamped = [](const KdsCard &card, const std::optional<QString> &level, qint64 d) {
+            KdsCard out;
+            for (const ItemList &e : card)
+                out << e.withTimeout(level, d);
+            return out;
+        };
+        for (bool finishedView : {false, true})
+            for (const KdsCard &card : cards) {
+                // The unstamped card too: a finished card whose making time is unknown.
+                QList<KdsCard> faces{card};
+                for (const auto &[level, d] : stamps)
+                    faces << stamped(card, level, d);
+                for (const KdsCard &from : faces)
+                    for (const KdsCard &to : faces) {
+                        QVERIFY(CardFormatter::sameLines(from, to));
+                        const CardFace old =
+                            CardFormatter::format(from, finishedView, KdsCardDisplayTemplateType::large);
+                        QCOMPARE(CardFormatter::restamped(old, to, finishedView),
+                                 CardFormatter::format(to, finishedView, KdsCardDisplayTemplateType::large));
+                    }
+            }
+        // Other lines, or another refund mark on the first, are not a restamp.
+        QVERIFY(!CardFormatter::sameLines(cards[0], cards[1]));
+        QVERIFY(!CardFormatter::sameLines(cards[0],
+                                          {cards[0].first().copyWith({.isRefund = QStringLiteral("1")})}));
+    }
+
     // A finished card shows its making time, and nothing when that time is unknown.
     void finishedTime_data() {
         QTest::addColumn<KdsCard>("card");

@@ -1,6 +1,7 @@
 #include "app/app_shell.h"
 #include "app/card_dialog_bridge.h"
 #include "app/current_language_notifier.h"
+#include "kitchen/home_card_data_provider_utils.h"
 #include "kitchen/line_change_tracker.h"
 #include "state/provider_container.h"
 #include "ui/adapters/all_day_state.h"
@@ -335,6 +336,84 @@ private slots:
         QCOMPARE(s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count() +
                      s.layout.count() + s.changed.count(),
                  0);
+    }
+
+    // As the clock moves, a card whose shown minutes move on keeps its row: one dataChanged for it, no
+    // row leaves, comes or moves, and every row shows what a fresh read of the view shows (never behind),
+    // also when a push changes another card at the same time. The itemIds mix plain numbers with texts
+    // and numbers too long for a machine word, which sort otherwise.
+    void minutesMoveOnInPlace() {
+        qint64 now = kNow;
+        ProviderContainer c;
+        c.homeCardData()->setClock([&] { return now; });
+        QList<ItemList> lines;
+        for (int i = 0; i < 300; ++i) {
+            const QString id = i % 50 == 7    ? QStringLiteral("x%1").arg(i)
+                               : i % 50 == 11 ? QStringLiteral("9%1").arg(i, 21, 10, QLatin1Char('0'))
+                                              : QString::number(1000 - i);
+            lines << line({.itemId = id,
+                           .spuName = "米饭",
+                           .preparingNum = 1.0,
+                           .orderSource = "1",
+                           .createTime = kNow - i * 13'000 - 500,
+                           .version = 1});
+        }
+        c.homeCardSourceData()->setState(KdsCardItemList("D1", lines));
+        HomeCardModel model(&c);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.count(), 300);
+        // No open times and no pending calls: the cards stand in the order of their itemIds.
+        for (int row = 1; row < model.count(); ++row)
+            QVERIFY2(!itemIdLess(model.card(row).first().itemId(), model.card(row - 1).first().itemId()),
+                     qPrintable(model.key(row)));
+        ModelSignals s(&model);
+        const auto shown = [](const HomeCardModel &m) {
+            QList<QVariantList> rows;
+            for (int row = 0; row < m.count(); ++row) {
+                QVariantList values;
+                for (int role = HomeCardModel::KeyRole; role <= HomeCardModel::AllergenItemsRole; ++role)
+                    values << m.data(m.index(row), role);
+                rows << values;
+            }
+            return rows;
+        };
+        QList<QVariantList> before = shown(model);
+        int movedOn = 0;
+        for (int step = 1; step <= 70; ++step) {
+            s.clear();
+            now += 1000;
+            QString pushed;
+            if (step % 10 == 0) {
+                pushed = model.key(step);
+                pushed.chop(2); // "#0"
+                QVERIFY(c.homeCardSourceData()->optKdsItemFromJson(
+                    QStringLiteral(R"({"optType":"0","pushDTOList":[{"itemId":"%1","urgentFlag":"%2",)"
+                                   R"("version":%3}]})")
+                        .arg(pushed, step % 20 ? "1" : "0")
+                        .arg(step + 1)
+                        .toStdString()));
+            } else {
+                c.homeCardSourceData()->refreshCardItemListTimeoutLevel();
+            }
+            QCOMPARE(s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count() +
+                         s.layout.count(),
+                     0);
+            HomeCardModel fresh;
+            fresh.setCards(*c.homeCardData()->cardDataProvider(), false, c.kdsCardDisplayTemplateProvider());
+            const QList<QVariantList> after = shown(model);
+            QCOMPARE(after, shown(fresh));
+            QSet<int> told;
+            for (const QList<QVariant> &args : std::as_const(s.changed))
+                for (int row = args.at(0).toModelIndex().row(); row <= args.at(1).toModelIndex().row(); ++row)
+                    told.insert(row);
+            QSet<int> differ;
+            for (int row = 0; row < after.size(); ++row)
+                if (after.at(row) != before.at(row)) differ.insert(row);
+            QCOMPARE(told, differ);
+            movedOn += int(differ.size());
+            before = after;
+        }
+        QVERIFY(movedOn >= 300); // every card's minutes moved on at least once in 70 s
     }
 
     // A line's change mark, and its end, tell only the row that holds the line.

@@ -405,7 +405,9 @@ int HomeCardModel::moveRowTo(int row, const CardViewFeed::Card &c) {
     const int target = at > row ? at - 1 : at;
     if (target != row) {
         beginMoveRows({}, row, row, {}, target > row ? target + 1 : target);
-        m_rows.move(row, target);
+        // Out and in again: the rows between shift as plain memory (a rotation would move them one by one).
+        Row moving = m_rows.takeAt(row);
+        m_rows.insert(target, std::move(moving));
         endMoveRows();
     }
     m_rows[target].place = c.place;
@@ -438,7 +440,8 @@ void HomeCardModel::renumber(const QString &id, std::vector<Place> &changed) {
 }
 
 void HomeCardModel::applyChanges(const std::vector<CardViewFeed::Card> &removed,
-                                 const std::vector<CardViewFeed::Card> &added) {
+                                 const std::vector<CardViewFeed::Card> &added,
+                                 const std::vector<CardViewFeed::Card> &aged) {
     if (!m_dishFilter.isEmpty()) return sync(); // the dish's cards are few; its filter reads them all
     LoopWatchdog::markStarted("card model update");
     const int before = count();
@@ -477,10 +480,30 @@ void HomeCardModel::applyChanges(const std::vector<CardViewFeed::Card> &removed,
     }
     for (const QString &id : std::as_const(lines))
         renumber(id, changed);
+    restamp(aged, changed);
     for (const Place &place : changed)
         if (const int row = rowAt(place); row >= 0) emit dataChanged(index(row), index(row));
     if (count() != before) emit countChanged();
     emit cardsApplied();
+}
+
+// A card whose shown minutes moved on keeps its row and key: it takes the new lines and, when they show
+// otherwise, a new face.
+void HomeCardModel::restamp(const std::vector<CardViewFeed::Card> &aged, std::vector<Place> &changed) {
+    for (const CardViewFeed::Card &c : aged) {
+        const int row = rowAt(c.place);
+        if (row < 0) continue;
+        Row &r = m_rows[row];
+        const bool sameLines = CardFormatter::sameLines(r.card, c.card);
+        const bool sameFace = sameLines && CardFormatter::sameFace(r.card, c.card);
+        r.card = c.card;
+        if (sameFace) continue;
+        CardFace face = sameLines ? CardFormatter::restamped(r.face, r.card, m_finished)
+                                  : CardFormatter::format(r.card, m_finished, m_template);
+        if (face == r.face) continue;
+        r.face = std::move(face);
+        changed.push_back(r.place);
+    }
 }
 
 QHash<QString, qsizetype> HomeCardModel::rowsByKey() const {

@@ -112,8 +112,10 @@ signals:
     // A new card list is in place (after all of its row changes).
     void cardsApplied();
 
-private:
+public:
     using Place = KeptCardList::Place;
+    // One row (public only so that the row list may be declared movable as plain memory below: a row
+    // that comes or leaves in the middle of thousands then moves no row's fields one by one).
     struct Row {
         QString key;
         KdsCard card;
@@ -121,11 +123,15 @@ private:
         bool faceKept = false; // in a new list: the face is that of the current row of the same key
         Place place{};         // the home grid's rows: where the card stands in the view's kept list
     };
+
+private:
     void sync();
     void applyList(const KdsCardList &cards, const std::vector<Place> &places, bool finishedView,
                    KdsCardDisplayTemplateType cardTemplate);
     void applyChanges(const std::vector<CardViewFeed::Card> &removed,
-                      const std::vector<CardViewFeed::Card> &added);
+                      const std::vector<CardViewFeed::Card> &added,
+                      const std::vector<CardViewFeed::Card> &aged);
+    void restamp(const std::vector<CardViewFeed::Card> &aged, std::vector<Place> &changed);
     int rowAt(const Place &place) const;
     int lowerRow(const Place &place) const;
     void removeRowAt(int row);
@@ -155,3 +161,6 @@ private:
     QVariantList changeTexts(int row) const;
     QStringList allergenItems(int row) const;
 };
+
+// Every member is a Qt value or a plain one that holds no pointer into itself.
+Q_DECLARE_TYPEINFO(HomeCardModel::Row, Q_RELOCATABLE_TYPE);
