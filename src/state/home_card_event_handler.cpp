@@ -7,15 +7,9 @@ HomeCardEventHandler::HomeCardEventHandler(ProviderContainer *providers, EventBu
                                            QObject *parent)
     : QObject(parent), m_providers(providers), m_dialogs(dialogs), m_notices(notices) {
     QPointer<HomeCardEventHandler> self(this);
-    // Only the two events it handles: a listener of every event would make the grid build its card list
-    // for the bus on every push although nobody reads it.
-    m_dataSubscription = bus->listen<CardDataEvent>([self](const CardDataEvent &event) {
+    m_subscription = bus->listenAll([self](const CardEvent &event) {
         if (self) self->handle(event);
     });
-    m_tickSubscription = bus->listen<CardSourceDataTimeoutLevelRefreshEvent>(
-        [self](const CardSourceDataTimeoutLevelRefreshEvent &event) {
-            if (self) self->handle(event);
-        });
 }
 
 void HomeCardEventHandler::handle(const CardEvent &event) {

@@ -24,6 +24,5 @@ private:
     ProviderContainer *m_providers;
     HomeDialogUtil *m_dialogs;
     CardCountDownNotices *m_notices;
-    EventBusSubscription m_dataSubscription;
-    EventBusSubscription m_tickSubscription;
+    EventBusSubscription m_subscription;
 };
